@@ -1,0 +1,45 @@
+# Helpers shared by every folder.
+
+# velt_library(<target> [DEPS <targets>...])
+# A static library from every .cpp of the calling folder (not its subfolders).
+function(velt_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# velt_module(<target> <output name> [DEPS <targets>...])
+# A run-time loaded library "<output name>.so" in the program folder, from every
+# .cpp of the calling folder.
+function(velt_module target output)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} MODULE ${sources})
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${output} SUFFIX ".so")
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# velt_test(<target> [LABEL <label>] [DEPS <targets>...])
+# One GoogleTest program from every *_test.cpp of the calling folder.
+function(velt_test target)
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    VELT_BIN_DIR="${VELT_BIN_DIR}"
+    VELT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    VELT_TEST_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL ${target})
+  endif()
+  gtest_discover_tests(${target}
+    PROPERTIES LABELS ${ARG_LABEL}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

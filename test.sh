@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+status=0
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
+
+# The model and record tests again under AddressSanitizer.
+sanitized=(test_model test_records)
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
+present=()
+for t in "${sanitized[@]}"; do
+  ninja -C build-asan -t targets all 2>/dev/null | grep -q "^$t:" && present+=("$t")
+done
+if [ ${#present[@]} -gt 0 ]; then
+  cmake --build build-asan -j "$jobs" --target "${present[@]}"
+  labels=$(IFS='|'; echo "${present[*]}")
+  ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
+    -L "^(${labels//test_/})\$" || status=1
+fi
+
+# Fuzz smoke runs of the readers of outside bytes (clang's libFuzzer).
+if [ -x scripts/fuzz-smoke.sh ]; then
+  scripts/fuzz-smoke.sh || status=1
+fi
+exit $status
