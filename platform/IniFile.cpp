@@ -29,6 +29,23 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
+
+// Keeps a written text on its one line: a line break in it would start a new entry.
+std::string OneLine(std::string_view s)
+{
+    std::string out(s);
+    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return out;
+}
+
+// The value a reader sees for the text after '=': trimmed, one pair of quotes removed.
+std::string ValueOf(std::string_view raw)
+{
+    std::string value = Trim(raw);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
 } // namespace
 
 IniFile::IniFile(const std::string& path) { Load(path); }
@@ -36,6 +53,7 @@ IniFile::IniFile(const std::string& path) { Load(path); }
 bool IniFile::Load(const std::string& path)
 {
     m_lines.clear();
+    m_lineEnd = "\r\n";
     auto found = FindCaseInsensitive(path);
     if (!found)
         return false;
@@ -50,6 +68,8 @@ bool IniFile::Load(const std::string& path)
 
 void IniFile::Parse(const std::string& content)
 {
+    size_t firstEnd = content.find('\n');
+    m_lineEnd = firstEnd != std::string::npos && (firstEnd == 0 || content[firstEnd - 1] != '\r') ? "\n" : "\r\n";
     std::string current;
     size_t start = 0;
     while (start <= content.size()) {
@@ -71,9 +91,7 @@ void IniFile::Parse(const std::string& content)
                 line.isEntry = true;
                 line.section = current;
                 line.key = Trim(t.substr(0, t.find('=')));
-                line.value = Trim(t.substr(t.find('=') + 1));
-                if (line.value.size() >= 2 && line.value.front() == '"' && line.value.back() == '"')
-                    line.value = line.value.substr(1, line.value.size() - 2);
+                line.value = ValueOf(t.substr(t.find('=') + 1));
             } else {
                 line.section = current;
             }
@@ -90,7 +108,7 @@ bool IniFile::Save(const std::string& path) const
     std::string out;
     for (const auto& line : m_lines) {
         out += line.text;
-        out += "\r\n";
+        out += m_lineEnd;
     }
     return WriteFileAtomic(ResolveCaseInsensitive(path), out).ok;
 }
@@ -139,13 +157,13 @@ int IniFile::GetInt(std::string_view section, std::string_view key, int def) con
     return static_cast<int>(static_cast<uint32_t>(negative ? -n : n));
 }
 
-void IniFile::SetString(std::string_view section, std::string_view key, std::string_view value)
+void IniFile::SetString(std::string_view section, std::string_view key, std::string_view rawValue)
 {
-    std::string sec = Trim(section), k = Trim(key);
+    std::string sec = Trim(OneLine(section)), k = Trim(OneLine(key)), value = OneLine(rawValue);
     for (auto& line : m_lines) {
         if (line.isEntry && SameIgnoringCase(line.section, sec) && SameIgnoringCase(line.key, k)) {
-            line.value = std::string(value);
-            line.text = line.key + "=" + line.value;
+            line.text = line.key + "=" + value;
+            line.value = ValueOf(value);
             return;
         }
     }
@@ -153,8 +171,8 @@ void IniFile::SetString(std::string_view section, std::string_view key, std::str
     entry.isEntry = true;
     entry.section = sec;
     entry.key = k;
-    entry.value = std::string(value);
-    entry.text = k + "=" + entry.value;
+    entry.value = ValueOf(value);
+    entry.text = k + "=" + value;
     // After the last entry of the section, or a new section at the end.
     int last = -1;
     for (size_t i = 0; i < m_lines.size(); ++i)

@@ -44,6 +44,7 @@ private:
     void Parse(const std::string& content);
 
     std::vector<Line> m_lines;
+    std::string m_lineEnd = "\r\n"; // the file's own line ending, kept on save
 };
 
 // One-call forms for code that reads or writes a single key.

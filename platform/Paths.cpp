@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <mutex>
 #include <system_error>
 #include <unistd.h>
@@ -112,21 +113,70 @@ std::optional<std::string> FindCaseInsensitive(const std::string& path)
 
 std::string ResolveCaseInsensitive(const std::string& path)
 {
-    auto found = FindCaseInsensitive(path);
-    return found ? *found : StoredToNative(path);
+    if (auto found = FindCaseInsensitive(path))
+        return *found;
+    // The longest part that exists in its own spelling, then the rest as given.
+    std::string native = StripTrailing(StoredToNative(path));
+    fs::path head(native), rest;
+    while (head.has_relative_path()) {
+        rest = rest.empty() ? head.filename() : head.filename() / rest;
+        head = head.parent_path();
+        if (!head.has_relative_path())
+            break;
+        if (auto found = FindCaseInsensitive(head.string()))
+            return JoinPath(*found, rest.string());
+    }
+    return native;
 }
+
+namespace {
+// `path` made absolute with "." and ".." taken in order and every symbolic
+// link followed, also one whose target does not exist yet (creating a file
+// through it would land at the target); nothing for a loop of links.
+std::optional<fs::path> ResolveLinks(const std::string& path)
+{
+    std::error_code ec;
+    fs::path absolute = fs::absolute(StoredToNative(path), ec);
+    if (ec)
+        return std::nullopt;
+    fs::path start = absolute.relative_path();
+    std::deque<fs::path> todo(start.begin(), start.end());
+    fs::path done("/");
+    int links = 0;
+    while (!todo.empty()) {
+        fs::path name = todo.front();
+        todo.pop_front();
+        if (name.empty() || name == ".")
+            continue;
+        if (name == "..") {
+            done = done.parent_path();
+            continue;
+        }
+        fs::path next = done / name;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            done = next;
+            continue;
+        }
+        fs::path target = fs::read_symlink(next, ec);
+        if (ec || ++links > 40)
+            return std::nullopt;
+        if (target.is_absolute())
+            done = "/";
+        fs::path pieces = target.relative_path();
+        todo.insert(todo.begin(), pieces.begin(), pieces.end());
+    }
+    return done;
+}
+} // namespace
 
 bool IsInsideFolder(const std::string& folder, const std::string& path)
 {
-    std::error_code ec;
-    fs::path base = fs::weakly_canonical(fs::absolute(StoredToNative(folder), ec), ec);
-    if (ec)
+    auto base = ResolveLinks(folder);
+    auto target = ResolveLinks(path);
+    if (!base || !target)
         return false;
-    fs::path target = fs::weakly_canonical(fs::absolute(StoredToNative(path), ec), ec);
-    if (ec)
-        return false;
-    auto [b, t] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
-    return b == base.end() && target != base;
+    auto [b, t] = std::mismatch(base->begin(), base->end(), target->begin(), target->end());
+    return b == base->end() && t != target->end();
 }
 
 bool IsBareFileName(std::string_view name)

@@ -20,10 +20,12 @@ std::string JoinPath(std::string_view a, std::string_view b);
 // Finds an existing file or folder whose path matches `path` component by
 // component without regard to case; the native spelling when found.
 std::optional<std::string> FindCaseInsensitive(const std::string& path);
-// FindCaseInsensitive, or the path itself when nothing exists yet.
+// FindCaseInsensitive; for a path not there yet, the longest part that exists
+// in its own spelling followed by the rest as given (where a new file goes).
 std::string ResolveCaseInsensitive(const std::string& path);
-// True when `path`, with "." and ".." resolved and symbolic links followed
-// where they exist, lies inside `folder`.
+// True when `path`, with "." and ".." resolved and every symbolic link
+// followed (also one whose target is not there yet), lies inside `folder`
+// (the folder itself is not inside).
 bool IsInsideFolder(const std::string& folder, const std::string& path);
 // True for a bare file name: no separator of either kind, not "." or "..", not empty.
 bool IsBareFileName(std::string_view name);
