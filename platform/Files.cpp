@@ -63,6 +63,12 @@ FileResult WriteFileAtomic(const std::string& path, std::span<const uint8_t> byt
     if (::rename(temp->c_str(), path.c_str()) != 0)
         return {false, Errno("cannot replace", path)};
     guard.release();
+    // Make the new name itself last across a power cut.
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
     return {true, {}};
 }
 

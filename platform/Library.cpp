@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <dlfcn.h>
 
 namespace platform {
@@ -13,7 +14,10 @@ std::string MapLibraryName(std::string_view name)
     auto endsWith = [&](std::string_view suffix) {
         return n.size() >= suffix.size()
             && std::equal(suffix.begin(), suffix.end(), n.end() - static_cast<long>(suffix.size()),
-                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                          [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a))
+                                  == std::tolower(static_cast<unsigned char>(b));
+                          });
     };
     if (endsWith(".dll"))
         return n.substr(0, n.size() - 4) + ".so";
@@ -54,6 +58,12 @@ std::unique_ptr<Library> Library::OpenPath(const std::string& absolutePath, cons
     if (!found) {
         if (error)
             *error = "library not found: " + absolutePath;
+        return nullptr;
+    }
+    // The spelling found may be a link of its own.
+    if (*found != absolutePath && !IsInsideFolder(base, *found)) {
+        if (error)
+            *error = "library outside " + base + " refused: " + *found;
         return nullptr;
     }
     void* handle = ::dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);
