@@ -1,0 +1,7 @@
+#include "editor/project/ProjectSettings.h"
+
+const ProjectSettings& DefaultProjectSettings()
+{
+    static const ProjectSettings defaults;
+    return defaults;
+}
