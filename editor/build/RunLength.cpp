@@ -146,28 +146,46 @@ std::vector<uint8_t> RleCompress(std::span<const uint8_t> data, int bits)
     return out;
 }
 
+// First pass: checks every packet and sums the expanded length; second pass:
+// writes into an output of exactly that length.
 std::vector<uint8_t> RleExpand(std::span<const uint8_t> coded, int bits, size_t maxLength)
 {
     const size_t e = RleElementSize(bits);
-    std::vector<uint8_t> out;
-    size_t pos = 0;
-    while (pos < coded.size()) {
-        const size_t packet = pos;
-        const unsigned c = coded[pos++];
+    size_t length = 0;
+    for (size_t pos = 0; pos < coded.size();) {
+        const unsigned c = coded[pos];
         const bool run = c >= 128;
         const size_t count = run ? c - 126 : c + 1;
         const size_t take = run ? e : count * e;
-        if (coded.size() - pos < take)
-            Corrupt(run ? "run packet cut short" : "literal packet cut short", packet);
-        if (maxLength - out.size() < count * e)
-            Corrupt("expansion longer than allowed", packet);
-        if (run) {
-            for (size_t i = 0; i < count; ++i)
-                out.insert(out.end(), coded.begin() + pos, coded.begin() + pos + e);
+        if (coded.size() - pos - 1 < take)
+            Corrupt(run ? "run packet cut short" : "literal packet cut short", pos);
+        if (maxLength - length < count * e)
+            Corrupt("expansion longer than allowed", pos);
+        length += count * e;
+        pos += 1 + take;
+    }
+
+    std::vector<uint8_t> out(length);
+    uint8_t* o = out.data();
+    for (size_t pos = 0; pos < coded.size();) {
+        const unsigned c = coded[pos++];
+        const uint8_t* element = coded.data() + pos;
+        if (c >= 128) {
+            const size_t count = c - 126;
+            if (e == 1) {
+                std::memset(o, *element, count);
+                o += count;
+            } else {
+                for (size_t i = 0; i < count; ++i, o += 2)
+                    std::memcpy(o, element, 2);
+            }
+            pos += e;
         } else {
-            out.insert(out.end(), coded.begin() + pos, coded.begin() + pos + take);
+            const size_t take = (c + 1) * e;
+            std::memcpy(o, element, take);
+            o += take;
+            pos += take;
         }
-        pos += take;
     }
     return out;
 }
