@@ -1,0 +1,430 @@
+// CUnit: the base of every screen part and every statement of the visual
+// program. It holds what they share (class type, template kind, rectangle,
+// the four geometry ports and their links, named attributes, two child
+// lists, flags) and the virtual operations through which the screen, the
+// view, the project file, the download builder and the plug-ins treat any
+// part alike. Its virtual table is the whole contract: a part overrides only
+// what it needs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/model/LinkRecord.h"
+#include "editor/model/UnitAttr.h"
+#include "editor/model/Value.h"
+
+namespace platform {
+class ByteWriter;
+class ByteReader;
+}
+namespace platform::gui {
+class Canvas;
+}
+
+class CUnit;
+class UnitView;
+class SaveScope;
+struct SaveContext;
+class LoadContext;
+struct DownloadContext;
+
+// A child list. The unit owns every unit in it; a list node is a stable handle.
+using UnitList = std::list<std::unique_ptr<CUnit>>;
+
+// x, y, width, height: width and height are sizes, not right and bottom.
+struct UnitRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    bool operator==(const UnitRect&) const = default;
+};
+
+// One port as a sheet or editor lists it: the string-table id of its
+// caption (formatted with captionArg when the text holds "%d") and its PortKind.
+struct PortInfo {
+    int captionId = 0;
+    int kind = 0;
+    int captionArg = -1;
+    bool operator==(const PortInfo&) const = default;
+};
+
+// Class types the base class itself needs to know.
+inline constexpr int kTypeGroup = 107;
+inline constexpr int kTypePlaceholder = 109;
+inline constexpr int kTypePicture = 32837;
+
+// Texts of the base ports (string-table ids) and their PortKinds.
+inline constexpr int kCaptionX = 13;       // "Horizon Coordinate"
+inline constexpr int kCaptionY = 14;       // "Vertical Coordinate"
+inline constexpr int kCaptionHeight = 132; // "Height"
+inline constexpr int kCaptionWidth = 133;  // "Width"
+inline constexpr int kPortKindCoordinate = 1;
+inline constexpr int kPortKindInteger = 10;
+
+// Standard cursor ids answered by GetCursorAt.
+inline constexpr int kCursorSizeNwse = 32642;
+inline constexpr int kCursorSizeNesw = 32643;
+inline constexpr int kCursorSizeWe = 32644;
+inline constexpr int kCursorSizeNs = 32645;
+inline constexpr int kCursorSizeAll = 32646;
+
+// Hit-test answers: 0 outside, 2 inside, 3..10 the grips clockwise from top-left.
+inline constexpr int kHitNone = 0;
+inline constexpr int kHitInside = 2;
+inline constexpr int kGripTopLeft = 3;
+inline constexpr int kGripTop = 4;
+inline constexpr int kGripTopRight = 5;
+inline constexpr int kGripRight = 6;
+inline constexpr int kGripBottomRight = 7;
+inline constexpr int kGripBottom = 8;
+inline constexpr int kGripBottomLeft = 9;
+inline constexpr int kGripLeft = 10;
+inline constexpr int kGripHalfSize = 3;
+
+class CUnit {
+public:
+    // m_dwFlags bits.
+    static constexpr uint32_t kFlagSystem = 1u << 0;      // drawn only in user mode, downloaded first
+    static constexpr uint32_t kFlagCommitX = 1u << 1;     // CommitRect writes X into the variable of port X
+    static constexpr uint32_t kFlagCommitY = 1u << 2;     // the same for Y
+    static constexpr uint32_t kFlagPlaceholder = 1u << 3; // stands in for a member optimised away
+
+    static constexpr int kPortX = 0;
+    static constexpr int kPortY = 1;
+    static constexpr int kPortHeight = 2;
+    static constexpr int kPortWidth = 3;
+    static constexpr int kBasePortCount = 4;
+    static constexpr uint8_t kNoPort = 0xFF;
+
+    static constexpr int kNoKind = -1;
+    static constexpr int kNoTemplateType = 0xFFFF;
+    static constexpr int kNoTemplateVersion = 0x7FFF;
+
+    CUnit(const CUnit&) = delete;
+    CUnit& operator=(const CUnit&) = delete;
+
+    // ---- Members, in declaration order -----------------------------------
+
+    std::list<UnitAttr> m_attrList;  // named attributes; the 0-based ordinal is the saved identity
+    UnitList m_attachList;           // attached units: not drawn as members (variables, added units)
+    UnitList m_memberList;           // member units: group members, branches, key actions
+    uint32_t m_dwFlags = 0;
+    bool m_bShow = true;
+    uint8_t m_byDownMode = 0;        // statement download mode: 0 or 0xFF; never saved
+    bool m_bLocked = false;          // locked against moving, resizing and zooming
+    UnitRect m_rcCommit;             // restore point of a drag, origin of zooming; not saved
+    UnitRect m_rect;                 // current geometry
+    int m_nLinkId = 0;               // pairs a trend template part with its PickSave data unit
+    int m_nOption = 0;               // option of template parts
+    std::string m_strName;           // unit name, bytes as stored
+    int m_nKind = kNoKind;           // template kind: low word type, bits 16..30 version; negative while created
+    LinkRecord m_linkX;
+    LinkRecord m_linkY;
+    LinkRecord m_linkW;
+    LinkRecord m_linkH;
+    double m_dRatio[4] = {0.0, 0.0, 0.0, 0.0}; // parent-relative X, Y, W, H
+    int m_nLayoutMode = 1;           // 0 follow the parent by the ratios; else zoom by itself
+    uint16_t m_wVersion = 0;         // record version this unit was read from (0: not read)
+
+    // ---- Virtual operations, in the order of the table --------------------
+
+    // Deletes the attached units, then the member units, then the attributes
+    // with their link lists. Derived destructors run before it.
+    virtual ~CUnit();
+
+    // Base: passes the call to the member list, then the attached list.
+    // Read parts that poll add themselves.
+    virtual void CollectPollUnits(std::vector<CUnit*>& out);
+
+    // Base: writes the unit record (children, attributes, fields, links).
+    // A part calls the base first, then appends its u16 block version and fields.
+    virtual void Save(SaveContext& ctx) const;
+
+    // Base: writes nothing yet (the shared download record comes with the
+    // download writers). A part writes its download record here.
+    virtual void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx);
+
+    // Base: reads the unit record after its class type. A part calls the base
+    // first, then reads its own block with a branch per older version.
+    virtual void Load(platform::ByteReader& in, LoadContext& ctx);
+
+    // Base: walks the attribute's AttrLink list; the first value other than -1
+    // wins, else -1. A part may answer its own attributes differently.
+    virtual int GetAttrValue(const UnitAttr* attr);
+
+    // Base: the same walk for colours; kNoColor when none gives one.
+    virtual ColorRef GetAttrColor(const UnitAttr* attr);
+
+    // Base: writes the value into every linked port and, through the target's
+    // SetAttrValue, every linked attribute; a picture target re-applies its palette.
+    virtual void SetAttrValue(UnitAttr* attr, int value);
+
+    // Base: stores the mode and the ratios of this unit inside `parent` (none:
+    // X = Y = 0, W = H = 1), then passes the call to both lists with its own rectangle.
+    virtual void SetLayoutMode(int mode, const UnitRect* parent);
+
+    // Base: unless locked, moves the committed position relative to the
+    // origin by the factors and scales the size; children follow.
+    virtual void Zoom(int originX, int originY, double sx, double sy);
+
+    // Base: in layout mode 0 takes position and size inside `parent` from the
+    // ratios; then lays out both lists inside its own rectangle.
+    virtual void ApplyLayout(const UnitRect& parent);
+
+    // Base: passes the call to both lists; window statements add their id once.
+    virtual void CollectCalledWindows(std::vector<uint16_t>& ids);
+
+    // Base: sets *out to this unit and returns 1. A part may give the unit
+    // that stands in its place in a download copy.
+    virtual int Optimize(CUnit** out);
+
+    // Base: appends this unit.
+    virtual void OptimizeInto(std::vector<CUnit*>& out);
+
+    // Base: children first, then empties the links and attribute links of this
+    // unit that name a removed unit (or one inside a removed unit).
+    virtual void UnlinkUnits(const std::vector<CUnit*>& removed);
+
+    // Base: passes the call to both lists.
+    virtual void CollectDeadUnits(std::vector<CUnit*>& dead);
+
+    // Base: follows the attribute's first AttrLink (attribute links
+    // recursively) to the unit and port value it finally names; null if none.
+    virtual CUnit* ResolveAttr(const UnitAttr* attr, int** value);
+
+    // Base: children first, then re-points each of ports 0..3 that is linked to
+    // an attribute at the port that attribute finally resolves to.
+    virtual void ResolveAttrLinks();
+
+    // Base: folds ports 0..3: an int constant is stored and its link cleared;
+    // unlinked and invalid links are cleared. A part folds its own ports after it.
+    virtual void FoldConstantLinks();
+
+    // Base: no value, kind 0. Variable units give their value here when a
+    // link names them as its variable.
+    virtual Value GetVarValue();
+
+    // Base: ports 0..3 (a linked port gives its link's value, an unlinked one
+    // its int with kind 15); any other number none with kind 14.
+    virtual Value GetPortValue(int port);
+
+    // Base: links attribute attrIndex to a child (negative reference: attached
+    // unit ~ref, else member ref - 1) at port `number`, or at its attribute
+    // number - port count; an index past the end appends an attribute. A
+    // missing child or port drops the link (false).
+    virtual bool AddAttrLink(size_t attrIndex, int unitRef, int number);
+
+    // Base: a new unit of the class registered for the drawing tool, or none.
+    virtual std::unique_ptr<CUnit> CreateForTool(int toolIndex) const;
+
+    // Pure: the number of ports of the class (4 and up).
+    virtual int GetPortCount() const = 0;
+
+    // Base: sets the lock here and in every child.
+    virtual void SetLocked(bool locked);
+
+    // Base: points the own link of attribute attrIndex at the target's port
+    // `number`, or its attribute number - port count; target none clears it.
+    // The ports and attributes the attribute feeds follow.
+    virtual void SetAttrLink(size_t attrIndex, CUnit* target, int number);
+
+    // Base: 0 for now (the shared download record comes with the download
+    // writers). A part computes m_byDownMode and its record size here.
+    virtual int GetDownloadSize(DownloadContext& ctx);
+
+    // Base: sets the variable of the attribute and of every port it feeds
+    // (attribute links through the target's SetAttrVar); none clears them.
+    virtual void SetAttrVar(UnitAttr* attr, CUnit* var);
+
+    // Base: ports 0 X, 1 Y, 2 height, 3 width with their links; true. Any other
+    // number false, outputs left alone. A part answers its ports from 4 on.
+    virtual bool GetPort(int port, int** value, LinkRecord** link);
+
+    // Base: the number of the base port whose value `value` addresses, else
+    // kNoPort. A part answers its own ports and passes the rest to the base.
+    virtual uint8_t PortIndexOf(const int* value) const;
+
+    // The class type: the insert-command id of the class, fixed at construction.
+    virtual int GetType() const;
+
+    // Base: the bytes Save writes for the base record inside `scope`
+    // (children, attributes and links included). A part adds its own block.
+    virtual int GetSaveSize(const SaveScope& scope) const;
+
+    // Pure: appends one caption and PortKind per port, in port order (start
+    // with AppendBasePortInfo for ports 0..3).
+    virtual void GetPortInfo(std::vector<PortInfo>& out) const = 0;
+
+    // Pure: the display name of the class.
+    virtual std::string GetName() const = 0;
+
+    // Base: 0, no sheet shown (the plug-in dispatch comes with property
+    // dispatch). A part shows its sheet and answers non-zero.
+    virtual int ShowProperties(UnitView* view);
+
+    // Base: nothing. Parts entered point by point end their entry here.
+    virtual void EndCreateByDblClk(UnitView* view, int x, int y, int* state);
+
+    // Base: the sizing cursor of the grip under the point, the move cursor
+    // inside, 0 off the part.
+    virtual int GetCursorAt(int x, int y) const;
+
+    // Base: current rectangle := committed one, also in the member list.
+    virtual void RestoreRect();
+
+    // Base: children first; committed rectangle := current one; flag bits 1
+    // and 2 write X and Y into the initial value of the linked variables.
+    virtual void CommitRect();
+
+    // Base: current rectangle := (x, y, 0, 0). Parts of several clicks add a point.
+    virtual void BeginCreate(int x, int y);
+
+    // Base: nothing; never called.
+    virtual void StepCreate(int a, int b, int c);
+
+    // Base: children first; a creation (state 1) spans the rectangle to the
+    // point; state 1 or above 2 makes a negative size positive; commits and
+    // sets *state 0. A part may answer -1 (refused) or go on (other values).
+    virtual void EndCreate(UnitView* view, int x, int y, int* state);
+
+    // Base: spans the rectangle to the point. Drawing parts also draw their
+    // rubber band (inverting) on the canvas.
+    virtual void DrawCreating(platform::gui::Canvas& dc, int x, int y);
+
+    // Base: unless locked, moves the unit and its children by (x1 - x0,
+    // y1 - y0) from the committed place; a view repaints old and new places.
+    virtual void Move(UnitView* view, int x0, int y0, int x1, int y1);
+
+    // Base: 3..10 on a grip (tested in that order), 2 inside, 0 outside.
+    virtual int HitTest(int x, int y) const;
+
+    // Base: unless locked, resizes the committed rectangle by dragging grip
+    // `handle` from (x0, y0) to (x1, y1) and sets the grip's cursor.
+    virtual void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle);
+
+    // Base: draws nothing; the grip places are GetGripPoint. Drawing layers
+    // paint the eight grips (lock colour, selection colour, or grey).
+    virtual void DrawHandles(platform::gui::Canvas& dc, bool primary);
+
+    // Pure: draws the part in the editor (flag 1 adds editor-only marks).
+    virtual void Draw(platform::gui::Canvas& dc, int flag) = 0;
+
+    // Base: copies rectangle (then CommitRect), name, template kind, link id
+    // and option. A part copies its own fields after the base.
+    virtual void CopyFrom(const CUnit& source);
+
+    // Base: false (not supported). Shapes and the frame store the colours.
+    virtual bool SetColors(ColorRef a, ColorRef b);
+
+    // Base: true when a child jumps to one of the screens.
+    virtual bool JumpsToScreen(const std::vector<uint32_t>& ids);
+
+    // Base: passes the call to both lists; variable parts do the work.
+    virtual void ReplaceVar(CUnit* from, CUnit* to);
+
+    // Base: passes the call to both lists; colour-holding parts replace each
+    // colour by the nearest panel colour.
+    virtual void MatchPanelColors();
+
+    // Base: scales position and size by the factors, children too, and commits.
+    virtual void ScaleToScreen(double sx, double sy);
+
+    // Base: passes the call to both lists; variable parts check their address.
+    virtual void CheckDeviceCom0();
+    virtual void CheckDeviceCom1();
+
+    // Base: clears the lock here and in every child.
+    virtual void Unlock();
+
+    // ---- Hooks the base calls on other units (ours, after the table) ------
+
+    // Base: nothing. A variable unit stores the value as its initial value
+    // (CommitRect calls it for flag bits 1 and 2).
+    virtual void SetInitialValue(int value);
+
+    // Base: nothing. The picture part re-applies its palette colours after an
+    // attribute wrote into one of its ports.
+    virtual void ApplyPaletteColors();
+
+    // ---- Non-virtual operations -------------------------------------------
+
+    int GetTemplateType() const;    // -1 when none
+    int GetTemplateVersion() const; // -1 when none
+
+    bool HasFlags(uint32_t mask) const { return (m_dwFlags & mask) == mask; }
+    void SetFlags(uint32_t mask) { m_dwFlags |= mask; }
+    void ClearFlags(uint32_t mask) { m_dwFlags &= ~mask; }
+    bool IsSystemUnit() const { return HasFlags(kFlagSystem); }
+
+    // Child lists. Append returns the borrowed pointer; Take hands ownership back.
+    CUnit* AppendAttached(std::unique_ptr<CUnit> unit);
+    CUnit* AppendMember(std::unique_ptr<CUnit> unit);
+    static CUnit* UnitAt(const UnitList& list, size_t index);
+    static std::unique_ptr<CUnit> TakeUnit(UnitList& list, const CUnit* unit);
+    // True when `unit` lies in this unit's subtree (not this unit itself).
+    bool ContainsUnit(const CUnit* unit) const;
+    // 1 plus the CountUnits of every unit of both lists.
+    int CountUnits() const;
+
+    // Attributes: the attribute at an ordinal, and the ordinal of one (-1 none).
+    UnitAttr* AttrAt(size_t ordinal);
+    int AttrOrdinal(const UnitAttr* attr) const;
+
+    // Link evaluators.
+    Value EvalLink(const LinkRecord& link);
+    Value EvalAttr(const UnitAttr* attr);
+    int GetLinkInt(const LinkRecord& link, int* kind);
+    float GetLinkFloat(const LinkRecord& link, int* kind);
+    ColorRef GetLinkColor(const LinkRecord& link, int* kind);
+    std::string GetLinkText(const LinkRecord& link, int* kind);
+
+    // Saved link form: 4 bytes variable, 13 unit, 8 unbound (a target outside
+    // the scope is written unbound).
+    void SaveLink(SaveContext& ctx, const LinkRecord& link) const;
+    static int GetLinkSaveSize(const SaveScope& scope, const LinkRecord& link);
+    // Reads a link in the form of this unit's record version, queuing its targets.
+    void LoadLink(platform::ByteReader& in, LoadContext& ctx, LinkRecord& link);
+
+    // Geometry helpers.
+    UnitRect GetShowRect() const;   // normalised, each side at least 1
+    void GetShowPos(int* x, int* y) const;
+    bool IsInRect(const UnitRect& band) const;
+    // Centre of grip 3..10 of the current rectangle.
+    bool GetGripPoint(int grip, int* x, int* y) const;
+    static int CursorForGrip(int grip);
+
+    // Appends the captions and kinds of ports 0..3.
+    static void AppendBasePortInfo(std::vector<PortInfo>& out);
+
+protected:
+    explicit CUnit(int classType);
+
+    // Walks one attribute's AttrLink list for GetAttrValue and GetAttrColor.
+    int WalkAttrLinks(const UnitAttr* attr, bool colour);
+    void SaveAttr(SaveContext& ctx, const UnitAttr& attr) const;
+    int GetAttrSaveSize(const SaveScope& scope, const UnitAttr& attr) const;
+    void LoadAttr(platform::ByteReader& in, LoadContext& ctx);
+    void LoadOldLinkForm(platform::ByteReader& in, LoadContext& ctx, LinkRecord& link);
+
+private:
+    const int m_nClassType;
+};
+
+// A window that shows units: repaints and cursors for the editing operations.
+class UnitView {
+public:
+    virtual ~UnitView() = default;
+    // Schedules a repaint of a screen rectangle.
+    virtual void InvalidateRect(const UnitRect& rect) = 0;
+    // Shows a standard cursor (the kCursor ids).
+    virtual void SetCursor(int cursorId) = 0;
+};
+
+// True when the unit is listed or lies inside a listed unit.
+bool IsUnitListed(const CUnit* unit, const std::vector<CUnit*>& list);
