@@ -23,6 +23,7 @@ constexpr uint32_t Group = 0x00020000;
 constexpr uint32_t Border = 0x00800000;
 constexpr uint32_t VScroll = 0x00200000;
 constexpr uint32_t HScroll = 0x00100000;
+constexpr uint32_t ModalFrame = 0x00000080; // dialog frame of a modal dialog
 } // namespace style
 
 enum class ControlKind : uint8_t {
