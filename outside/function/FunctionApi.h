@@ -161,9 +161,10 @@ typedef int32_t FunctionGetMaxRect(FunctionRect* rect, int32_t width, int32_t he
 typedef int32_t FunctionLoadDib(const char* path, int32_t* infoSize, FunctionBitmapInfoHeader** info,
                                 int32_t* bitsSize, uint8_t** bits);
 
-// "_LoadJPG@8": decodes the JPEG file `path`. On success *picture becomes the
-// new picture (an old one there is released first) and the result is 1; on
-// failure *picture is untouched and the result is 0.
+// "_LoadJPG@8": decodes the JPEG file `path`. *picture must be null or a
+// picture of this library. On success *picture becomes the new picture (an
+// old one there is released first) and the result is 1; on failure *picture
+// is untouched and the result is 0.
 typedef int32_t FunctionLoadJPG(const char* path, FunctionPicture** picture);
 
 // "_TransformPixel@16": moves the colour (*red, *green, *blue) in place to the
