@@ -137,10 +137,9 @@ PictureSource ReadPictures(const std::vector<SourceLine>& lines)
             int w = line.Number(3, "the width"), h = line.Number(4, "the height");
             if (w <= 0 || h <= 0 || w > 512 || h > 512)
                 line.Fail("picture size out of range");
-            auto& target = kind == "button" ? source.buttons
-                         : kind == "bitmap" ? source.bitmaps
-                         : kind == "icon"   ? source.icons
-                                            : (line.Fail("unknown picture kind " + kind), source.icons);
+            if (kind != "button" && kind != "bitmap" && kind != "icon")
+                line.Fail("unknown picture kind \"" + kind + "\" (button, bitmap or icon)");
+            auto& target = kind == "button" ? source.buttons : kind == "bitmap" ? source.bitmaps : source.icons;
             unique(target, id, line, "picture");
             Bitmap b = Blank(w, h);
             for (int y = 0; y < h; ++y) {
