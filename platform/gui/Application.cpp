@@ -1,0 +1,27 @@
+#include "platform/gui/Application.h"
+
+#include <cstdlib>
+
+#include <QApplication>
+
+namespace platform::gui {
+
+void EnsureApplication()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr
+        && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "velt";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives until the process ends
+}
+
+void ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace platform::gui

@@ -1,0 +1,14 @@
+// The one Qt application object that fonts, windows and timers need.
+#pragma once
+
+namespace platform::gui {
+
+// Creates the application object on first use (call it on the main thread
+// before any other thread draws text). Without a display it falls back to
+// the offscreen platform.
+void EnsureApplication();
+
+// Runs queued events (timers, posted notifications) once.
+void ProcessEvents();
+
+} // namespace platform::gui
