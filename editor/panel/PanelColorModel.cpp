@@ -22,13 +22,36 @@ int Luma(const std::uint8_t* bgr)
     return Luma(bgr[2], bgr[1], bgr[0]);
 }
 
+namespace {
+
+// The bucket part of every channel value, red and green (steps of 255/7,
+// already times 32 and 4) and blue (steps of 85), rounded in double precision.
+struct BucketParts {
+    std::uint8_t red[256] = {}, green[256] = {}, blue[256] = {};
+    constexpr BucketParts()
+    {
+        const double redGreenStep = 255.0 / 7.0;
+        for (int v = 0; v < 256; ++v) {
+            red[v] = static_cast<std::uint8_t>(static_cast<int>(v / redGreenStep + 0.5) * 32);
+            green[v] = static_cast<std::uint8_t>(static_cast<int>(v / redGreenStep + 0.5) * 4);
+            blue[v] = static_cast<std::uint8_t>(static_cast<int>(v / 85.0 + 0.5));
+        }
+    }
+};
+
+constexpr BucketParts kBucketParts;
+
+inline int BucketOf(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return kBucketParts.red[r] + kBucketParts.green[g] + kBucketParts.blue[b];
+}
+
+} // namespace
+
 int ColorBucketIndex(int r, int g, int b)
 {
-    const double redGreenStep = 255.0 / 7.0;
-    const int red = static_cast<int>(std::clamp(r, 0, 255) / redGreenStep + 0.5);
-    const int green = static_cast<int>(std::clamp(g, 0, 255) / redGreenStep + 0.5);
-    const int blue = static_cast<int>(std::clamp(b, 0, 255) / 85.0 + 0.5);
-    return red * 32 + green * 4 + blue;
+    return BucketOf(static_cast<std::uint8_t>(std::clamp(r, 0, 255)), static_cast<std::uint8_t>(std::clamp(g, 0, 255)),
+                    static_cast<std::uint8_t>(std::clamp(b, 0, 255)));
 }
 
 int ColorBucketOf(ColorRef c)
@@ -52,30 +75,43 @@ bool OnRing(int pr, int pg, int pb, int cr, int cg, int cb, int ring)
 
 } // namespace
 
+namespace {
+
+// Examines the colours of one bucket; a colour is taken when it is nearer
+// than the best so far, so among equal distances the first visited wins.
+inline void ExamineBucket(const ColorBuckets& buckets, int bucket, int r, int g, int b, int& best, ColorRef& bestColor,
+                          bool& taken)
+{
+    const int count = buckets.Count(bucket);
+    for (int i = 0; i < count; ++i) {
+        const ColorRef c = buckets.Entry(bucket, i);
+        const int d = SquaredDistance(r, g, b, c);
+        if (d < best) {
+            best = d;
+            bestColor = c;
+            taken = true;
+        }
+    }
+}
+
+} // namespace
+
 bool NearestPaletteColor(const ColorBuckets& buckets, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b)
 {
-    const int centre = ColorBucketIndex(r, g, b);
+    const int centre = BucketOf(r, g, b);
     const int cr = centre / 32, cg = (centre / 4) % 8, cb = centre % 4;
     int best = 3 * 255 * 255;
     bool taken = false;
     ColorRef bestColor = 0;
-    for (int ring = 0; ring <= 7 && !taken; ++ring) {
+    ExamineBucket(buckets, centre, r, g, b, best, bestColor, taken); // ring 0
+    for (int ring = 1; ring <= 7 && !taken; ++ring) {
+        // red outermost, then green, then blue, each ascending; only the
+        // buckets on the surface of the ring
         for (int pr = std::max(cr - ring, 0); pr <= std::min(cr + ring, 7); ++pr)
             for (int pg = std::max(cg - ring, 0); pg <= std::min(cg + ring, 7); ++pg)
-                for (int pb = std::max(cb - ring, 0); pb <= std::min(cb + ring, 3); ++pb) {
-                    if (!OnRing(pr, pg, pb, cr, cg, cb, ring))
-                        continue;
-                    const int bucket = pr * 32 + pg * 4 + pb;
-                    for (int i = 0; i < buckets.Count(bucket); ++i) {
-                        const ColorRef c = buckets.Entry(bucket, i);
-                        const int d = SquaredDistance(r, g, b, c);
-                        if (d < best) {
-                            best = d;
-                            bestColor = c;
-                            taken = true;
-                        }
-                    }
-                }
+                for (int pb = std::max(cb - ring, 0); pb <= std::min(cb + ring, 3); ++pb)
+                    if (OnRing(pr, pg, pb, cr, cg, cb, ring))
+                        ExamineBucket(buckets, pr * 32 + pg * 4 + pb, r, g, b, best, bestColor, taken);
     }
     if (!taken)
         return false;
@@ -99,13 +135,8 @@ int ToGray16(std::uint8_t& r, std::uint8_t& g, std::uint8_t& b)
     return 1;
 }
 
-namespace {
-
-// The walk of one channel over its ascending table; answers the level index.
-std::uint8_t NearestLevel(const LevelTable& table, std::uint8_t& value)
+std::uint8_t NearestLevelIndex(const LevelTable& table, std::uint8_t value)
 {
-    if (table.levels.empty())
-        return 0;
     std::size_t index = 255;
     int best = 256;
     for (std::size_t k = 0; k < table.levels.size(); ++k) {
@@ -117,8 +148,19 @@ std::uint8_t NearestLevel(const LevelTable& table, std::uint8_t& value)
         if (d == 0)
             break;
     }
+    return table.levels.empty() ? 0 : static_cast<std::uint8_t>(index);
+}
+
+namespace {
+
+// The channel becomes its nearest level; answers the level's index.
+std::uint8_t NearestLevel(const PanelSettings& panel, const LevelTable& table, int channel, std::uint8_t& value)
+{
+    if (table.levels.empty())
+        return 0;
+    const std::uint8_t index = panel.GetLevelIndices(channel)[value];
     value = table.levels[index];
-    return static_cast<std::uint8_t>(index);
+    return index;
 }
 
 } // namespace
@@ -126,9 +168,9 @@ std::uint8_t NearestLevel(const LevelTable& table, std::uint8_t& value)
 int NearestLevels16(const PanelSettings& panel, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b,
                     std::uint8_t& ri, std::uint8_t& gi, std::uint8_t& bi)
 {
-    ri = NearestLevel(panel.GetRedLevels(), r);
-    gi = NearestLevel(panel.GetGreenLevels(), g);
-    bi = NearestLevel(panel.GetBlueLevels(), b);
+    ri = NearestLevel(panel, panel.GetRedLevels(), 0, r);
+    gi = NearestLevel(panel, panel.GetGreenLevels(), 1, g);
+    bi = NearestLevel(panel, panel.GetBlueLevels(), 2, b);
     return 1;
 }
 
@@ -226,109 +268,91 @@ DitherMode ModeOf(const PanelSettings& panel)
 
 std::uint8_t ClampByte(int v)
 {
-    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+    return static_cast<std::uint8_t>(std::min(std::max(v, 0), 255));
 }
 
-// Error diffusion over one bitmap: one error row per channel for the current
-// row and one for the next, and a running carry per channel.
-class Ditherer {
-public:
-    Ditherer(const PanelSettings& panel, PixelBufferView view, DitherMode mode)
-        : m_panel(panel), m_view(view), m_mode(mode), m_bytesPerPixel(view.bitsPerPixel / 8),
-          m_channels(mode == DitherMode::Mono || mode == DitherMode::Grey ? 1 : 3),
-          m_current(static_cast<std::size_t>(m_channels) * static_cast<std::size_t>(view.width), 0.0f),
-          m_next(m_current.size(), 0.0f)
-    {
+// The panel value of one grey or mono pixel and its error.
+template <DitherMode Mode> void ReduceGrey(int v, int& value, int& error)
+{
+    // Written without branches: the choice follows the picture, not a pattern.
+    if constexpr (Mode == DitherMode::Mono) {
+        const int white = v > 127; // white, error v - 255; else black, error v
+        value = -white & 255;
+        error = v - value;
+    } else {
+        const int m = v % 17;
+        const int up = m > 8; // one grey up, error m - 17; else error m
+        value = (v / 17 + up) * 17;
+        error = m - 17 * up;
     }
+}
 
-    void Run()
-    {
-        for (int y = 0; y < m_view.height; ++y) {
-            std::fill(m_next.begin(), m_next.end(), 0.0f);
-            m_carry[0] = m_carry[1] = m_carry[2] = 0.0f;
-            m_step = y % 2 == 0 ? 1 : -1;
-            std::uint8_t* row = m_view.bits + static_cast<std::ptrdiff_t>(y) * m_view.stride;
-            for (int i = 0, x = m_step > 0 ? 0 : m_view.width - 1; i < m_view.width; ++i, x += m_step) {
-                std::uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x) * m_bytesPerPixel;
-                if (m_channels == 1)
-                    GreyPixel(pixel, x);
-                else
-                    ColourPixel(pixel, x);
+// Error diffusion over one bitmap along a serpentine path: one error row per
+// channel for the current row (from the row above) and one for the next, and
+// a running carry per channel. Each error e gives 3/8 e to the next pixel of
+// the row, 3/8 e to the pixel below and 1/4 e to the pixel below the next one.
+// Errors are whole numbers, so every share is a whole number of eighths: the
+// rows and carries hold eighths in integers, which gives exactly what float
+// arithmetic gives, truncation towards zero included.
+template <DitherMode Mode> void Dither(const PanelSettings& panel, const PixelBufferView& view)
+{
+    constexpr int channels = Mode == DitherMode::Mono || Mode == DitherMode::Grey ? 1 : 3;
+    const int width = view.width;
+    const int bytesPerPixel = view.bitsPerPixel / 8;
+    const std::size_t rowSize = static_cast<std::size_t>(width);
+    std::vector<int> currentRows(channels * rowSize, 0), nextRows(channels * rowSize, 0);
+    for (int y = 0; y < view.height; ++y) {
+        std::fill(nextRows.begin(), nextRows.end(), 0);
+        int* current[channels];
+        int* next[channels];
+        int carry[channels];
+        for (int ch = 0; ch < channels; ++ch) {
+            current[ch] = currentRows.data() + ch * rowSize;
+            next[ch] = nextRows.data() + ch * rowSize;
+            carry[ch] = 0;
+        }
+        const int step = y % 2 == 0 ? 1 : -1;
+        std::uint8_t* row = view.bits + static_cast<std::ptrdiff_t>(y) * view.stride;
+        for (int i = 0, x = step > 0 ? 0 : width - 1; i < width; ++i, x += step) {
+            std::uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+            const int ahead = x + step;
+            const bool hasAhead = ahead >= 0 && ahead < width;
+            int errors[channels];
+            if constexpr (channels == 1) {
+                // trunc(carry + error of this column)
+                const int v = Luma(pixel[2], pixel[1], pixel[0]) + (carry[0] + current[0][x]) / 8;
+                int value;
+                ReduceGrey<Mode>(v, value, errors[0]);
+                pixel[0] = pixel[1] = pixel[2] = ClampByte(value);
+            } else {
+                int wanted[3]; // red, green, blue; the pixel's bytes are blue, green, red
+                for (int ch = 0; ch < 3; ++ch) // trunc(carry + error of this column + 0.5)
+                    wanted[ch] = pixel[2 - ch] + (carry[ch] + current[ch][x] + 4) / 8;
+                std::uint8_t r = ClampByte(wanted[0]), g = ClampByte(wanted[1]), b = ClampByte(wanted[2]);
+                if constexpr (Mode == DitherMode::Palette) {
+                    NearestPaletteColor(panel.GetColorBuckets(), r, g, b);
+                } else { // the levels of NearestLevels16, looked up
+                    r = panel.GetNearestLevels(0)[r];
+                    g = panel.GetNearestLevels(1)[g];
+                    b = panel.GetNearestLevels(2)[b];
+                }
+                pixel[2] = r;
+                pixel[1] = g;
+                pixel[0] = b;
+                errors[0] = wanted[0] - r;
+                errors[1] = wanted[1] - g;
+                errors[2] = wanted[2] - b;
             }
-            m_current.swap(m_next);
-        }
-    }
-
-private:
-    float& Current(int channel, int x) { return m_current[Index(channel, x)]; }
-    std::size_t Index(int channel, int x) const
-    {
-        return static_cast<std::size_t>(channel) * static_cast<std::size_t>(m_view.width) + static_cast<std::size_t>(x);
-    }
-
-    // Carries 3/8 of the error to the next pixel of the row, 3/8 to the pixel
-    // below and 1/4 to the pixel below the next one, when there is one.
-    void Spread(int channel, int x, float e)
-    {
-        m_carry[channel] = 0.375f * e;
-        m_next[Index(channel, x)] += 0.375f * e;
-        const int ahead = x + m_step;
-        if (ahead >= 0 && ahead < m_view.width)
-            m_next[Index(channel, ahead)] += 0.25f * e;
-    }
-
-    void GreyPixel(std::uint8_t* pixel, int x)
-    {
-        const int v = Luma(pixel) + static_cast<int>(m_carry[0] + Current(0, x));
-        int value, error;
-        if (m_mode == DitherMode::Mono) {
-            value = v > 127 ? 255 : 0;
-            error = v > 127 ? v - 255 : v;
-        } else {
-            int q = v / 17;
-            const int m = v % 17;
-            error = m;
-            if (m > 8) {
-                ++q;
-                error = m - 17;
+            for (int ch = 0; ch < channels; ++ch) {
+                carry[ch] = 3 * errors[ch];
+                next[ch][x] += 3 * errors[ch];
+                if (hasAhead)
+                    next[ch][ahead] += 2 * errors[ch];
             }
-            value = q * 17;
         }
-        pixel[0] = pixel[1] = pixel[2] = ClampByte(value);
-        Spread(0, x, static_cast<float>(error));
+        currentRows.swap(nextRows);
     }
-
-    void ColourPixel(std::uint8_t* pixel, int x)
-    {
-        // channel 0 red, 1 green, 2 blue; the pixel's bytes are blue, green, red
-        int wanted[3];
-        for (int ch = 0; ch < 3; ++ch)
-            wanted[ch] = pixel[2 - ch] + static_cast<int>(m_carry[ch] + Current(ch, x) + 0.5f);
-        std::uint8_t r = ClampByte(wanted[0]), g = ClampByte(wanted[1]), b = ClampByte(wanted[2]);
-        if (m_mode == DitherMode::Palette) {
-            NearestPaletteColor(m_panel.GetColorBuckets(), r, g, b);
-        } else {
-            std::uint8_t ri, gi, bi;
-            NearestLevels16(m_panel, r, g, b, ri, gi, bi);
-        }
-        pixel[2] = r;
-        pixel[1] = g;
-        pixel[0] = b;
-        Spread(0, x, static_cast<float>(wanted[0] - r));
-        Spread(1, x, static_cast<float>(wanted[1] - g));
-        Spread(2, x, static_cast<float>(wanted[2] - b));
-    }
-
-    const PanelSettings& m_panel;
-    PixelBufferView m_view;
-    DitherMode m_mode;
-    int m_bytesPerPixel;
-    int m_channels;
-    std::vector<float> m_current;
-    std::vector<float> m_next;
-    float m_carry[3] = {0.0f, 0.0f, 0.0f};
-    int m_step = 1;
-};
+}
 
 bool IsDitherable(const PixelBufferView& v)
 {
@@ -348,7 +372,22 @@ bool DitherBitmap(const PanelSettings& panel, PixelBufferView bitmap)
     const DitherMode mode = ModeOf(panel);
     if (mode == DitherMode::None || !IsDitherable(bitmap))
         return true;
-    Ditherer(panel, bitmap, mode).Run();
+    switch (mode) {
+    case DitherMode::Mono:
+        Dither<DitherMode::Mono>(panel, bitmap);
+        break;
+    case DitherMode::Grey:
+        Dither<DitherMode::Grey>(panel, bitmap);
+        break;
+    case DitherMode::Palette:
+        Dither<DitherMode::Palette>(panel, bitmap);
+        break;
+    case DitherMode::Levels:
+        Dither<DitherMode::Levels>(panel, bitmap);
+        break;
+    case DitherMode::None:
+        break;
+    }
     return true;
 }
 

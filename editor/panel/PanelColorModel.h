@@ -41,6 +41,11 @@ int ToGray16(std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);
 int NearestLevels16(const PanelSettings& panel, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b,
                     std::uint8_t& ri, std::uint8_t& gi, std::uint8_t& bi);
 
+// The walk of one channel over its ascending table: from the first entry,
+// d := |level - value|; stop when d grows past the best so far, else take
+// the entry, and stop at d = 0. Answers the level's index (0 for an empty table).
+std::uint8_t NearestLevelIndex(const LevelTable& table, std::uint8_t value);
+
 // Index of the palette entry with the least squared distance to `c` (the
 // first of equal distances); -1 for an empty palette.
 int NearestPaletteIndex(std::span<const ColorRef> palette, ColorRef c);

@@ -48,6 +48,12 @@ bool PanelSettings::SetLevelTables(LevelTable red, LevelTable green, LevelTable 
     m_red = std::move(red);
     m_green = std::move(green);
     m_blue = std::move(blue);
+    const LevelTable* tables[3] = {&m_red, &m_green, &m_blue};
+    for (int ch = 0; ch < 3; ++ch)
+        for (int v = 0; v < 256; ++v) {
+            m_levelIndex[ch][v] = NearestLevelIndex(*tables[ch], static_cast<std::uint8_t>(v));
+            m_levelValue[ch][v] = tables[ch]->levels[m_levelIndex[ch][v]];
+        }
     return true;
 }
 

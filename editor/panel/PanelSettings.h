@@ -89,6 +89,11 @@ public:
     int GetBlueLength() const { return m_blue.length; }
     // False (nothing changes) unless every table has 2^length entries, length 0..8.
     bool SetLevelTables(LevelTable red, LevelTable green, LevelTable blue);
+    // The nearest level's index of every value of channel 0 red, 1 green, 2
+    // blue, worked out once per table with the walk of NearestLevels16.
+    const std::array<std::uint8_t, 256>& GetLevelIndices(int channel) const { return m_levelIndex[channel]; }
+    // The nearest level itself of every value of a channel.
+    const std::array<std::uint8_t, 256>& GetNearestLevels(int channel) const { return m_levelValue[channel]; }
 
     // Colour that marks transparent pixels of a group turned into a picture.
     ColorRef GetInvalidColor() const { return m_invalidColor; }
@@ -121,6 +126,8 @@ private:
     ColorBuckets m_buckets;
     std::uint8_t m_colorBits = 0;
     LevelTable m_red, m_green, m_blue;
+    std::array<std::array<std::uint8_t, 256>, 3> m_levelIndex{};
+    std::array<std::array<std::uint8_t, 256>, 3> m_levelValue{};
     ColorRef m_invalidColor = kDefaultInvalidColor;
     ColorRef m_background = kWhite;
     int m_screenWidth = 0;

@@ -83,7 +83,7 @@ TEST(LogFont, SystemFontOfAnOldProjectComesFromNoteIni)
     EXPECT_EQ(SystemFontSection("\\Panel\\QC20\\QC20-57"), "QC2057_SystemFont");
     EXPECT_EQ(SystemFontSection("Q-D-1"), "QD1_SystemFont");
     LogFontData font;
-    ASSERT_TRUE(ReadLogFont(kCatalogue + "/English/Note.ini", SystemFontSection("\\Panel\\QC20\\QC20-57"), font));
+    ASSERT_TRUE(ReadLogFont(kCatalogue + "/en/Note.ini", SystemFontSection("\\Panel\\QC20\\QC20-57"), font));
     EXPECT_EQ(font.lfHeight, -12);
     EXPECT_EQ(font.lfWeight, 400);
     EXPECT_EQ(font.lfCharSet, 134);
