@@ -79,7 +79,7 @@ TEST(Dither, LeavesWhatItMustNotTouch)
     struct Case {
         const char* what;
         PanelSettings panel;
-        int width, height, bpp;
+        int width, height, viewBits; // the buffer is 24-bit
     };
     const Case cases[] = {
         {"1 x 1 bitmap", MonoPanel(), 1, 1, 24},
@@ -88,9 +88,11 @@ TEST(Dither, LeavesWhatItMustNotTouch)
         {"16-bit view", MonoPanel(), 4, 4, 16},
     };
     for (const auto& k : cases) {
-        Bitmap bmp(k.width, k.height, k.bpp, Rgb(100, 150, 200));
+        Bitmap bmp(k.width, k.height, 24, Rgb(100, 150, 200));
         const auto before = bmp.bits;
-        EXPECT_TRUE(DitherBitmap(k.panel, bmp.View())) << k.what;
+        PixelBufferView view = bmp.View();
+        view.bitsPerPixel = k.viewBits;
+        EXPECT_TRUE(DitherBitmap(k.panel, view)) << k.what;
         EXPECT_EQ(bmp.bits, before) << k.what;
     }
     EXPECT_TRUE(DitherBitmap(MonoPanel(), PixelBufferView{}));
