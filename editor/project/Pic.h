@@ -1,0 +1,148 @@
+// CPic: one screen, pop-up window, alarm window, print screen or special
+// data screen of the project. It owns the top-level parts that lie on it,
+// knows its id, size, background colour and frame style, the tree node that
+// owns it and the view that shows it while it is open, keeps the undo
+// snapshots of its parts and writes and reads its saved form, the PicRecord.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/model/Unit.h"
+
+namespace platform {
+class ByteWriter;
+class ByteReader;
+}
+
+class CPic;
+class CTreeNode;
+class MessagePrompt;
+class PicViewLink;
+class PicViewOpener;
+
+// What a new screen takes from the panel template: its size and background.
+struct PicDefaults {
+    int width = 0;
+    int height = 0;
+    uint32_t background = 0xFFFFFF;
+
+    // Those of the open project's panel; the project sets them when it loads
+    // its panel template.
+    static PicDefaults Current();
+    static void SetCurrent(const PicDefaults& defaults);
+};
+
+// What undo needs of the project: the PickSave screen that holds the partner
+// data parts, and the project's undo switch.
+struct UndoContext {
+    CPic* pickSave = nullptr;
+    bool enabled = true;
+};
+
+// The hook through which every part read into a screen passes, to be brought
+// up to its template's version; the default keeps the part as it is.
+using UnitUpgrader = std::function<std::unique_ptr<CUnit>(std::unique_ptr<CUnit>)>;
+void SetUnitUpgrader(UnitUpgrader upgrader);
+
+class CPic {
+public:
+    // Ids with a fixed meaning; user screens and windows count from 1.
+    static constexpr int kUnassignedId = -1;   // in a record: a free id is assigned
+    static constexpr int kPublicId = 0;
+    static constexpr int kAlarmScreenId = 0xFFFE;
+    static constexpr int kPrintScreenId = 0xFFFD;
+    static constexpr int kPickSaveId = 0xFFFC;
+    // Frame styles of a window.
+    static constexpr uint8_t kFrameNone = 0;
+    static constexpr uint8_t kFrameSingle = 1;
+    static constexpr int kMaxUndo = 16;
+
+    // A screen of the open project's panel size and background.
+    CPic();
+    explicit CPic(const PicDefaults& defaults);
+    CPic(const CPic&) = delete;
+    CPic& operator=(const CPic&) = delete;
+
+    // Closes an open view's frame; deletes the parts and every undo clone.
+    virtual ~CPic();
+    // Scales the size (rounded half up) and every part, then matches the
+    // parts' colours to the panel.
+    virtual void Scale(double sx, double sy);
+
+    // ---- Fields ---------------------------------------------------------
+    int m_nId = kUnassignedId;
+    UnitList m_units;                // top-level parts in drawing and saving order; owned
+    PicViewLink* m_pView = nullptr;  // the open view; borrowed
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    CTreeNode* m_pNode = nullptr;    // owning tree node; borrowed
+    uint8_t m_byFrame = kFrameSingle;
+    uint32_t m_crBack = 0xFFFFFF;    // background, COLORREF
+
+    // ---- Saved form -----------------------------------------------------
+    // Writes the PicRecord in its newest form. Throws std::length_error when
+    // the screen holds more parts than the record can count.
+    void Save(platform::ByteWriter& out) const;
+    size_t GetSaveSize() const;
+    // Reads a PicRecord of `version` and appends its parts to m_units; the id
+    // (-1 kept for the caller to assign), size, frame and background follow
+    // the record. Throws RecordError or platform::TruncatedInput, and then
+    // leaves the screen as it was.
+    void Load(platform::ByteReader& in, uint16_t version);
+
+    void SetNode(CTreeNode* node) { m_pNode = node; }
+    // Whether this screen is the leaf's, or lies below the folder.
+    bool IsInNode(const CTreeNode* node) const;
+
+    // ---- Walks over the parts ---------------------------------------------
+    void ReplaceVar(CUnit* from, CUnit* to);
+    void CheckDeviceCom0();
+    void CheckDeviceCom1();
+    // True at the first part that jumps to one of the screens.
+    bool JumpsToScreen(const std::vector<uint32_t>& ids);
+
+    // ---- View -------------------------------------------------------------
+    // Opens the screen in a view unless one is open; the open view, or none.
+    PicViewLink* OpenView(PicViewOpener& opener, void* treeItem);
+    // The view tells the screen that it closed.
+    void ViewClosed() { m_pView = nullptr; }
+
+    // ---- Undo ---------------------------------------------------------------
+    // Takes a snapshot of the parts and their PickSave partners (at most
+    // kMaxUndo, the oldest dropped), unless undo is switched off.
+    void PushUndo(const UndoContext& ctx);
+    // Puts back the newest snapshot: the parts, and each partner in the
+    // PickSave screen in place of the present one (appended when none is there).
+    void Undo(const UndoContext& ctx);
+    bool CanUndo() const { return !m_undo.empty(); }
+    // Drops the newest snapshot (an edit that changed nothing).
+    void DropUndo();
+    int GetUndoDepth() const { return static_cast<int>(m_undo.size()); }
+
+    // ---- Screen template file -------------------------------------------------
+    // Writes <folder>\<prefix><id>.stp; a read-only file is refused with a
+    // message through `prompt`. False when the file cannot be written.
+    bool SaveTemplate(const std::string& folder, const std::string& prefix, uint16_t templateId,
+                      uint16_t version, MessagePrompt* prompt = nullptr);
+    // Replaces the parts, id, size, frame and background by those of
+    // <folder>\<prefix><id>.stp. False, with the screen unchanged, when the file
+    // is missing, cannot be read, has another magic or a record that cannot be read.
+    bool LoadTemplate(const std::string& folder, const std::string& prefix);
+    // The template file's path for this screen.
+    std::string TemplatePath(const std::string& folder, const std::string& prefix) const;
+
+private:
+    struct UndoEntry {
+        std::unique_ptr<CUnit> part;
+        std::unique_ptr<CUnit> partner; // clone of its PickSave partner, or none
+    };
+    using Snapshot = std::vector<UndoEntry>;
+    std::vector<Snapshot> m_undo; // oldest first
+};
+
+// The smallest id from 1 up that no screen below any of the folders uses.
+int GetFreePicId(const std::vector<const CTreeNode*>& space);

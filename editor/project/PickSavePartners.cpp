@@ -1,0 +1,81 @@
+#include "editor/project/PickSavePartners.h"
+
+#include "editor/project/Pic.h"
+
+namespace {
+
+PartnerlessQuery& Partnerless()
+{
+    static PartnerlessQuery query;
+    return query;
+}
+
+// The first part of the list, or none.
+const CUnit* FrontOf(const UnitList& list)
+{
+    return list.empty() ? nullptr : list.front().get();
+}
+
+CUnit* FirstOfKindWithLinkId(const CPic& pickSave, int kind, int linkId)
+{
+    for (const auto& unit : pickSave.m_units)
+        if (TemplateKindOf(*unit) == kind && unit->m_nLinkId == linkId)
+            return unit.get();
+    return nullptr;
+}
+
+} // namespace
+
+int TemplateKindOf(const CUnit& unit)
+{
+    return unit.m_nKind < 0 ? -1 : (unit.m_nKind & 0xFFFF);
+}
+
+void SetPartnerlessQuery(PartnerlessQuery query)
+{
+    Partnerless() = std::move(query);
+}
+
+bool IsPartnerless(const CUnit& firstMember)
+{
+    return Partnerless() && Partnerless()(firstMember);
+}
+
+CUnit* FindPickSavePartner(const CUnit& trendMap, const CPic& pickSave)
+{
+    const CUnit* number = FrontOf(trendMap.m_attachList);
+    if (!number)
+        return nullptr;
+    for (const auto& unit : pickSave.m_units) {
+        const CUnit* member = FrontOf(unit->m_memberList);
+        const CUnit* theirs = member ? FrontOf(member->m_attachList) : nullptr;
+        if (theirs && theirs->m_rect.w == number->m_rect.w)
+            return unit.get();
+    }
+    return nullptr;
+}
+
+CUnit* FindPartner(const CUnit& part, const CPic& pickSave)
+{
+    switch (TemplateKindOf(part)) {
+    case kKindRealTrend:
+        for (const auto& member : part.m_memberList)
+            if (member->GetType() == kTypeTrendMap)
+                return FindPickSavePartner(*member, pickSave);
+        return nullptr;
+    case kKindHistoryEvent:
+        return FirstOfKindWithLinkId(pickSave, kKindEventData, part.m_nLinkId);
+    case kKindHistoryData:
+        return FirstOfKindWithLinkId(pickSave, kKindTrendData, part.m_nLinkId);
+    case kKindXYCurve:
+        return FirstOfKindWithLinkId(pickSave, kKindXYData, part.m_nLinkId);
+    case kKindTimeTrend: {
+        const CUnit* first = FrontOf(part.m_memberList);
+        if (first && IsPartnerless(*first))
+            return nullptr;
+        return FirstOfKindWithLinkId(pickSave, kKindTrendData, part.m_nLinkId);
+    }
+    default:
+        return nullptr;
+    }
+}

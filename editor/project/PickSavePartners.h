@@ -1,0 +1,39 @@
+// The data parts on the PickSave screen that five template kinds of trend and
+// data-display parts are paired with.
+#pragma once
+
+#include <functional>
+
+#include "editor/model/Unit.h"
+
+class CPic;
+
+// Template kinds with a PickSave partner, and the kinds of the partners.
+inline constexpr int kKindRealTrend = 31;       // partner through its trend-map member
+inline constexpr int kKindHistoryEvent = 68;    // partner kind 69
+inline constexpr int kKindHistoryData = 80;     // partner kind 30
+inline constexpr int kKindXYCurve = 138;        // partner kind 139
+inline constexpr int kKindTimeTrend = 144;      // partner kind 30 unless partnerless
+inline constexpr int kKindTrendData = 30;
+inline constexpr int kKindEventData = 69;
+inline constexpr int kKindXYData = 139;
+inline constexpr int kKindOldHistoryData = 79;  // read as 80
+inline constexpr int kTypeTrendMap = 32973;
+
+// The low 16 bits of the part's template kind; -1 while it has none.
+int TemplateKindOf(const CUnit& unit);
+
+// Whether the first member of a time-trend control marks the part as having
+// no partner. The part family that owns that member answers; until it
+// registers, no part is partnerless.
+using PartnerlessQuery = std::function<bool(const CUnit& firstMember)>;
+void SetPartnerlessQuery(PartnerlessQuery query);
+bool IsPartnerless(const CUnit& firstMember);
+
+// The PickSave part paired with a trend-map member: the first whose first
+// member's first attached part has the width (the trend number) of the
+// member's first attached part. None when either side lacks that part.
+CUnit* FindPickSavePartner(const CUnit& trendMap, const CPic& pickSave);
+
+// The PickSave partner of a top-level part by its template kind, or none.
+CUnit* FindPartner(const CUnit& part, const CPic& pickSave);
