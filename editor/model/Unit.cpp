@@ -240,13 +240,6 @@ void CUnit::Unlock()
     ForEachChild(*this, [](CUnit& c) { c.Unlock(); });
 }
 
-void CUnit::WriteDownload(platform::ByteWriter&, DownloadContext&) {}
-
-int CUnit::GetDownloadSize(DownloadContext&)
-{
-    return 0;
-}
-
 int CUnit::ShowProperties(UnitView*)
 {
     return 0;

@@ -146,8 +146,10 @@ public:
     // A part calls the base first, then appends its u16 block version and fields.
     virtual void Save(SaveContext& ctx) const;
 
-    // Base: writes nothing yet (the shared download record comes with the
-    // download writers). A part writes its download record here.
+    // Base: appends the unit to the download list and writes the shared
+    // record: u16 member count and the members' records, u8 attached count
+    // and the attached records. A part writes its code and mode byte, calls
+    // the base, then writes its operands (DownloadRecord.cpp).
     virtual void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx);
 
     // Base: reads the unit record after its class type. A part calls the base
@@ -234,8 +236,8 @@ public:
     // The ports and attributes the attribute feeds follow.
     virtual void SetAttrLink(size_t attrIndex, CUnit* target, int number);
 
-    // Base: 0 for now (the shared download record comes with the download
-    // writers). A part computes m_byDownMode and its record size here.
+    // Base: 1 (code) + 1 (mode byte) + 2 + the members' sizes + 1 + the
+    // attached units' sizes. A part sets m_byDownMode and adds its operands.
     virtual int GetDownloadSize(DownloadContext& ctx);
 
     // Base: sets the variable of the attribute and of every port it feeds

@@ -1,0 +1,3 @@
+#include "editor/model/BuildState.h"
+
+BuildState g_BuildState;

@@ -1,0 +1,14 @@
+// The flags the download builder sets while it builds and the parts read:
+// whether a download tree is being built (parts are then copied through
+// their saved records in memory), whether it is built for the PC runtime
+// rather than a panel, and the download-wide language flag.
+#pragma once
+
+struct BuildState {
+    bool bDownloadBuild = false;   // set for the whole run of a download-tree build
+    bool bRunDataBuild = false;    // set when the image is built for the PC runtime
+    bool bChineseLanguage = false; // set by parts written with the "CHINESE" language folder
+};
+
+// The state of the build in progress (none: all false).
+extern BuildState g_BuildState;

@@ -1,0 +1,122 @@
+// What the download writers of every part and statement share: the panel's
+// record form (coordinate width, colour depth, picture layout), the picture
+// pool of the download, the build flags, and the download list and u16
+// fix-ups of the top-level part being written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/model/BuildState.h"
+
+namespace panel {
+class PanelSettings;
+}
+namespace platform {
+class ByteWriter;
+}
+class CUnit;
+
+// A download that cannot be built as asked: a panel setting that gives the
+// records no form, a count too large for its field, a reference that leaves
+// its record, a record whose size was counted wrong. The text is for the user.
+class DownloadError : public std::runtime_error {
+public:
+    explicit DownloadError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Picture layouts (hmi.ini section "Generate", key "Image_Picture_DataType").
+inline constexpr int kPictureRows = 0;  // rows top to bottom, each padded to a byte
+inline constexpr int kPictureBands = 1; // bands of eight rows, one byte per column (1-bit panels)
+
+// The panel's record form: its settings from hmi.ini, whether a 16-bit colour
+// carries red in its low bits (QD10 panels) and the picture layout.
+struct PanelFormat {
+    explicit PanelFormat(const panel::PanelSettings& panelSettings, bool redLow = false,
+                         int pictureType = kPictureRows)
+        : settings(&panelSettings), redInLowBits(redLow), pictureDataType(pictureType)
+    {
+    }
+
+    const panel::PanelSettings* settings; // borrowed, never null
+    bool redInLowBits;
+    int pictureDataType;
+
+    int CoordBits() const;
+    int ColorBits() const;
+};
+
+// True when the panel folder's name, upper-cased, contains "QD10".
+bool IsRedLowPanel(std::string_view panelFolder);
+
+// The record form of a panel: its settings, the QD10 test on its folder name
+// and the picture layout read from its hmi.ini.
+PanelFormat MakePanelFormat(const panel::PanelSettings& settings, std::string_view panelFolder,
+                            const std::string& hmiIniPath);
+
+// Refuses (DownloadError) a panel whose coordinate width is not 8, 16 or 32
+// bits: its records would carry no coordinates. The builder checks it before
+// any part is written.
+void CheckPanelFormat(const PanelFormat& format);
+
+// The download's picture pool as the parts see it.
+class ImageTable {
+public:
+    virtual ~ImageTable() = default;
+    // The index of the first entry equal to the picture (same width, height,
+    // pixel data and mask), else of a new entry that keeps copies. `pixels`
+    // holds the picture in the panel's depth and layout; `mask` is a mask
+    // record as MaskToPanelData writes it (u32 byte count, then the bits),
+    // empty for none.
+    virtual int FindOrAdd(const PanelFormat& format, int width, int height, std::span<const uint8_t> pixels,
+                          std::span<const uint8_t> mask) = 0;
+};
+
+// A u16 placeholder of the record for the index of a unit in the download list.
+struct DownloadFixup {
+    const CUnit* target;
+    size_t offset;
+};
+
+class DownloadContext {
+public:
+    explicit DownloadContext(const PanelFormat& panelFormat, BuildState& buildState = g_BuildState)
+        : format(panelFormat), state(buildState)
+    {
+    }
+
+    PanelFormat format;
+    BuildState& state;
+    ImageTable* images = nullptr; // the download's picture pool; none: a picture refuses the build
+    // The language folder name of the function library; "CHINESE" (in any
+    // case) sets state.bChineseLanguage when a part of template type 62, 68
+    // or 70 is written.
+    std::string languageFolder;
+
+    // The top-level part being written: its units in the order their
+    // records begin (a unit, its members, then its attached units), and the
+    // placeholders that name them.
+    std::vector<const CUnit*> downList;
+    std::vector<DownloadFixup> fixups;
+
+    // Starts a new top-level part: empties the download list and the fix-ups.
+    void BeginPart();
+    // Writes a u16 placeholder for `target` and queues it.
+    void AddFixup(const CUnit* target, platform::ByteWriter& out);
+    // Writes each queued target's index in the download list at its
+    // placeholder. A target outside the list refuses the build.
+    void ResolveFixups(platform::ByteWriter& out) const;
+    // The pool index of a picture (see ImageTable::FindOrAdd).
+    int AddImage(int width, int height, std::span<const uint8_t> pixels, std::span<const uint8_t> mask = {});
+};
+
+// Writes the download record of one top-level part: sizes it (which also
+// sets every unit's mode byte), writes it, checks that the bytes written are
+// the size counted, and resolves its placeholders. The caller writes the
+// part's unit count in front when its image asks for it.
+void WritePartDownload(CUnit& part, platform::ByteWriter& out, DownloadContext& ctx);
