@@ -1,0 +1,304 @@
+#include "platform/gui/Dialog.h"
+
+#include <cstdlib>
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QRadioButton>
+
+#include "platform/gui/Application.h"
+#include "platform/gui/LogFont.h"
+
+namespace platform::gui {
+
+using res::ControlKind;
+
+namespace {
+
+// a * b / c rounded to the nearest.
+int MulDiv(int a, int b, int c)
+{
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>((p >= 0 ? p + c / 2 : p - c / 2) / c);
+}
+
+int PointsToPixels(int points)
+{
+    return MulDiv(points, 96, 72);
+}
+
+QFont TemplateFont(const res::DialogTemplate& t)
+{
+    return ToQFont(LogFont::Make(t.fontName, PointsToPixels(t.fontSize > 0 ? t.fontSize : 8)), 1.0, true);
+}
+
+// The dialog's Qt window: Escape, Enter and the close box reach the dialog
+// as Cancel and OK.
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(Dialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
+    void reject() override { m_owner.Dispatch(kIdCancel, Notify::Click); }
+    void accept() override { m_owner.Dispatch(kIdOk, Notify::Click); }
+
+private:
+    Dialog& m_owner;
+};
+
+} // namespace
+
+Size DialogBaseUnits(const std::string& face, int points)
+{
+    EnsureApplication();
+    res::DialogTemplate t;
+    t.fontName = face;
+    t.fontSize = points;
+    const QFontMetrics m(TemplateFont(t));
+    const int letters = m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(letters / 26 + 1) / 2, m.height()};
+}
+
+Dialog::Dialog(res::DialogTemplate dialogTemplate, Window* parent)
+    : m_template(std::move(dialogTemplate)), m_parent(parent), m_timers([this](int id) { OnTimer(id); })
+{
+}
+
+Dialog::~Dialog()
+{
+    Destroy();
+}
+
+Rect Dialog::MapDialogRect(const Rect& r) const
+{
+    return {MulDiv(r.left, m_baseUnits.cx, 4), MulDiv(r.top, m_baseUnits.cy, 8), MulDiv(r.right, m_baseUnits.cx, 4),
+            MulDiv(r.bottom, m_baseUnits.cy, 8)};
+}
+
+int Dialog::DoModal()
+{
+    if (!Build(m_parent ? m_parent->Widget() : nullptr, false))
+        return -1;
+    const int r = RunModal(*static_cast<QDialog*>(Widget()));
+    Destroy();
+    return r;
+}
+
+bool Dialog::Create(Window* parent)
+{
+    if (parent)
+        m_parent = parent;
+    const bool child = (m_template.style & res::style::Child) && m_parent;
+    return Build(m_parent ? m_parent->Widget() : nullptr, child);
+}
+
+bool Dialog::CreateInside(QWidget* parent)
+{
+    return Build(parent, true);
+}
+
+bool Dialog::Build(QWidget* parent, bool child)
+{
+    if (IsCreated())
+        return true;
+    EnsureApplication();
+    auto* w = new DialogWidget(*this, parent);
+    if (child)
+        w->setWindowFlags(Qt::Widget);
+    const QFont font = TemplateFont(m_template);
+    w->setFont(font);
+    m_baseUnits = DialogBaseUnits(m_template.fontName, m_template.fontSize > 0 ? m_template.fontSize : 8);
+    const Rect size = MapDialogRect({0, 0, m_template.cx, m_template.cy});
+    w->setFixedSize(size.Width(), size.Height());
+    w->setWindowTitle(QString::fromStdString(m_template.caption));
+    Attach(w);
+
+    // Templates that record no visibility bits at all show every control.
+    bool recordsVisibility = false;
+    for (const auto& c : m_template.controls)
+        recordsVisibility |= (c.style & res::style::Visible) != 0;
+    for (const auto& spec : m_template.controls) {
+        const Rect pixels = MapDialogRect({spec.x, spec.y, spec.x + spec.cx, spec.y + spec.cy});
+        auto control = Control::Create(*this, w, spec, pixels);
+        if (recordsVisibility && !(spec.style & res::style::Visible))
+            control->Show(false);
+        if (spec.style & res::style::Disabled)
+            control->Enable(false);
+        m_order.push_back(control.get());
+        if (spec.id != -1 && spec.id != 0xFFFF)
+            m_byId.emplace(spec.id, control.get());
+        m_controls.push_back(std::move(control));
+    }
+    BuildRadioGroups();
+    OnInitDialog();
+    return true;
+}
+
+void Dialog::BuildRadioGroups()
+{
+    m_radioGroups.clear();
+    bool inGroup = false;
+    for (Control* c : m_order) {
+        if (c->Kind() != ControlKind::RadioButton) {
+            inGroup = false;
+            continue;
+        }
+        if (!inGroup || (c->Spec().style & res::style::Group))
+            m_radioGroups.emplace_back();
+        inGroup = true;
+        m_radioGroups.back().push_back(c->Id());
+    }
+    for (const auto& group : m_radioGroups) {
+        auto* buttons = new QButtonGroup(Widget());
+        buttons->setExclusive(true);
+        for (int id : group) {
+            if (auto* radio = qobject_cast<QRadioButton*>(GetControl(id) ? GetControl(id)->Widget() : nullptr)) {
+                radio->setAutoExclusive(false);
+                buttons->addButton(radio);
+            }
+        }
+    }
+}
+
+void Dialog::Destroy()
+{
+    m_timers.KillAll();
+    m_byId.clear();
+    m_order.clear();
+    m_controls.clear();
+    m_radioGroups.clear();
+    DestroyWidget();
+}
+
+void Dialog::EndDialog(int result)
+{
+    if (IsRunningModal())
+        EndModal(result);
+    else
+        Show(false);
+}
+
+void Dialog::PressOK()
+{
+    if (Button* ok = GetButton(kIdOk))
+        ok->Click();
+    else
+        Dispatch(kIdOk, Notify::Click);
+}
+
+void Dialog::PressCancel()
+{
+    Dispatch(kIdCancel, Notify::Click);
+}
+
+Control* Dialog::GetControl(int id) const
+{
+    const auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+void Dialog::SetItemText(int id, std::string_view utf8)
+{
+    if (Control* c = GetControl(id))
+        c->SetText(utf8);
+}
+
+std::string Dialog::GetItemText(int id) const
+{
+    const Control* c = GetControl(id);
+    return c ? c->GetText() : std::string();
+}
+
+void Dialog::SetItemInt(int id, long long value)
+{
+    SetItemText(id, std::to_string(value));
+}
+
+std::optional<long long> Dialog::GetItemInt(int id) const
+{
+    const std::string text = GetItemText(id);
+    const char* begin = text.c_str();
+    while (*begin == ' ')
+        ++begin;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(begin, &end, 10);
+    if (end == begin || errno != 0)
+        return std::nullopt;
+    while (*end == ' ')
+        ++end;
+    if (*end != '\0')
+        return std::nullopt;
+    return v;
+}
+
+void Dialog::CheckButton(int id, int state)
+{
+    if (Button* b = GetButton(id))
+        b->SetCheck(state);
+}
+
+int Dialog::IsButtonChecked(int id) const
+{
+    const Button* b = GetButton(id);
+    return b ? b->GetCheck() : 0;
+}
+
+void Dialog::EnableItem(int id, bool enable)
+{
+    if (Control* c = GetControl(id))
+        c->Enable(enable);
+}
+
+void Dialog::ShowItem(int id, bool show)
+{
+    if (Control* c = GetControl(id))
+        c->Show(show);
+}
+
+std::vector<int> Dialog::RadioGroup(int anyId) const
+{
+    for (const auto& group : m_radioGroups)
+        if (std::find(group.begin(), group.end(), anyId) != group.end())
+            return group;
+    return {};
+}
+
+int Dialog::GetRadioIndex(int anyId) const
+{
+    const std::vector<int> group = RadioGroup(anyId);
+    for (size_t i = 0; i < group.size(); ++i)
+        if (IsButtonChecked(group[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Dialog::SetRadioIndex(int anyId, int index)
+{
+    const std::vector<int> group = RadioGroup(anyId);
+    for (size_t i = 0; i < group.size(); ++i)
+        CheckButton(group[i], static_cast<int>(i) == index ? 1 : 0);
+}
+
+void Dialog::On(int id, Notify n, std::function<void()> handler)
+{
+    m_handlers[{id, n}].push_back(std::move(handler));
+}
+
+void Dialog::Dispatch(int id, Notify n)
+{
+    const auto it = m_handlers.find({id, n});
+    if (it != m_handlers.end()) {
+        const auto handlers = it->second; // a handler may register more
+        for (const auto& h : handlers)
+            h();
+        return;
+    }
+    if (n != Notify::Click)
+        return;
+    if (id == kIdOk)
+        OnOK();
+    else if (id == kIdCancel)
+        OnCancel();
+}
+
+} // namespace platform::gui

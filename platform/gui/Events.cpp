@@ -1,0 +1,50 @@
+#include "platform/gui/Events.h"
+
+#include <Qt>
+
+namespace platform::gui {
+
+namespace {
+
+struct KeyPair {
+    int qt;
+    int vk;
+};
+
+constexpr KeyPair kKeys[] = {
+    {Qt::Key_Backspace, vk::Back}, {Qt::Key_Tab, vk::Tab},       {Qt::Key_Return, vk::Return},
+    {Qt::Key_Enter, vk::Return},   {Qt::Key_Shift, vk::Shift},   {Qt::Key_Control, vk::Control},
+    {Qt::Key_Alt, vk::Menu},       {Qt::Key_Escape, vk::Escape}, {Qt::Key_Space, vk::Space},
+    {Qt::Key_PageUp, vk::Prior},   {Qt::Key_PageDown, vk::Next}, {Qt::Key_End, vk::End},
+    {Qt::Key_Home, vk::Home},      {Qt::Key_Left, vk::Left},     {Qt::Key_Up, vk::Up},
+    {Qt::Key_Right, vk::Right},    {Qt::Key_Down, vk::Down},     {Qt::Key_Insert, vk::Insert},
+    {Qt::Key_Delete, vk::Delete},
+};
+
+} // namespace
+
+int VirtualKeyFromQt(int qtKey)
+{
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return qtKey; // the same ASCII codes
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return vk::F1 + (qtKey - Qt::Key_F1);
+    for (const KeyPair& k : kKeys)
+        if (k.qt == qtKey)
+            return k.vk;
+    return 0;
+}
+
+int QtKeyFromVirtual(int virtualKey)
+{
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        return virtualKey;
+    if (virtualKey >= vk::F1 && virtualKey < vk::F1 + 12)
+        return Qt::Key_F1 + (virtualKey - vk::F1);
+    for (const KeyPair& k : kKeys)
+        if (k.vk == virtualKey)
+            return k.qt;
+    return 0;
+}
+
+} // namespace platform::gui

@@ -1,0 +1,222 @@
+#include "platform/gui/Window.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "platform/gui/Application.h"
+
+namespace platform::gui {
+
+namespace {
+
+unsigned KeyState(Qt::KeyboardModifiers m)
+{
+    unsigned k = 0;
+    if (m & Qt::ShiftModifier) k |= key_state::Shift;
+    if (m & Qt::ControlModifier) k |= key_state::Control;
+    if (m & Qt::AltModifier) k |= key_state::Alt;
+    return k;
+}
+
+MouseButton ButtonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::None;
+    }
+}
+
+} // namespace
+
+namespace detail {
+
+// Watches a window's widget for focus, mouse and key events (an event
+// filter needs no meta-object of its own).
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(Window& w) : m_window(w) {}
+
+    bool eventFilter(QObject* object, QEvent* e) override
+    {
+        if (object != m_window.m_widget)
+            return false;
+        switch (e->type()) {
+        case QEvent::FocusIn: m_window.FocusChanged(true); break;
+        case QEvent::FocusOut: m_window.FocusChanged(false); break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: Mouse(static_cast<QMouseEvent*>(e)); break;
+        case QEvent::Wheel: Wheel(static_cast<QWheelEvent*>(e)); break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: Key(static_cast<QKeyEvent*>(e)); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void Mouse(QMouseEvent* e)
+    {
+        if (!m_window.m_mouse)
+            return;
+        MouseEvent m;
+        m.action = e->type() == QEvent::MouseButtonPress ? MouseAction::Down
+                 : e->type() == QEvent::MouseButtonRelease ? MouseAction::Up
+                 : e->type() == QEvent::MouseButtonDblClick ? MouseAction::DoubleClick
+                 : MouseAction::Move;
+        m.button = ButtonOf(e->button());
+        m.pos = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
+        m.keys = KeyState(e->modifiers());
+        m_window.m_mouse(m);
+    }
+    void Wheel(QWheelEvent* e)
+    {
+        if (!m_window.m_mouse)
+            return;
+        MouseEvent m;
+        m.action = MouseAction::Wheel;
+        m.pos = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
+        m.keys = KeyState(e->modifiers());
+        m.wheelDelta = e->angleDelta().y();
+        m_window.m_mouse(m);
+    }
+    void Key(QKeyEvent* e)
+    {
+        if (!m_window.m_key)
+            return;
+        KeyEvent k;
+        k.down = e->type() == QEvent::KeyPress;
+        k.key = VirtualKeyFromQt(e->key());
+        k.keys = KeyState(e->modifiers());
+        k.character = e->text().isEmpty() ? 0 : e->text().at(0).unicode();
+        m_window.m_key(k);
+    }
+
+    Window& m_window;
+};
+
+} // namespace detail
+
+Window::Window() = default;
+
+Window::~Window()
+{
+    Detach();
+}
+
+void Window::Attach(QWidget* widget)
+{
+    Detach();
+    EnsureApplication();
+    m_widget = widget;
+    m_owns = widget->parentWidget() == nullptr;
+    m_watch = std::make_unique<detail::EventWatch>(*this);
+    widget->installEventFilter(m_watch.get());
+    QObject::connect(widget, &QObject::destroyed, m_watch.get(), [this] {
+        m_widget = nullptr;
+        m_owns = false;
+    });
+}
+
+void Window::Detach()
+{
+    QWidget* w = m_widget;
+    const bool owns = m_owns;
+    m_watch.reset(); // disconnects the destroyed signal
+    m_widget = nullptr;
+    m_owns = false;
+    if (w && owns)
+        delete w;
+}
+
+void Window::DestroyWidget()
+{
+    QWidget* w = m_widget;
+    const bool owns = m_owns;
+    Detach();
+    if (w && !owns)
+        delete w;
+}
+
+void Window::Enable(bool enable)
+{
+    if (m_widget)
+        m_widget->setEnabled(enable);
+}
+
+bool Window::IsEnabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
+
+void Window::Show(bool show)
+{
+    if (m_widget)
+        m_widget->setVisible(show);
+}
+
+bool Window::IsVisible() const
+{
+    return m_widget && !m_widget->isHidden();
+}
+
+void Window::SetFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Window::HasFocus() const
+{
+    return m_widget && m_widget->hasFocus();
+}
+
+void Window::SetText(std::string_view utf8)
+{
+    if (m_widget)
+        m_widget->setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
+}
+
+std::string Window::GetText() const
+{
+    return m_widget ? m_widget->windowTitle().toStdString() : std::string();
+}
+
+Rect Window::GetRect() const
+{
+    if (!m_widget)
+        return {};
+    const QRect g = m_widget->geometry();
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void Window::Move(const Rect& r)
+{
+    if (m_widget)
+        m_widget->setGeometry(r.left, r.top, r.Width(), r.Height());
+}
+
+void Window::Invalidate()
+{
+    if (m_widget)
+        m_widget->update();
+}
+
+void Window::OnMouse(std::function<void(const MouseEvent&)> handler)
+{
+    m_mouse = std::move(handler);
+}
+
+void Window::OnKey(std::function<void(const KeyEvent&)> handler)
+{
+    m_key = std::move(handler);
+}
+
+} // namespace platform::gui

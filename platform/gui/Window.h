@@ -1,0 +1,69 @@
+// The base of dialogs, sheets and controls: a Qt widget behind our own
+// calls. Texts are UTF-8; positions are pixels relative to the parent.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/gui/Events.h"
+#include "platform/gui/Geometry.h"
+
+class QWidget;
+
+namespace platform::gui {
+
+namespace detail {
+class EventWatch;
+}
+
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The widget while the window exists (null before it is created and
+    // after it is destroyed).
+    QWidget* Widget() const { return m_widget; }
+    bool Exists() const { return m_widget != nullptr; }
+
+    void Enable(bool enable = true);
+    bool IsEnabled() const;
+    // Shown unless hidden itself (whether its parent is shown does not matter).
+    void Show(bool show = true);
+    bool IsVisible() const;
+    void SetFocus();
+    bool HasFocus() const;
+    virtual void SetText(std::string_view utf8);
+    virtual std::string GetText() const;
+    Rect GetRect() const;
+    void Move(const Rect& r);
+    void Invalidate();
+
+    // Mouse and key events reaching the window (after the widget's own use).
+    void OnMouse(std::function<void(const MouseEvent&)> handler);
+    void OnKey(std::function<void(const KeyEvent&)> handler);
+
+protected:
+    // Takes the widget; the Qt parent owns it when it has one, else this window does.
+    void Attach(QWidget* widget);
+    // Forgets the widget (deleting it when this window owns it).
+    void Detach();
+    // Forgets and deletes the widget, owned or not.
+    void DestroyWidget();
+    // Called from the widget's focus events.
+    virtual void FocusChanged(bool /*gained*/) {}
+
+private:
+    friend class detail::EventWatch;
+    QWidget* m_widget = nullptr;
+    bool m_owns = false;
+    std::function<void(const MouseEvent&)> m_mouse;
+    std::function<void(const KeyEvent&)> m_key;
+    std::unique_ptr<detail::EventWatch> m_watch;
+};
+
+} // namespace platform::gui
