@@ -1,7 +1,11 @@
 #include "editor/build/SysParamBlock.h"
 
-#include <cstdlib>
-#include <limits>
+#include <algorithm>
+#include <vector>
+
+#include "editor/model/RecordWriters.h"
+#include "editor/panel/PanelSettings.h"
+#include "platform/Bytes.h"
 
 namespace {
 
@@ -17,71 +21,31 @@ void PutU32(SysParamBlock& block, size_t offset, uint32_t value)
     PutU16(block, offset + 2, value >> 16);
 }
 
-uint8_t Red(uint32_t color) { return static_cast<uint8_t>(color); }
-uint8_t Green(uint32_t color) { return static_cast<uint8_t>(color >> 8); }
-uint8_t Blue(uint32_t color) { return static_cast<uint8_t>(color >> 16); }
-
-// Code of the palette entry nearest to the colour (squared distance over the
-// three channels; the first of equal distances). An exact entry has distance 0.
-uint8_t NearestPaletteCode(const PanelColorForm& form, uint32_t color)
+// The panel settings a colour form describes, for the shared colour writer.
+panel::PanelSettings SettingsOf(const PanelColorForm& form)
 {
-    uint8_t code = 0;
-    int best = std::numeric_limits<int>::max();
+    panel::PanelSettings settings;
+    settings.SetColorBits(form.colorBits);
+    std::vector<panel::ColorRef> colours;
+    std::vector<uint8_t> codes;
     for (const PanelPaletteEntry& entry : form.palette) {
-        const int dr = Red(entry.color) - Red(color);
-        const int dg = Green(entry.color) - Green(color);
-        const int db = Blue(entry.color) - Blue(color);
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < best) {
-            best = distance;
-            code = entry.code;
-        }
+        colours.push_back(entry.color);
+        codes.push_back(entry.code);
     }
-    return code;
+    settings.SetPalette(std::move(colours), std::move(codes));
+    settings.SetLevelTables(panel::LevelTable{form.redLength, form.redLevels},
+                            panel::LevelTable{form.greenLength, form.greenLevels},
+                            panel::LevelTable{form.blueLength, form.blueLevels});
+    return settings;
 }
 
-// Index of the level nearest to the value: the walk goes on at equal distance,
-// so a value midway between two levels takes the higher one.
-uint16_t NearestLevelIndex(const std::vector<uint8_t>& levels, uint8_t value)
+// The colour in the panel's colour form at `offset` (one palette code up to
+// 8 bits per pixel, the level word at 16 bits, red, green, blue at 24 bits).
+void PutPanelColor(SysParamBlock& block, size_t offset, const PanelFormat& format, uint32_t color)
 {
-    uint16_t index = 0;
-    int best = 256;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const int distance = std::abs(levels[i] - value);
-        if (distance > best)
-            break;
-        best = distance;
-        index = static_cast<uint16_t>(i);
-        if (distance == 0)
-            break;
-    }
-    return index;
-}
-
-uint16_t Levels16(const PanelColorForm& form, uint32_t color)
-{
-    const uint16_t ri = NearestLevelIndex(form.redLevels, Red(color));
-    const uint16_t gi = NearestLevelIndex(form.greenLevels, Green(color));
-    const uint16_t bi = NearestLevelIndex(form.blueLevels, Blue(color));
-    if (form.redInLowBits)
-        return static_cast<uint16_t>(ri + (gi << form.redLength) + (bi << (form.redLength + form.greenLength)));
-    return static_cast<uint16_t>(bi + (gi << form.blueLength) + (ri << (form.blueLength + form.greenLength)));
-}
-
-// The colour in the panel's colour form at `offset`: one palette code up to
-// 8 bits per pixel, a u16 of level indices at 16 bits, red, green, blue at
-// 24 bits; nothing at any other depth.
-void PutPanelColor(SysParamBlock& block, size_t offset, const PanelColorForm& form, uint32_t color)
-{
-    if (form.colorBits <= 8) {
-        block[offset] = NearestPaletteCode(form, color);
-    } else if (form.colorBits == 16) {
-        PutU16(block, offset, Levels16(form, color));
-    } else if (form.colorBits == 24) {
-        block[offset] = Red(color);
-        block[offset + 1] = Green(color);
-        block[offset + 2] = Blue(color);
-    }
+    platform::ByteWriter out;
+    WriteColor(out, color, format);
+    std::copy(out.data().begin(), out.data().end(), block.begin() + static_cast<ptrdiff_t>(offset));
 }
 
 uint16_t DataBitsCode(uint32_t dataBits)
@@ -126,10 +90,16 @@ void PutPortGroup(SysParamBlock& block, size_t offset, const ComInfo& port)
 
 SysParamBlock BuildSysParamBlock(const ProjectSettings& settings)
 {
+    const panel::PanelSettings panelSettings = SettingsOf(settings.panelColors);
+    return BuildSysParamBlock(settings, PanelFormat(panelSettings, settings.panelColors.redInLowBits));
+}
+
+SysParamBlock BuildSysParamBlock(const ProjectSettings& settings, const PanelFormat& format)
+{
     using namespace sysparam;
     SysParamBlock block{};
     PutU16(block, kStartScreen, settings.startScreen & 0xFFFF);
-    PutPanelColor(block, kBackgroundColor, settings.panelColors, settings.backgroundColor);
+    PutPanelColor(block, kBackgroundColor, format, settings.backgroundColor);
     PutU16(block, kScreenSaverMinutes, settings.screenSaverMinutes);
     PutU16(block, kScreenSaverScreen, settings.screenSaverScreen);
     PutU16(block, kHitKeyErrorLimit, settings.hitKeyErrorLimit);

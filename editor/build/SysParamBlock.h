@@ -2,6 +2,7 @@
 // download image. The panel takes it as its retentive words 0 to 255.
 #pragma once
 
+#include "editor/model/DownloadContext.h"
 #include "editor/project/ProjectSettings.h"
 
 #include <array>
@@ -30,6 +31,8 @@ constexpr size_t kPasswords = 120;        // 9 x u32, levels 1 to 9
 
 // The block from the project's current settings. It carries the level
 // passwords, which the panel checks; the caller sends it and writes it nowhere
-// else.
+// else. The background colour takes the panel's colour form: the one the
+// settings describe, or the panel form of the download.
 SysParamBlock BuildSysParamBlock(const ProjectSettings& settings);
+SysParamBlock BuildSysParamBlock(const ProjectSettings& settings, const PanelFormat& format);
 

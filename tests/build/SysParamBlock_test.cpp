@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "editor/panel/PanelSettings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,4 +246,17 @@ TEST(SysParamBlock, StartScreenAndSizesAreCutToTheirWords)
     EXPECT_EQ(U16At(block, sysparam::kPswSize) | U16At(block, sysparam::kPswSize + 2) << 16, 0x00010000);
     EXPECT_EQ(U16At(block, sysparam::kPsbSize) | U16At(block, sysparam::kPsbSize + 2) << 16, 0x01020304);
     ExpectZeros(block, 28, 30);
+}
+
+TEST(SysParamBlock, BackgroundTakesTheDownloadsPanelForm)
+{
+    panel::PanelSettings settings;
+    settings.SetColorBits(16);
+    panel::LevelTable red{5, Levels(5, 8)}, green{6, Levels(6, 4)}, blue{5, Levels(5, 8)};
+    ASSERT_TRUE(settings.SetLevelTables(red, green, blue));
+    ProjectSettings p;
+    p.backgroundColor = Rgb(200, 100, 50);
+    const SysParamBlock block = BuildSysParamBlock(p, PanelFormat(settings, true));
+    EXPECT_EQ(U16At(block, sysparam::kBackgroundColor), 0x3339);
+    ExpectZeros(block, sysparam::kBackgroundColor + 2, sysparam::kScreenSaverMinutes);
 }
