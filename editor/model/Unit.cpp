@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editor/model/PropertyDispatch.h"
 #include "editor/model/UnitRegistry.h"
 
 namespace {
@@ -240,9 +241,9 @@ void CUnit::Unlock()
     ForEachChild(*this, [](CUnit& c) { c.Unlock(); });
 }
 
-int CUnit::ShowProperties(UnitView*)
+int CUnit::ShowProperties(UnitView* view)
 {
-    return 0;
+    return ShowTemplateProperties(*this, view, CurrentPropertyContext(view));
 }
 
 bool CUnit::SetColors(ColorRef, ColorRef)

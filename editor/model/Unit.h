@@ -266,8 +266,9 @@ public:
     // Pure: the display name of the class.
     virtual std::string GetName() const = 0;
 
-    // Base: 0, no sheet shown (the plug-in dispatch comes with property
-    // dispatch). A part shows its sheet and answers non-zero.
+    // Base: runs the property plug-in of the template type (1 when its sheet
+    // ran), else 0. A part with a sheet of its own calls the base first when
+    // it has a template kind and shows its sheet only when the base answered 0.
     virtual int ShowProperties(UnitView* view);
 
     // Base: nothing. Parts entered point by point end their entry here.
