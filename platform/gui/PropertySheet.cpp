@@ -49,9 +49,11 @@ PropertySheet::PropertySheet(std::string caption, Window* parent, int startPage)
 {
 }
 
+// The pages may be gone already (members of a derived sheet are destroyed
+// first); a finished run has torn them down.
 PropertySheet::~PropertySheet()
 {
-    TearDown();
+    DestroyWidget();
 }
 
 void PropertySheet::AddPage(PropertyPage& page)
