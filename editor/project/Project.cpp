@@ -1,0 +1,111 @@
+#include "editor/project/Project.h"
+
+#include <cstring>
+
+#include "editor/panel/LoadPanelIni.h"
+#include "editor/project/MessagePrompt.h"
+#include "platform/Paths.h"
+
+namespace {
+
+void SetUpperIndex(devopt::DeviceObjectList& objects, const char* name, uint32_t size)
+{
+    for (devopt::DeviceObjectEntry& entry : objects)
+        if (std::strcmp(entry.record.name, name) == 0)
+            for (devopt::DeviceFieldRecord& field : entry.fields)
+                field.upperIndex = size ? size - 1 : 0;
+}
+
+} // namespace
+
+CProject::CProject(MessagePrompt& prompt, ProjectHost* host)
+    : m_prompt(prompt), m_host(host), m_env{platform::GetProgramDir(), "en"}
+{
+}
+
+UndoContext CProject::GetUndoContext()
+{
+    return UndoContext{m_data.roots.PickSaveScreen(), m_data.settings.undoEnabled != 0};
+}
+
+platform::FileResult CProject::WriteProjectFile(const std::string& path) const
+{
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = WriteProjectBytes(m_data, m_env);
+    } catch (const std::exception& e) {
+        return {false, std::string("the project cannot be written: ") + e.what()};
+    }
+    return platform::WriteFileAtomic(platform::ResolveCaseInsensitive(path), bytes);
+}
+
+void CProject::ShowRefusal(const ProjectFileError& error)
+{
+    using Kind = ProjectFileError::Kind;
+    std::vector<MessageText> text;
+    switch (error.kind()) {
+    case Kind::BadMagic:
+        text = {MessageText::Id(kStrUnformatFile)};
+        break;
+    case Kind::TooNew:
+        text = {MessageText::Id(kStrPleaseUse), MessageText::Text(error.detail()), MessageText::Id(kStrAdvanceVersion)};
+        break;
+    case Kind::Corrupt:
+        text = {MessageText::Id(kStrUnformatFile), MessageText::Text(std::string("\n") + error.what())};
+        break;
+    case Kind::UnsafePath:
+        text = {MessageText::Id(kStrUnformatFile),
+                MessageText::Text(std::string("\n") + error.what() + ": " + error.detail())};
+        break;
+    }
+    const MessageIcon icon = error.kind() == Kind::TooNew ? MessageIcon::None : MessageIcon::Stop;
+    m_prompt.ShowMessage(text, MessageText::Id(kStrOpenFile), icon, MessageButtons::Ok);
+}
+
+bool CProject::ReadProjectFile(const std::string& path)
+{
+    const auto bytes = platform::ReadWholeFile(platform::ResolveCaseInsensitive(path));
+    if (!bytes)
+        return false;
+    ProjectData data;
+    try {
+        data = ReadProjectBytes(*bytes, m_env);
+    } catch (const ProjectFileError& error) {
+        ShowRefusal(error);
+        return false;
+    }
+    if (m_open && m_host && !m_host->CloseProject(*this))
+        return false;
+    Open(std::move(data));
+    return m_host ? m_host->ProjectLoaded(*this, path) : true;
+}
+
+void CProject::Open(ProjectData data)
+{
+    Close();
+    m_data = std::move(data);
+    panel::CurrentPanelSettings() = m_data.panel;
+    PicDefaults::SetCurrent(
+        {m_data.panel.GetScreenWidth(), m_data.panel.GetScreenHeight(), m_data.panel.GetBackground()});
+    const ProjectSettings& s = m_data.settings;
+    panel::LoadDeviceObjects(platform::StoredToNative(s.plcDeviceIni), platform::StoredToNative(s.downloadDeviceIni),
+                             panel::PanelIniPath(m_env.programDir, s.panelFolder), m_deviceObjects, nullptr,
+                             m_env.programDir);
+    SetPanelRegisterBounds();
+    m_open = true;
+}
+
+void CProject::Close()
+{
+    m_data = ProjectData();
+    m_deviceObjects.Clear();
+    m_open = false;
+}
+
+void CProject::SetPanelRegisterBounds()
+{
+    const RegisterSizes& r = m_data.settings.registerSizes;
+    SetUpperIndex(m_deviceObjects.panelObjects, "PSW", r.pswVisible);
+    SetUpperIndex(m_deviceObjects.panelObjects, "PSB", r.psbSize);
+    SetUpperIndex(m_deviceObjects.panelObjects, "PFW", r.pfwWords);
+}

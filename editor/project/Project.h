@@ -1,0 +1,83 @@
+// CProject: the open project that the main frame owns: its settings, the
+// ten roots of its tree, its PFW ranges, the device-object tables of its
+// devices, and the project file's writer and reader with their messages.
+#pragma once
+
+#include <string>
+
+#include "editor/panel/DeviceObjects.h"
+#include "editor/project/ProjectFile.h"
+#include "platform/Files.h"
+
+class CProject;
+class MessagePrompt;
+
+// String-table ids of the reader's messages.
+inline constexpr int kStrUnformatFile = 57871;  // "UnFormat File !"
+inline constexpr int kStrOpenFile = 57731;      // "Open File"
+inline constexpr int kStrPleaseUse = 57724;     // "Please use "
+inline constexpr int kStrAdvanceVersion = 57732; // " or  advance version software to open this file !"
+
+// What the reader leaves to the main frame.
+class ProjectHost {
+public:
+    virtual ~ProjectHost() = default;
+    // Closes the open project, asking to save it when it changed; false when
+    // the user cancelled (the read then stops and the project stays open).
+    virtual bool CloseProject(CProject& project) = 0;
+    // The rest of a read once the project is in place: the window title, the
+    // template upgrade, the project tree, the timer that opens screen 1, the
+    // tools of the panel model, the device list and the address library. Its
+    // answer is the read's.
+    virtual bool ProjectLoaded(CProject& project, const std::string& path) = 0;
+};
+
+class CProject {
+public:
+    explicit CProject(MessagePrompt& prompt, ProjectHost* host = nullptr);
+
+    bool IsOpen() const { return m_open; }
+    ProjectData& Data() { return m_data; }
+    const ProjectData& Data() const { return m_data; }
+    ProjectSettings& Settings() { return m_data.settings; }
+    ProjectRoots& Roots() { return m_data.roots; }
+    const panel::DeviceObjectTables& DeviceObjects() const { return m_deviceObjects; }
+    // The PickSave screen and the undo switch, for the screens' undo.
+    UndoContext GetUndoContext();
+
+    // The folders the files are found in (the program folder by default).
+    const ProjectFileEnv& Env() const { return m_env; }
+    void SetEnv(ProjectFileEnv env) { m_env = std::move(env); }
+
+    // Writes the whole project to `path` in one atomic replace: the file is
+    // the old one or the new one, never a part of either.
+    platform::FileResult WriteProjectFile(const std::string& path) const;
+
+    // Reads the project file at `path`. The magic, the version and the whole
+    // file are checked before the open project is closed: a refused file
+    // (shown through the prompt) or a cancelled close leaves the open project
+    // as it was. A file that cannot be opened answers false silently. Once
+    // read, the project takes the place of the open one, its panel settings
+    // and device objects are loaded, and the host finishes the read.
+    bool ReadProjectFile(const std::string& path);
+
+    // Makes `data` the open project (its panel settings included) and loads
+    // the device objects; the project that was open is dropped.
+    void Open(ProjectData data);
+    // Frees the project: roots, settings, PFW values and ranges, device objects.
+    void Close();
+
+    // Sets the upper index of the panel's PSW, PSB and PFW objects from the
+    // register sizes of the project.
+    void SetPanelRegisterBounds();
+
+private:
+    void ShowRefusal(const ProjectFileError& error);
+
+    MessagePrompt& m_prompt;
+    ProjectHost* m_host;
+    ProjectFileEnv m_env;
+    ProjectData m_data;
+    panel::DeviceObjectTables m_deviceObjects;
+    bool m_open = false;
+};
