@@ -8,7 +8,8 @@
 // first use. A missing library gives a handle that answers "not there".
 function_api::FunctionLibrary& SharedFunctionLibrary();
 // Loads the library again into the shared handle (from the program folder
-// as it is now).
+// as it is now) and registers how it walks units, for the editor and for
+// the plug-ins that load it while the editor holds it.
 void ReloadSharedFunctionLibrary();
 // Loads the library again when its language entry no longer resolves
 // through the shared handle (a plug-in may have unloaded it); true when it

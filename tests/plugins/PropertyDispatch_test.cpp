@@ -93,16 +93,17 @@ TEST_F(Dispatch, TemplateTypeChoosesTheEntryPointAndThePartShowsTheEdit)
     }
 }
 
-TEST_F(Dispatch, SheetGetsThePathsTheParentAndTheServices)
+TEST_F(Dispatch, SheetGetsThePathsTheParentTheServicesAndTheUnitWalk)
 {
     auto part = MakeUnit("key", Kind(81, 0));
+    part->AppendMember(MakeUnit("first member", CUnit::kNoKind));
     const size_t bytes = UnitToBytes(*part).size();
     EXPECT_EQ(part->ShowProperties(nullptr), 1);
     auto log = Log();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0], "services");
     EXPECT_EQ(log[1], "show16 type=81 hmi=" + hmiIni + " device=/devices/plc.ini parent=0x5150 bytes=" +
-                          std::to_string(bytes) + " clone=key");
+                          std::to_string(bytes) + " clone=key find=first member");
     // The services are taken back before the library is unloaded.
     EXPECT_EQ(log[2], "services released");
 }

@@ -8,9 +8,12 @@
 // user's part (the pointers are swapped). A failing step first hangs a copy
 // of the old unit under the new one, so that the editor has something to free.
 #include <cstdio>
+
+#include <dlfcn.h>
 #include <string>
 
 #include "editor/model/PluginInterface.h"
+#include "outside/function/FunctionApi.h"
 #include "platform/Library.h"
 
 namespace {
@@ -39,6 +42,23 @@ std::string ServiceFacts(const CUnit& unit)
     size_t bytes = g_services->UnitToBytes(unit).size();
     std::unique_ptr<CUnit> copy = g_services->CloneUnit(unit);
     return " bytes=" + std::to_string(bytes) + " clone=" + (copy ? copy->m_strName : "(none)");
+}
+
+// The name of the part's first member as the function library's FindUnit
+// reaches it, with the library loaded from the program folder.
+std::string FoundFirstMember(CUnit& unit)
+{
+    std::string path = g_services->GetProgramDir() + "/function.so";
+    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return "(no library)";
+    std::string name = "(none)";
+    if (auto* find = reinterpret_cast<FunctionFindUnit*>(::dlsym(library, "FindUnit"))) {
+        if (auto* found = reinterpret_cast<CUnit*>(find(reinterpret_cast<FunctionUnit*>(&unit), 1, 1)))
+            name = found->m_strName;
+    }
+    ::dlclose(library);
+    return name;
 }
 
 void Edit(CUnit& unit)
@@ -94,7 +114,7 @@ VELT_STDCALL(int32_t, OnShowProperty, 16,
     char parentText[32];
     std::snprintf(parentText, sizeof parentText, "%p", parent);
     Log("show16 type=" + std::to_string(unit->m_nKind & 0xFFFF) + " hmi=" + Text(hmiIniPath) + " device=" +
-        Text(deviceIniPath) + " parent=" + parentText + ServiceFacts(*unit));
+        Text(deviceIniPath) + " parent=" + parentText + ServiceFacts(*unit) + " find=" + FoundFirstMember(*unit));
     Edit(*unit);
     return 1;
 }
