@@ -1,0 +1,9 @@
+#include "editor/statements/StatementClasses.h"
+
+#include "editor/model/UnitRegistry.h"
+#include "editor/statements/UnitActJump.h"
+
+void RegisterStatementClasses(UnitRegistry& registry)
+{
+    registry.Register<CUnitActJump>(CUnitActJump::kType);
+}

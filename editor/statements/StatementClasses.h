@@ -1,0 +1,7 @@
+// Registers the statement classes with the unit registry, so that the part
+// factory and the project reader create them by class type.
+#pragma once
+
+class UnitRegistry;
+
+void RegisterStatementClasses(UnitRegistry& registry);

@@ -1,0 +1,227 @@
+#include "editor/statements/UnitAct.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "editor/model/FixupList.h"
+#include "editor/model/RecordWriters.h"
+#include "editor/panel/PanelColorModel.h"
+#include "platform/Bytes.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Canvas.h"
+
+namespace {
+
+StatementTextMeasure& Measure()
+{
+    static StatementTextMeasure measure;
+    return measure;
+}
+
+TextExtent MeasureOnCanvas(const std::string& utf8)
+{
+    platform::gui::EnsureApplication();
+    platform::gui::Bitmap bitmap(1, 1, 32);
+    platform::gui::Canvas dc(bitmap);
+    const platform::gui::Size s = dc.GetTextExtent(utf8);
+    return TextExtent{s.cx, s.cy};
+}
+
+} // namespace
+
+void SetStatementTextMeasure(StatementTextMeasure measure)
+{
+    Measure() = std::move(measure);
+}
+
+TextExtent MeasureStatementText(const std::string& utf8)
+{
+    if (Measure())
+        return Measure()(utf8);
+    return MeasureOnCanvas(utf8);
+}
+
+CUnitAct::CUnitAct(int classType) : CUnit(classType) {}
+
+// ---- Saved block ----------------------------------------------------------------
+
+void CUnitAct::Save(SaveContext& ctx) const
+{
+    CUnit::Save(ctx);
+    ctx.out.u16(kBlockVersion);                                           // block version
+    ctx.out.i32(m_nValue);                                                // value of port 0
+    SaveLink(ctx, m_linkValue);                                           // link of port 0
+}
+
+int CUnitAct::GetSaveSize(const SaveScope& scope) const
+{
+    return CUnit::GetSaveSize(scope) + 2 + 4 + GetLinkSaveSize(scope, m_linkValue);
+}
+
+void CUnitAct::Load(platform::ByteReader& in, LoadContext& ctx)
+{
+    CUnit::Load(in, ctx);
+    in.u16();                                                             // block version (1)
+    m_nValue = in.i32();                                                  // value of port 0
+    LoadLink(in, ctx, m_linkValue);                                       // link of port 0
+}
+
+// ---- Ports ----------------------------------------------------------------------
+
+int CUnitAct::GetPortCount() const
+{
+    return 1;
+}
+
+bool CUnitAct::GetPort(int port, int** value, LinkRecord** link)
+{
+    if (port != kPortValue)
+        return false;
+    if (value)
+        *value = &m_nValue;
+    if (link)
+        *link = &m_linkValue;
+    return true;
+}
+
+uint8_t CUnitAct::PortIndexOf(const int* value) const
+{
+    return value == &m_nValue ? kPortValue : kNoPort;
+}
+
+void CUnitAct::GetPortInfo(std::vector<PortInfo>& out) const
+{
+    out.push_back(PortInfo{kCaptionOperand, PortKind::Integer});
+}
+
+Value CUnitAct::GetPortValue(int port)
+{
+    if (port != kPortValue)
+        return Value::None(ValueKind::Invalid);
+    Value v = EvalLink(m_linkValue);
+    if (v.kind == ValueKind::None)
+        return Value::Integer(ValueKind::Int, m_nValue);
+    return v;
+}
+
+void CUnitAct::FoldConstantLinks()
+{
+    int kind = ValueKind::None;
+    const int v = GetLinkInt(m_linkValue, &kind);
+    if (kind == ValueKind::Int) {
+        m_nValue = v;
+        m_linkValue.Clear();
+    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
+        m_linkValue.Clear();
+    }
+}
+
+// ---- Download record ------------------------------------------------------------
+
+uint8_t CUnitAct::SetDownMode(std::initializer_list<const LinkRecord*> inputs)
+{
+    m_byDownMode = kDownModeConstant;
+    for (const LinkRecord* link : inputs)
+        if (GetLinkType(*link) != kLinkUnbound)
+            m_byDownMode = kDownModeLinked;
+    return m_byDownMode;
+}
+
+void CUnitAct::WriteStatementHead(platform::ByteWriter& out, DownloadContext& ctx, StatementOpcode opcode)
+{
+    out.u8(OpcodeByte(opcode));                                           // opcode
+    out.u8(m_byDownMode);                                                 // mode
+    CUnit::WriteDownload(out, ctx);                                       // members, attached units
+}
+
+void CUnitAct::WriteOperand(platform::ByteWriter& out, DownloadContext& ctx, int32_t value, int width,
+                            const LinkRecord& link)
+{
+    switch (width) {
+    case 1: out.u8(static_cast<uint8_t>(value)); break;
+    case 2: out.u16(static_cast<uint16_t>(value)); break;
+    case 4: out.i32(value); break;
+    default: throw std::invalid_argument("operand width must be 1, 2 or 4");
+    }
+    WriteOperandRefIfLinked(out, ctx, link);
+}
+
+void CUnitAct::WriteOperandRefIfLinked(platform::ByteWriter& out, DownloadContext& ctx, const LinkRecord& link)
+{
+    if (m_byDownMode == kDownModeLinked)
+        WriteOperandRef(link, out, ctx);
+}
+
+int CUnitAct::OperandSize(int width, const LinkRecord& link) const
+{
+    return width + OperandRefSizeIfLinked(link);
+}
+
+int CUnitAct::OperandRefSizeIfLinked(const LinkRecord& link) const
+{
+    return m_byDownMode == kDownModeLinked ? GetLinkType(link) : 0;
+}
+
+// ---- Editing --------------------------------------------------------------------
+
+void CUnitAct::Zoom(int, int, double, double) {}
+
+void CUnitAct::DragHandle(UnitView*, int, int, int, int, int) {}
+
+int CUnitAct::HitTest(int x, int y) const
+{
+    const UnitRect r = GetShowRect();
+    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h ? kHitInside : kHitNone;
+}
+
+int CUnitAct::GetCursorAt(int x, int y) const
+{
+    const UnitRect& r = m_rect;
+    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h ? kCursorSizeAll : 0;
+}
+
+void CUnitAct::EndCreate(UnitView* view, int x, int y, int* state)
+{
+    for (auto& child : m_attachList) {
+        int childState = *state;
+        child->EndCreate(nullptr, x, y, &childState);
+    }
+    for (auto& child : m_memberList) {
+        int childState = *state;
+        child->EndCreate(nullptr, x, y, &childState);
+    }
+    if (*state == 1) {
+        const int left = std::min(m_rect.x, x);
+        const int top = std::min(m_rect.y, y);
+        const TextExtent extent = MeasureStatementText(GetName());
+        m_rect = UnitRect{left, top, extent.cx, extent.cy};
+    }
+    CommitRect();
+    if (view)
+        view->InvalidateRect(m_rect);
+    *state = 0;
+}
+
+void CUnitAct::Draw(platform::gui::Canvas& dc, int)
+{
+    using namespace platform::gui;
+    if (!m_bShow)
+        return;
+    const panel::PanelSettings& panel = panel::CurrentPanelSettings();
+    const ColorRef color = panel::GetInverseColor(panel, panel.GetBackground());
+    const Pen oldPen = dc.SelectPen(Pen{PenStyle::Dash, 1, color});
+    const ColorRef oldText = dc.SetTextColor(color);
+    const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);
+    const int x = m_rect.x, y = m_rect.y, w = m_rect.w, h = m_rect.h;
+    dc.TextOut(x, y, GetName());
+    dc.MoveTo(x, y);
+    dc.LineTo(x, y + h);
+    dc.LineTo(x + w, y + h);
+    dc.LineTo(x + w, y);
+    dc.LineTo(x, y);
+    dc.SetBkMode(oldMode);
+    dc.SetTextColor(oldText);
+    dc.SelectPen(oldPen);
+}

@@ -1,0 +1,100 @@
+// CUnitAct: the base of every statement of the visual program. It gives a
+// statement its value port (port 0: m_nValue with its link m_linkValue),
+// the box the editor draws in place of a picture, the port operations, the
+// edit-time value and constant folding of port 0, the saved block of port 0,
+// and the shared shape of the byte-code record: opcode, mode byte, the
+// children's records, then the operands in port order, each followed by its
+// operand reference when the mode byte is 0xFF.
+//
+// A concrete statement supplies GetName (its type name), GetDownloadSize
+// (which sets m_byDownMode with SetDownMode and must run before
+// WriteDownload), WriteDownload (WriteStatementHead, then its operands with
+// WriteOperand) and ShowProperties; it appends ports after port 0 or
+// renumbers them, answering them in GetPort, PortIndexOf, GetPortInfo and
+// GetPortValue alike, and appends its own saved block after this one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "editor/model/Unit.h"
+#include "editor/statements/StatementOpcode.h"
+
+class CUnitAct : public CUnit {
+public:
+    static constexpr int kPortValue = 0;
+    static constexpr uint16_t kBlockVersion = 1;
+    static constexpr int kCaptionOperand = 9; // "Operand"
+
+    int m_nValue = 0;          // value of port 0: a screen id, a key code, a left operand ...
+    LinkRecord m_linkValue;    // link of port 0
+
+    // The CUnit record, then u16 block version 1, i32 m_nValue and the saved link.
+    void Save(SaveContext& ctx) const override;
+    // Reads the same; the block version is taken as it stands.
+    void Load(platform::ByteReader& in, LoadContext& ctx) override;
+    int GetSaveSize(const SaveScope& scope) const override;
+
+    // A statement keeps its place and size when the screen is zoomed.
+    void Zoom(int originX, int originY, double sx, double sy) override;
+    // Port 0: a link that reaches an int constant is replaced by it; an
+    // unlinked or invalid one is cleared; any other (a panel-only value) stays.
+    void FoldConstantLinks() override;
+    // Port 0: the link's value, or m_nValue as an int (kind 10) when the link
+    // gives none. Any other port: none with kind 14.
+    Value GetPortValue(int port) override;
+
+    // One port: port 0, the value port. The X, Y, width and height ports of
+    // CUnit are not ports of a statement.
+    int GetPortCount() const override;
+    bool GetPort(int port, int** value, LinkRecord** link) override;
+    uint8_t PortIndexOf(const int* value) const override;
+    // "Operand", PortKind 10.
+    void GetPortInfo(std::vector<PortInfo>& out) const override;
+
+    // The move cursor inside the box (not normalised), 0 outside.
+    int GetCursorAt(int x, int y) const override;
+    // Children first (no view, each its own state); a statement just placed
+    // (state 1) keeps the top-left corner of the placing rectangle and takes
+    // the text extent of its type name as its size; commits; state 0.
+    void EndCreate(UnitView* view, int x, int y, int* state) override;
+    // 2 inside the normalised box, else 0: a statement offers no grips.
+    int HitTest(int x, int y) const override;
+    // A statement box is not resized by its grips.
+    void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle) override;
+    // Unless hidden: the type name at (x, y) and the box outline with a
+    // dashed pen, both in the inverse of the panel background colour.
+    void Draw(platform::gui::Canvas& dc, int flag) override;
+
+protected:
+    explicit CUnitAct(int classType);
+
+    // Sets m_byDownMode from the links of the statement's input ports: 0
+    // when every one is unlinked, 0xFF otherwise. Returns it.
+    uint8_t SetDownMode(std::initializer_list<const LinkRecord*> inputs);
+    // Opcode, the mode byte, then the children's records (CUnit::WriteDownload).
+    void WriteStatementHead(platform::ByteWriter& out, DownloadContext& ctx, StatementOpcode opcode);
+    // The low `width` bytes (1, 2 or 4) of the value, little-endian, then in
+    // mode 0xFF the link's operand reference.
+    void WriteOperand(platform::ByteWriter& out, DownloadContext& ctx, int32_t value, int width,
+                      const LinkRecord& link);
+    // In mode 0xFF the link's operand reference; nothing in mode 0.
+    void WriteOperandRefIfLinked(platform::ByteWriter& out, DownloadContext& ctx, const LinkRecord& link);
+    // The bytes WriteOperand writes.
+    int OperandSize(int width, const LinkRecord& link) const;
+    // The bytes WriteOperandRefIfLinked writes.
+    int OperandRefSizeIfLinked(const LinkRecord& link) const;
+};
+
+// The size a statement box takes for its type name: the text extent in the
+// font of the editor's main window. The shell sets the measure once its
+// main window exists; until then a canvas with the default font measures.
+struct TextExtent {
+    int cx = 0;
+    int cy = 0;
+};
+using StatementTextMeasure = std::function<TextExtent(const std::string& utf8)>;
+void SetStatementTextMeasure(StatementTextMeasure measure);
+TextExtent MeasureStatementText(const std::string& utf8);

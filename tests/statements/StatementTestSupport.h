@@ -1,0 +1,83 @@
+// What the statement tests share: the English resource library, the
+// registered statement classes, a variable unit, a one-port statement of a
+// chosen class type and record width, and a download context.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/model/DownloadContext.h"
+#include "editor/model/UnitRegistry.h"
+#include "editor/panel/PanelSettings.h"
+#include "editor/statements/UnitAct.h"
+#include "platform/Bytes.h"
+
+inline constexpr int kTypeTestVar = 9103;
+inline constexpr uint8_t kTestVarCode = 0x99;
+
+// A variable unit: gives a chosen value when a link names it as its
+// variable; its download record is its code, mode 0 and the empty children.
+class TestVar : public CUnit {
+public:
+    TestVar() : CUnit(kTypeTestVar) {}
+    int GetPortCount() const override { return kBasePortCount; }
+    void GetPortInfo(std::vector<PortInfo>& out) const override { AppendBasePortInfo(out); }
+    std::string GetName() const override { return "Var"; }
+    void Draw(platform::gui::Canvas&, int) override {}
+    Value GetVarValue() override { return value; }
+    int GetDownloadSize(DownloadContext& ctx) override { return CUnit::GetDownloadSize(ctx); }
+    void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
+    {
+        out.u8(kTestVarCode);
+        out.u8(0);
+        CUnit::WriteDownload(out, ctx);
+    }
+    Value value = Value::None(ValueKind::NoValue);
+};
+
+// A statement of the base alone, with a chosen class type and a value of
+// `width` bytes in its record after the opcode 0x77.
+class TestOnePort : public CUnitAct {
+public:
+    explicit TestOnePort(int type, int width = 4) : CUnitAct(type), m_width(width) {}
+    std::string GetName() const override { return "Test"; }
+    int GetDownloadSize(DownloadContext& ctx) override
+    {
+        SetDownMode({&m_linkValue});
+        return CUnit::GetDownloadSize(ctx) + OperandSize(m_width, m_linkValue);
+    }
+    void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
+    {
+        WriteStatementHead(out, ctx, static_cast<StatementOpcode>(0x77));
+        WriteOperand(out, ctx, m_nValue, m_width, m_linkValue);
+    }
+
+private:
+    int m_width;
+};
+
+// A download context over a panel of 16-bit coordinates.
+struct TestDownload {
+    TestDownload() { settings.SetCoordBits(16); }
+    panel::PanelSettings settings;
+    PanelFormat format{settings};
+    DownloadContext ctx{format};
+
+    // The part's record through the builder's path (size, write, check, fix-ups).
+    std::vector<uint8_t> Write(CUnit& part)
+    {
+        platform::ByteWriter out;
+        WritePartDownload(part, out, ctx);
+        return out.take();
+    }
+};
+
+// Links `link` to port `port` of `target`.
+inline void LinkToPort(LinkRecord& link, CUnit& target, int port)
+{
+    link.Clear();
+    link.unit = &target;
+    link.byIndex = true;
+    link.index = port;
+}
