@@ -337,6 +337,9 @@ TEST_F(ProjectFileTest, VersionBoundaries)
                        37, 38}) {
         SCOPED_TRACE("version " + std::to_string(v));
         const std::vector<uint8_t> bytes = HandMadeFile(v);
+        // Kept as seeds of the project reader's fuzz run.
+        std::filesystem::create_directories(std::string(VELT_TEST_BUILD_DIR) + "/fuzz-seeds");
+        WriteBytes(std::string(VELT_TEST_BUILD_DIR) + "/fuzz-seeds/v" + std::to_string(v) + ".vqj", bytes);
         ProjectData d;
         ASSERT_NO_THROW(d = ReadProjectBytes(bytes, env));
         const ProjectSettings& s = d.settings;
