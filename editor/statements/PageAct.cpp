@@ -92,7 +92,6 @@ bool CPageAct::OnApply()
         act->m_nValue = value;
         break;
     }
-    SetModified(false);
     if (Sheet())
         Sheet()->Invalidate();
     return true;

@@ -139,3 +139,47 @@ TEST(UnitActJump, LinkedScreenNumberIsNotConsidered)
 }
 
 } // namespace
+
+namespace {
+
+struct OperandCase {
+    int width;
+    int link;  // 0 none, 1 variable, 2 unit port
+    std::vector<uint8_t> tail; // the operand and its reference
+};
+
+// The operand as the base writes it for every width and link form; the
+// record's size always equals what is written.
+TEST(UnitActOperand, WidthAndReferenceFollowTheLink)
+{
+    const OperandCase cases[] = {
+        {1, 0, {0xF9}},
+        {2, 0, {0xF9, 0xFF}},
+        {4, 0, {0xF9, 0xFF, 0xFF, 0xFF}},
+        {1, 1, {0xF9, 0x01, 0x01, 0x00}},
+        {4, 1, {0xF9, 0xFF, 0xFF, 0xFF, 0x01, 0x01, 0x00}},
+        {1, 2, {0xF9, 0x02, 0x01, 0x00, 0x00}},
+        {2, 2, {0xF9, 0xFF, 0x02, 0x01, 0x00, 0x00}},
+    };
+    for (const OperandCase& c : cases) {
+        TestDownload d;
+        auto act = std::make_unique<TestOnePort>(32897, c.width);
+        act->m_nValue = -7;
+        if (c.link == 1) {
+            act->m_linkValue.var = act->AppendAttached(std::make_unique<TestVar>());
+        } else if (c.link == 2) {
+            CUnit* member = act->AppendMember(std::make_unique<CUnitActJump>());
+            LinkToPort(act->m_linkValue, *member, 0);
+        }
+        const int size = act->GetDownloadSize(d.ctx);
+        const std::vector<uint8_t> bytes = d.Write(*act);
+        EXPECT_EQ(static_cast<int>(bytes.size()), size) << c.width << "/" << c.link;
+        ASSERT_GE(bytes.size(), c.tail.size());
+        EXPECT_EQ(std::vector<uint8_t>(bytes.end() - static_cast<std::ptrdiff_t>(c.tail.size()), bytes.end()), c.tail)
+            << c.width << "/" << c.link;
+        EXPECT_EQ(bytes[0], 0x77);
+        EXPECT_EQ(bytes[1], c.link == 0 ? 0x00 : 0xFF);
+    }
+}
+
+} // namespace

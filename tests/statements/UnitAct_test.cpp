@@ -116,6 +116,63 @@ TEST(UnitActFold, ALinkThroughAPanelOnlyValueStaysThroughAChain)
     EXPECT_TRUE(act.m_linkValue.IsBound());
 }
 
+// ---- Passes over the port links ----------------------------------------------------
+
+// A statement with a second port after the value port.
+class TwoPort : public TestOnePort {
+public:
+    TwoPort() : TestOnePort(32897) {}
+    int GetPortCount() const override { return 2; }
+    bool GetPort(int port, int** value, LinkRecord** link) override
+    {
+        if (port != 1)
+            return CUnitAct::GetPort(port, value, link);
+        if (value)
+            *value = &second;
+        if (link)
+            *link = &secondLink;
+        return true;
+    }
+    uint8_t PortIndexOf(const int* value) const override
+    {
+        return value == &second ? 1 : CUnitAct::PortIndexOf(value);
+    }
+    int second = 0;
+    LinkRecord secondLink;
+};
+
+TEST(UnitActLinks, RemovedUnitsAreUnlinkedFromEveryPort)
+{
+    TestVar var;
+    CUnitActJump target;
+    CUnitActJump kept;
+    TwoPort act;
+    act.m_linkValue.var = &var;
+    LinkToPort(act.secondLink, target, 0);
+    act.UnlinkUnits({&var, &target});
+    EXPECT_FALSE(act.m_linkValue.IsBound());
+    EXPECT_FALSE(act.secondLink.IsBound());
+
+    LinkToPort(act.m_linkValue, kept, 0);
+    act.UnlinkUnits({&var});
+    EXPECT_EQ(act.m_linkValue.unit, &kept);
+}
+
+TEST(UnitActLinks, AttributeLinksAreRepointedAtThePortTheyResolveTo)
+{
+    CUnitActJump holder;
+    auto* inner = static_cast<CUnitActJump*>(holder.AppendMember(std::make_unique<CUnitActJump>()));
+    holder.m_attrList.push_back(UnitAttr{"screen", 0, {AttrLink::Port(inner, &inner->m_nValue)}, {}});
+    TwoPort act;
+    act.secondLink.unit = &holder;
+    act.secondLink.attr = &holder.m_attrList.front();
+    act.ResolveAttrLinks();
+    EXPECT_EQ(act.secondLink.unit, inner);
+    EXPECT_TRUE(act.secondLink.byIndex);
+    EXPECT_EQ(act.secondLink.index, 0);
+    EXPECT_EQ(act.secondLink.attr, nullptr);
+}
+
 // ---- Saved block ----------------------------------------------------------------
 
 Bytes Tail(const Bytes& bytes, size_t n)
