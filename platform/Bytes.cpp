@@ -4,14 +4,15 @@ namespace platform {
 
 void ByteWriter::u16(uint16_t v)
 {
-    m_bytes.push_back(static_cast<uint8_t>(v));
-    m_bytes.push_back(static_cast<uint8_t>(v >> 8));
+    const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+    m_bytes.insert(m_bytes.end(), b, b + 2);
 }
 
 void ByteWriter::u32(uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        m_bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                          static_cast<uint8_t>(v >> 24)};
+    m_bytes.insert(m_bytes.end(), b, b + 4);
 }
 
 void ByteWriter::f32(float v)
