@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "editor/model/FixupList.h"
+#include "editor/model/TemplateUpgrade.h"
 #include "editor/model/UnitServices.h"
 #include "editor/project/PickSavePartners.h"
 #include "editor/project/PicView.h"
@@ -133,8 +134,7 @@ void CPic::Load(platform::ByteReader& in, uint16_t version)
     for (size_t i = 0; i < count; ++i) {
         std::unique_ptr<CUnit> unit = ReadPart(in, i);
         RenameOldKind(*unit);
-        if (Upgrader())
-            unit = Upgrader()(std::move(unit));
+        unit = Upgrader() ? Upgrader()(std::move(unit)) : UpGradeUnit(std::move(unit));
         if (unit)
             parts.push_back(std::move(unit));
     }

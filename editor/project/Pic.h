@@ -44,7 +44,8 @@ struct UndoContext {
 };
 
 // The hook through which every part read into a screen passes, to be brought
-// up to its template's version; the default keeps the part as it is.
+// up to its template's version; by default UpGradeUnit with the hmi.ini of
+// the current property context.
 using UnitUpgrader = std::function<std::unique_ptr<CUnit>(std::unique_ptr<CUnit>)>;
 void SetUnitUpgrader(UnitUpgrader upgrader);
 
