@@ -1,10 +1,17 @@
 # Helpers shared by every folder.
 
 # velt_library(<target> [DEPS <targets>...])
-# A static library from every .cpp of the calling folder (not its subfolders).
+# A static library from every .cpp of the calling folder (not its subfolders);
+# a folder of headers only gives an interface library.
 function(velt_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})

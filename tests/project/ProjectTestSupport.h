@@ -1,6 +1,8 @@
 // Small part classes, a recording prompt and file helpers for the project tests.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,11 +102,12 @@ public:
     std::vector<MessageAnswer> answers;
 };
 
-// A fresh folder below the test build folder, removed at the end.
+// A fresh folder below the test build folder, removed at the end. The process
+// id keeps tests that run at the same time out of each other's folders.
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name)
-        : m_path(std::string(VELT_TEST_BUILD_DIR) + "/scratch/" + name)
+        : m_path(std::string(VELT_TEST_BUILD_DIR) + "/scratch/" + std::to_string(::getpid()) + "/" + name)
     {
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
