@@ -83,6 +83,7 @@ protected:
             ASSERT_NE(page, nullptr);
             pageCaption = page->GetItemText(CPageAct::kIdCaption);
             shownValue = page->GetItemText(CPageAct::kIdValue);
+            modifiedBeforeTyping = page->IsModified();
             page->GetEdit(CPageAct::kIdValue)->TypeText(text);
             modified = page->IsModified();
             sheet.PressOK();
@@ -100,6 +101,7 @@ protected:
     std::string pageCaption;
     std::string shownValue;
     bool modified = false;
+    bool modifiedBeforeTyping = true;
     bool stayedOpen = false;
 };
 
@@ -112,6 +114,7 @@ TEST_F(PageActSheet, JumpSheetShowsTheValueAndStoresTheTypedOne)
     EXPECT_EQ(captions[0], "Screen Jump");
     EXPECT_EQ(pageCaption, "Jump ID");
     EXPECT_EQ(shownValue, "12");
+    EXPECT_FALSE(modifiedBeforeTyping);
     EXPECT_TRUE(modified);
     EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(jump.m_nValue, 41);
