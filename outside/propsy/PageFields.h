@@ -1,0 +1,12 @@
+// Reading the number fields of the page libraries' pages.
+#pragma once
+
+#include "platform/gui/Dialog.h"
+
+namespace propsy {
+
+// The integer in edit box `id`. A text that is no integer in [low, high]
+// shows a message, puts the focus on the box and answers false, `value` untouched.
+bool ReadIntField(platform::gui::Dialog& page, int id, int low, int high, int& value);
+
+} // namespace propsy
