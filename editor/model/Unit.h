@@ -32,6 +32,7 @@ class SaveScope;
 struct SaveContext;
 class LoadContext;
 struct DownloadContext;
+struct PollRead;
 
 // A child list. The unit owns every unit in it; a list node is a stable handle.
 using UnitList = std::list<std::unique_ptr<CUnit>>;
@@ -354,6 +355,27 @@ public:
     // Base: nothing. The picture part re-applies its palette colours after an
     // attribute wrote into one of its ports.
     virtual void ApplyPaletteColors();
+
+    // ---- Steps of the download copy (DownloadCopy.cpp) ---------------------
+
+    // Base: passes the call to both lists, then adds each variable that its
+    // four links and its attributes' own links name, once each.
+    virtual void CollectLinkedVars(std::vector<CUnit*>& vars);
+
+    // Base: deletes each attached unit that is a variable unit and not listed
+    // in `vars`, then passes the call to both lists.
+    virtual void PruneAttached(const std::vector<CUnit*>& vars);
+
+    // Base: passes the call to both lists. Template groups merge here.
+    virtual void MergeTemplateGroups();
+
+    // Base: false. A unit whose only use is to be the variable of links
+    // answers true, so that the download copy drops it once no link names it.
+    virtual bool IsVariableUnit() const;
+
+    // Base: false. A fixed device read that CollectPollUnits listed gives its
+    // port, address and register count for the screen's poll tables.
+    virtual bool GetPollRead(PollRead& read) const;
 
     // ---- Non-virtual operations -------------------------------------------
 

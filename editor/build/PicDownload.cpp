@@ -1,0 +1,121 @@
+#include "editor/build/PicDownload.h"
+
+#include <string>
+
+#include "editor/model/DownloadContext.h"
+#include "editor/model/DownloadCopy.h"
+#include "editor/model/RecordWriters.h"
+#include "editor/model/Unit.h"
+#include "editor/model/UnitServices.h"
+#include "editor/project/Pic.h"
+#include "platform/Bytes.h"
+
+namespace {
+
+uint16_t CountField(size_t n, const std::string& what)
+{
+    if (n > 0xFFFF)
+        throw DownloadError(what + " (" + std::to_string(n) + ") is more than a screen image can count (65535).");
+    return static_cast<uint16_t>(n);
+}
+
+// Clears the ports' tables when the image is done, also on failure.
+class PublishedTables {
+public:
+    PublishedTables(const PollTables& tables, DownloadPorts& ports) : m_ports(ports)
+    {
+        PublishPollTables(tables, ports);
+    }
+    ~PublishedTables() { ClearPollTables(m_ports); }
+    PublishedTables(const PublishedTables&) = delete;
+    PublishedTables& operator=(const PublishedTables&) = delete;
+
+private:
+    DownloadPorts& m_ports;
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool mergeTemplateGroups)
+{
+    std::unique_ptr<CUnit> clone = CloneUnit(part);
+    if (!clone)
+        throw DownloadError("A part of class " + std::to_string(part.GetType())
+                            + " cannot be copied for the download.");
+    FoldUnitConstants(*clone);
+    clone->ResolveAttrLinks();
+    std::vector<CUnit*> dead;
+    clone->CollectDeadUnits(dead);
+    clone->UnlinkUnits(dead);
+    std::vector<CUnit*> vars;
+    clone->CollectLinkedVars(vars);
+    clone->PruneAttached(vars);
+    const bool hasAttributes = !clone->m_attrList.empty();
+    std::vector<std::unique_ptr<CUnit>> results = OptimizeCopy(std::move(clone), hasAttributes);
+    if (mergeTemplateGroups)
+        for (auto& result : results)
+            result->MergeTemplateGroups();
+    return results;
+}
+
+std::unique_ptr<CPic> MakeDownloadCopy(const CPic& pic, std::vector<uint16_t>& calledWindows,
+                                       bool mergeTemplateGroups)
+{
+    auto copy = std::make_unique<CPic>(PicDefaults{pic.m_nWidth, pic.m_nHeight, pic.m_crBack});
+    copy->m_nId = pic.m_nId;
+    copy->m_byFrame = pic.m_byFrame;
+    for (const auto& part : pic.m_units)
+        for (auto& result : MakePartDownloadCopy(*part, mergeTemplateGroups))
+            copy->m_units.push_back(std::move(result));
+    for (auto& part : copy->m_units)
+        part->CollectCalledWindows(calledWindows);
+    return copy;
+}
+
+std::vector<CUnit*> DownloadOrder(const CPic& pic)
+{
+    std::vector<CUnit*> order;
+    for (const auto& part : pic.m_units)
+        if (part->IsSystemUnit())
+            order.push_back(part.get());
+    for (const auto& part : pic.m_units)
+        if (!part->IsSystemUnit())
+            order.push_back(part.get());
+    return order;
+}
+
+int GetPicDownloadSize(CPic& pic, DownloadContext& ctx, const PollTables& polls)
+{
+    int size = ColorSize(ctx) + 2; // background, part count
+    for (CUnit* part : DownloadOrder(pic))
+        size += 2 + part->GetDownloadSize(ctx); // unit count, record
+    return size + GetPollEntriesSize(polls);
+}
+
+void WritePicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext& ctx, const PollTables& polls)
+{
+    const std::vector<CUnit*> order = DownloadOrder(pic);
+    const int size = GetPicDownloadSize(pic, ctx, polls);
+    platform::ByteWriter image;
+    WriteColor(image, pic.m_crBack, ctx);                           // background
+    image.u16(CountField(order.size(), "The number of parts"));     // part count
+    for (CUnit* part : order) {
+        image.u16(CountField(static_cast<size_t>(part->CountUnits()), "The number of units of a part"));
+        platform::ByteWriter record;                                // unit count, then the record
+        WritePartDownload(*part, record, ctx);
+        image.bytes(record.data());
+    }
+    WritePollEntries(image, polls);                                 // poll entries, port 0 then port 1
+    if (image.size() != static_cast<size_t>(size))
+        throw DownloadError("The download image of screen " + std::to_string(pic.m_nId) + " took "
+                            + std::to_string(image.size()) + " bytes, " + std::to_string(size) + " were counted.");
+    out.bytes(image.data());
+}
+
+PollTables BuildPicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext& ctx, DownloadPorts& ports)
+{
+    PollTables polls = BuildPollTables(pic, ports);
+    PublishedTables published(polls, ports);
+    WritePicDownloadImage(pic, out, ctx, polls);
+    return polls;
+}

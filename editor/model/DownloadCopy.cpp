@@ -1,0 +1,106 @@
+#include "editor/model/DownloadCopy.h"
+
+#include <algorithm>
+
+#include "editor/model/DownloadPorts.h"
+#include "editor/model/Unit.h"
+
+namespace {
+
+void AddOnce(std::vector<CUnit*>& list, CUnit* unit)
+{
+    if (unit && std::find(list.begin(), list.end(), unit) == list.end())
+        list.push_back(unit);
+}
+
+template <class F> void ForBothLists(CUnit& unit, F f)
+{
+    for (auto& child : unit.m_memberList)
+        f(*child);
+    for (auto& child : unit.m_attachList)
+        f(*child);
+}
+
+} // namespace
+
+// ---- Base forms of the copy steps ---------------------------------------------
+
+void CUnit::CollectLinkedVars(std::vector<CUnit*>& vars)
+{
+    ForBothLists(*this, [&](CUnit& c) { c.CollectLinkedVars(vars); });
+    for (const LinkRecord* link : {&m_linkX, &m_linkY, &m_linkW, &m_linkH})
+        AddOnce(vars, link->var);
+    for (const UnitAttr& attr : m_attrList)
+        AddOnce(vars, attr.own.var);
+}
+
+void CUnit::PruneAttached(const std::vector<CUnit*>& vars)
+{
+    m_attachList.remove_if([&](const std::unique_ptr<CUnit>& unit) {
+        return unit->IsVariableUnit() && std::find(vars.begin(), vars.end(), unit.get()) == vars.end();
+    });
+    ForBothLists(*this, [&](CUnit& c) { c.PruneAttached(vars); });
+}
+
+void CUnit::MergeTemplateGroups()
+{
+    ForBothLists(*this, [](CUnit& c) { c.MergeTemplateGroups(); });
+}
+
+bool CUnit::IsVariableUnit() const
+{
+    return false;
+}
+
+bool CUnit::GetPollRead(PollRead&) const
+{
+    return false;
+}
+
+// ---- Helpers of the download copy ----------------------------------------------
+
+void FoldUnitConstants(CUnit& unit)
+{
+    ForBothLists(unit, [](CUnit& c) { FoldUnitConstants(c); });
+    unit.FoldConstantLinks();
+}
+
+std::unique_ptr<CUnit> TakeUnitFromTree(CUnit& root, const CUnit* unit)
+{
+    for (UnitList* list : {&root.m_memberList, &root.m_attachList}) {
+        for (auto& child : *list) {
+            if (child.get() == unit)
+                return CUnit::TakeUnit(*list, unit);
+            if (auto taken = TakeUnitFromTree(*child, unit))
+                return taken;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<CUnit>> OptimizeCopy(std::unique_ptr<CUnit> part, bool intoList)
+{
+    std::vector<CUnit*> answer;
+    if (intoList) {
+        part->OptimizeInto(answer);
+    } else {
+        CUnit* result = nullptr;
+        part->Optimize(&result);
+        answer.push_back(result);
+    }
+    CUnit* const root = part.get(); // stays valid while `part` or `out` holds it
+    std::vector<std::unique_ptr<CUnit>> out;
+    std::vector<CUnit*> seen;
+    for (CUnit* unit : answer) {
+        if (!unit || std::find(seen.begin(), seen.end(), unit) != seen.end())
+            continue;
+        seen.push_back(unit);
+        if (unit == root)
+            out.push_back(std::move(part));
+        else if (auto taken = TakeUnitFromTree(*root, unit))
+            out.push_back(std::move(taken));
+        else
+            out.emplace_back(unit);
+    }
+    return out; // `part`, when not in the answer, is deleted here
+}
