@@ -129,6 +129,15 @@ void CUnitAct::ResolveAttrLinks()
     });
 }
 
+void CUnitAct::CollectLinkedVars(std::vector<CUnit*>& vars)
+{
+    CUnit::CollectLinkedVars(vars);
+    ForEachPortLink([&](LinkRecord& link) {
+        if (link.var && std::find(vars.begin(), vars.end(), link.var) == vars.end())
+            vars.push_back(link.var);
+    });
+}
+
 Value CUnitAct::GetPortValue(int port)
 {
     if (port != kPortValue)

@@ -59,8 +59,11 @@ public:
     // ports take part without code of their own:
     // links that name a removed unit are emptied,
     void UnlinkUnits(const std::vector<CUnit*>& removed) override;
-    // and links to a named attribute are re-pointed at the port it resolves to.
+    // and links to a named attribute are re-pointed at the port it resolves to,
     void ResolveAttrLinks() override;
+    // and the variables the links name are listed (once each), so that the
+    // download copy keeps them.
+    void CollectLinkedVars(std::vector<CUnit*>& vars) override;
 
     // The move cursor inside the box (not normalised), 0 outside.
     int GetCursorAt(int x, int y) const override;

@@ -26,6 +26,7 @@ public:
     std::string GetName() const override { return "Var"; }
     void Draw(platform::gui::Canvas&, int) override {}
     Value GetVarValue() override { return value; }
+    bool IsVariableUnit() const override { return true; }
     int GetDownloadSize(DownloadContext& ctx) override { return CUnit::GetDownloadSize(ctx); }
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
     {

@@ -380,3 +380,24 @@ TEST_F(UnitActBox, DrawsNameAndDashedOutlineInTheInverseOfTheBackground)
 }
 
 } // namespace
+
+namespace {
+
+TEST(UnitActLinks, VariablesOfThePortsAreKeptInTheDownloadCopy)
+{
+    auto jump = std::make_unique<CUnitActJump>();
+    CUnit* var = jump->AppendAttached(std::make_unique<TestVar>());
+    jump->m_linkValue.var = var;
+    std::vector<CUnit*> vars;
+    jump->CollectLinkedVars(vars);
+    jump->CollectLinkedVars(vars);
+    ASSERT_EQ(vars.size(), 1u);
+    EXPECT_EQ(vars[0], var);
+
+    jump->AppendAttached(std::make_unique<TestVar>()); // named by no link
+    jump->PruneAttached(vars);
+    ASSERT_EQ(jump->m_attachList.size(), 1u);
+    EXPECT_EQ(jump->m_attachList.front().get(), var);
+}
+
+} // namespace
