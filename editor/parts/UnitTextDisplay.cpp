@@ -1,0 +1,311 @@
+// CUnitText: the text it shows, its measuring and its drawing with the
+// three text effects (displaced copies, outline, fill).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "editor/panel/PanelSettings.h"
+#include "editor/parts/UnitText.h"
+#include "platform/Text.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Canvas.h"
+
+using platform::gui::Canvas;
+using platform::gui::Point;
+using platform::gui::PointF;
+using platform::gui::Rect;
+using platform::gui::RectF;
+using platform::gui::Size;
+
+namespace {
+
+// The placeholder of a wide character: U+4E2D in the project code page.
+const std::string kWidePlaceholder = "\xD6\xD0";
+
+template <class... Args>
+std::string Format(const char* format, Args... args)
+{
+    char buffer[128];
+    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    return std::string(buffer, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
+}
+
+// Inserts the decimal point `decimals` places before the end of the digits
+// (at the start when the text is shorter).
+void InsertPoint(std::string& text, int decimals)
+{
+    if (decimals <= 0)
+        return;
+    const int at = static_cast<int>(text.size()) - decimals;
+    text.insert(static_cast<size_t>(std::max(at, 0)), ".");
+}
+
+std::string Placeholder(int mode, int kind, int length, int decimals, bool wide)
+{
+    if (mode == CUnitText::kModeText) {
+        if (!wide)
+            return std::string(static_cast<size_t>(std::max(length, 0)), 'A');
+        std::string s;
+        for (int i = 0; i < (length + 1) / 2; ++i)
+            s += kWidePlaceholder;
+        return s;
+    }
+    std::string s(static_cast<size_t>(std::max(length, 0)), kind == CUnitText::kKindHex ? 'F' : '0');
+    if (decimals > 0) {
+        const int at = length - decimals;
+        s.insert(static_cast<size_t>(std::max(at, 0)), ".");
+    }
+    if (kind == CUnitText::kKindSigned)
+        s.insert(0, "-");
+    return s;
+}
+
+// The segments of a text between its CR characters (an LF stays in the next segment).
+std::vector<std::string> SplitAtCr(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t cr = text.find('\r', start);
+        lines.push_back(text.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
+        if (cr == std::string::npos)
+            return lines;
+        start = cr + 1;
+    }
+}
+
+// A segment as it is drawn: UTF-8, without the LF that followed its CR.
+std::string DrawnLine(const std::string& segment)
+{
+    const size_t skip = !segment.empty() && segment.front() == '\n' ? 1 : 0;
+    return platform::GbkToUtf8(std::string_view(segment).substr(skip));
+}
+
+int RoundHalfAway(float v)
+{
+    return static_cast<int>(v > 0 ? v + 0.5f : v - 0.5f);
+}
+
+platform::gui::SmoothColor Opaque(ColorRef c)
+{
+    return platform::gui::SmoothColor{c & 0xFFFFFF, 255};
+}
+
+// The brush of the fill effect: words 9 to 16 of the style.
+platform::gui::SmoothBrush FillBrush(const SELFFONTSTYLE& s, const RectF& box)
+{
+    using platform::gui::LinearMode;
+    using platform::gui::SmoothBrush;
+    const int direction = std::clamp(s.nFillStyle, 0, 3);
+    switch (s.nFillKind) {
+    case 1:
+        return SmoothBrush::Hatch(s.nFillStyle, Opaque(s.crFill[0]), Opaque(s.crFill[1]));
+    case 2:
+        return SmoothBrush::Linear(box, static_cast<LinearMode>(direction), Opaque(s.crFill[0]), Opaque(s.crFill[1]));
+    case 3: {
+        SmoothBrush b = SmoothBrush::Linear(box, static_cast<LinearMode>(direction), Opaque(s.crFill[0]),
+                                            Opaque(s.crFill[2]));
+        const float middle = std::isfinite(s.fFillFactor) ? std::clamp(s.fFillFactor, 0.0f, 1.0f) : 0.5f;
+        b.SetInterpolationColors({Opaque(s.crFill[0]), Opaque(s.crFill[1]), Opaque(s.crFill[2])},
+                                 {0.0f, middle, 1.0f});
+        return b;
+    }
+    default:
+        return SmoothBrush::Solid(Opaque(s.crFill[0]));
+    }
+}
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+Rect OuterRect(const RectF& r, double grow)
+{
+    return {static_cast<int>(std::floor(r.x - grow)), static_cast<int>(std::floor(r.y - grow)),
+            static_cast<int>(std::ceil(r.x + r.width + grow)), static_cast<int>(std::ceil(r.y + r.height + grow))};
+}
+
+} // namespace
+
+// ---- Display text ----------------------------------------------------------------
+
+std::string CUnitText::GetDisplayText() const
+{
+    if (IsLinked())
+        return Placeholder(IsTextMode() ? kModeText : kModeNumber, m_nNumKind, m_nLength, m_nDecimals,
+                           m_bDefaultFont != 0);
+    if (IsTextMode())
+        return m_strText;
+    const int w = m_nLength;
+    const int d = m_nDecimals;
+    const bool zeros = m_bLeadingZeros != 0;
+    std::string s;
+    switch (m_nNumKind) {
+    case kKindSigned:
+        s = zeros ? Format("%0*d", w, m_nValue) : Format("%*d", w, m_nValue);
+        InsertPoint(s, d);
+        break;
+    case kKindHex:
+        s = zeros ? Format("%0*x", w, static_cast<unsigned>(m_nValue)) : Format("%*x", w, static_cast<unsigned>(m_nValue));
+        InsertPoint(s, d);
+        break;
+    case kKindFloat:
+        s = zeros ? Format("%0*.*f", w, d, m_dValue) : Format("%*.*f", w, d, m_dValue);
+        break;
+    default:
+        s = zeros ? Format("%0*u", w, static_cast<unsigned>(m_nValue)) : Format("%*u", w, static_cast<unsigned>(m_nValue));
+        InsertPoint(s, d);
+        break;
+    }
+    return s;
+}
+
+Point CUnitText::RotatePoint(int degrees, unsigned length)
+{
+    const float a = static_cast<float>(degrees) * 3.1415926f / 180.0f;
+    const float x = std::cos(a) * static_cast<float>(length);
+    const float y = -(std::sin(a) * static_cast<float>(length));
+    return {RoundHalfAway(x), RoundHalfAway(y)};
+}
+
+Size MeasureLines(const std::string& text, const Canvas& dc)
+{
+    const std::vector<std::string> lines = SplitAtCr(text);
+    int widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, dc.GetTextExtent(DrawnLine(line)).cx);
+    const int lineHeight = dc.GetTextExtent("dd").cy;
+    return {widest, lineHeight * static_cast<int>(lines.size())};
+}
+
+// ---- Drawing ------------------------------------------------------------------------
+
+ColorRef CUnitText::EffectiveFore() const
+{
+    int kind = ValueKind::None;
+    const ColorRef c = const_cast<CUnitText*>(this)->GetLinkColor(m_linkFore, &kind);
+    return kind == ValueKind::Color ? c : m_crFore;
+}
+
+ColorRef CUnitText::EffectiveBack() const
+{
+    int kind = ValueKind::None;
+    const ColorRef c = const_cast<CUnitText*>(this)->GetLinkColor(m_linkBack, &kind);
+    return kind == ValueKind::Color ? c : m_crBack;
+}
+
+Rect CUnitText::DrawStyledText(Canvas& dc, const SELFFONTSTYLE& style, const std::string& text, ColorRef fore,
+                               ColorRef back, bool drawBackground) const
+{
+    fore &= 0xFFFFFF;
+    back &= 0xFFFFFF;
+    const platform::gui::LogFont& font = DrawingFont();
+    const platform::gui::LogFont previous = dc.SelectFont(font);
+    const Size block = MeasureLines(text, dc);
+    const int lineHeight = dc.GetTextExtent("dd").cy;
+    const UnitRect part = GetShowRect();
+    const Rect partRect{part.x, part.y, part.x + part.w, part.y + part.h};
+    auto place = [](int align, int room, int size) { return align == 1 ? (room - size) / 2 : align == 2 ? room - size : 0; };
+    const int left = part.x + place(m_nHAlign, part.w, block.cx);
+    const int top = part.y + place(m_nVAlign, part.h, block.cy);
+    const std::vector<std::string> lines = SplitAtCr(text);
+
+    Rect covered{left, top, left + block.cx, top + block.cy};
+    if (drawBackground) {
+        dc.FillRect(partRect, platform::gui::Brush::Solid(back));
+        covered = Union(covered, partRect);
+    }
+
+    if (!style.HasEffect()) {
+        dc.SetTextColor(fore);
+        const auto mode = dc.SetBkMode(platform::gui::BackgroundMode::Transparent);
+        const uint32_t align = m_nHAlign == 1 ? platform::gui::draw_text::Center
+                             : m_nHAlign == 2 ? platform::gui::draw_text::Right : platform::gui::draw_text::Left;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const int y = top + static_cast<int>(i) * lineHeight;
+            Rect r{left, y, left + block.cx, y + lineHeight};
+            dc.DrawText(DrawnLine(lines[i]), r, align | platform::gui::draw_text::SingleLine
+                                                    | platform::gui::draw_text::NoPrefix
+                                                    | platform::gui::draw_text::NoClip);
+        }
+        dc.SetBkMode(mode);
+        dc.SelectFont(previous);
+        return covered;
+    }
+
+    // The text as a path, each line placed by the horizontal alignment, moved by (dx, dy).
+    auto textPath = [&](int dx, int dy) {
+        platform::gui::Path path;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string line = DrawnLine(lines[i]);
+            const int w = dc.GetTextExtent(line).cx;
+            const int x = left + place(m_nHAlign, block.cx, w);
+            const int y = top + static_cast<int>(i) * lineHeight;
+            path.AddString(line, font, PointF{static_cast<double>(x + dx), static_cast<double>(y + dy)});
+        }
+        return path;
+    };
+    const platform::gui::Path body = textPath(0, 0);
+    const RectF box = body.IsEmpty() ? RectF{double(left), double(top), double(block.cx), double(block.cy)} : body.Bounds();
+
+    if (style.bShadow) {
+        std::vector<Point> offsets;
+        if (style.nShadowMode == 2)
+            offsets.push_back({1, 1});
+        else if (style.nShadowMode == 3)
+            offsets.push_back({-1, -1});
+        else if (style.nShadowMode == 1)
+            for (int n = style.nShadowDistance; n >= 1; --n)
+                offsets.push_back(RotatePoint(style.nShadowAngle, static_cast<unsigned>(n)));
+        else
+            offsets.push_back(RotatePoint(style.nShadowAngle, static_cast<unsigned>(std::max(style.nShadowDistance, 0))));
+        const auto brush = platform::gui::SmoothBrush::Solid(Opaque(style.crShadow));
+        for (const Point& o : offsets) {
+            const platform::gui::Path copy = textPath(o.x, o.y);
+            dc.FillPath(brush, copy);
+            if (!copy.IsEmpty())
+                covered = Union(covered, OuterRect(copy.Bounds(), 1));
+        }
+    }
+    // The body: the fill brush with the fill switch on, else the text colour.
+    dc.FillPath(style.bFill ? FillBrush(style, box) : platform::gui::SmoothBrush::Solid(Opaque(fore)), body);
+    double grow = 1;
+    if (style.bOutline) {
+        const double width = std::max(style.nOutlineWidth, 1);
+        dc.DrawPath(platform::gui::SmoothPen{Opaque(style.crOutline), width}, body);
+        grow += width / 2;
+    }
+    if (!body.IsEmpty())
+        covered = Union(covered, OuterRect(box, grow));
+    dc.SelectFont(previous);
+    return covered;
+}
+
+void CUnitText::Draw(Canvas& dc, int /*flag*/)
+{
+    if (!m_bShow)
+        return;
+    DrawStyledText(dc, m_style, GetDisplayText(), EffectiveFore(), EffectiveBack(), m_bTransparent == 0);
+}
+
+// A screen-sized scratch picture, at least as large as the part.
+platform::gui::Bitmap TextScreenPicture(const CUnit& part, const panel::PanelSettings& panel)
+{
+    const UnitRect r = part.GetShowRect();
+    const int width = std::max({panel.GetScreenWidth(), r.x + r.w, 1});
+    const int height = std::max({panel.GetScreenHeight(), r.y + r.h, 1});
+    return platform::gui::Bitmap(width, height, 32);
+}
+
+Size CUnitText::MeasureText() const
+{
+    platform::gui::Bitmap picture = TextScreenPicture(*this, panel::CurrentPanelSettings());
+    Canvas dc(picture);
+    const Rect covered = DrawStyledText(dc, m_style, GetDisplayText(), 0x000000, 0xFFFFFF, false);
+    return {covered.Width(), covered.Height()};
+}

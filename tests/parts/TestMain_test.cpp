@@ -1,0 +1,30 @@
+// Sets up every part test: the English resource library as the resource
+// module and the part classes registered.
+#include <gtest/gtest.h>
+
+#include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitText.h"
+#include "platform/gui/testing/GuiTest.h"
+#include "platform/resources/ResourceModule.h"
+
+namespace {
+
+class PartEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        platform::gui::testing::InitGuiTesting();
+        std::string error;
+        std::shared_ptr<const platform::res::ResourceModule> module =
+            platform::res::ResourceModule::Load("en", &error, VELT_BIN_DIR);
+        ASSERT_NE(module, nullptr) << error;
+        platform::res::SetResourceModule(module);
+        RegisterTextParts(UnitRegistry::Global());
+    }
+    void TearDown() override { platform::res::SetResourceModule(nullptr); }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new PartEnvironment);
+
+} // namespace

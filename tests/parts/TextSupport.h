@@ -1,0 +1,75 @@
+// Helpers shared by the text part tests.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/model/Unit.h"
+#include "editor/model/UnitServices.h"
+#include "editor/parts/UnitText.h"
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+inline Bytes Le16(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8)}; }
+inline Bytes Le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+inline Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+inline const Bytes kUnboundLink(8, 0xFF);
+
+// The unit record of a part of class 32804 with every base field at its
+// default: 114 bytes.
+inline Bytes DefaultTextBaseRecord()
+{
+    return Concat({
+        Le32(CUnitText::kClassType),          // class type
+        {0x07, 0x00},                         // unit record version 7
+        {0x00},                               // attached count
+        {0x00, 0x00},                         // member count
+        {0x00, 0x00, 0x00, 0x00},             // attribute count
+        {0x01},                               // shown
+        {0x00, 0x00, 0x00, 0x00},             // flags
+        {0xFF, 0xFF, 0xFF, 0xFF},             // template kind -1
+        {0x00},                               // locked
+        Bytes(16, 0x00),                      // width, height, x, y
+        Bytes(8, 0x00),                       // link id, option
+        {0x01, 0x00},                         // name: length 1, NUL
+        {0x01},                               // layout mode
+        Bytes(32, 0x00),                      // ratios
+        kUnboundLink, kUnboundLink, kUnboundLink, kUnboundLink, // links X, Y, W, H
+    });
+}
+
+// The 60 bytes of a font: height, weight, the flag bytes and the face.
+inline Bytes FontBytes(int32_t height, int32_t width, int32_t weight, uint8_t pitch, const std::string& face)
+{
+    Bytes faceBytes(32, 0);
+    std::copy(face.begin(), face.end(), faceBytes.begin());
+    return Concat({Le32(uint32_t(height)), Le32(uint32_t(width)), Le32(0), Le32(0), Le32(uint32_t(weight)),
+                   {0, 0, 0, 0, 0, 0, 0, pitch}, faceBytes});
+}
+
+// The 68 bytes of a new text effect: word 7 = 1, word 16 = 0.5.
+inline Bytes DefaultStyleBytes()
+{
+    return Concat({Bytes(28, 0), Le32(1), Bytes(32, 0), {0x00, 0x00, 0x00, 0x3F}});
+}
+
+inline std::unique_ptr<CUnitText> ReadText(const Bytes& bytes, std::string* error = nullptr)
+{
+    size_t pos = 0;
+    std::unique_ptr<CUnit> unit = BytesToUnit(bytes, pos, error);
+    if (!unit || pos != bytes.size() || !dynamic_cast<CUnitText*>(unit.get()))
+        return nullptr;
+    return std::unique_ptr<CUnitText>(static_cast<CUnitText*>(unit.release()));
+}
