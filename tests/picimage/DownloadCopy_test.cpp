@@ -85,7 +85,8 @@ TEST_F(DownloadCopyTest, CopyKeepsScreenFieldsAndCollectsCalledWindows)
 }
 
 // A variable that folds to a constant and one that nothing links are
-// dropped; a variable still linked and an attached unit that is no variable stay.
+// dropped; variables still linked (by a port or by a named attribute) and an
+// attached unit that is no variable stay.
 TEST_F(DownloadCopyTest, UnusedAttachedVariablesArePrunedAfterFolding)
 {
     auto part = std::make_unique<ProbeUnit>();
@@ -99,6 +100,8 @@ TEST_F(DownloadCopyTest, UnusedAttachedVariablesArePrunedAfterFolding)
     part->m_linkX.var = addVar("constant", 1);
     part->m_linkY.var = addVar("live", 0);
     addVar("unlinked", 0);
+    part->m_attrList.emplace_back();
+    part->m_attrList.back().own.var = addVar("attribute", 0);
     part->AppendAttached(std::make_unique<ProbeUnit>())->m_strName = "statement";
 
     auto results = MakePartDownloadCopy(*part, true);
@@ -106,7 +109,7 @@ TEST_F(DownloadCopyTest, UnusedAttachedVariablesArePrunedAfterFolding)
     std::vector<std::string> kept;
     for (auto& a : results[0]->m_attachList)
         kept.push_back(a->m_strName);
-    EXPECT_EQ(kept, (std::vector<std::string>{"live", "statement"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"live", "attribute", "statement"}));
     EXPECT_EQ(results[0]->m_rect.x, 55);
     EXPECT_EQ(results[0]->m_linkX.var, nullptr);
     ASSERT_NE(results[0]->m_linkY.var, nullptr);
