@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "editor/panel/LoadPanelIni.h"
-#include "editor/panel/LogFontData.h"
+#include "editor/panel/SystemFont.h"
 #include "editor/project/RecordError.h"
 #include "editor/project/ScreenTemplateFile.h"
 #include "platform/Bytes.h"
@@ -77,63 +77,12 @@ std::string ReadText8(platform::ByteReader& in)
 
 // ---- Fixed records ------------------------------------------------------------------------
 
-void WriteFont(platform::ByteWriter& out, const SystemFont& f)
-{
-    out.i32(f.height);
-    out.i32(f.width);
-    out.i32(f.escapement);
-    out.i32(f.orientation);
-    out.i32(f.weight);
-    out.u8(f.italic);
-    out.u8(f.underline);
-    out.u8(f.strikeOut);
-    out.u8(f.charSet);
-    out.u8(f.outPrecision);
-    out.u8(f.clipPrecision);
-    out.u8(f.quality);
-    out.u8(f.pitchAndFamily);
-    out.bytes(f.faceName, sizeof f.faceName);
-}
+void WriteFont(platform::ByteWriter& out, const SystemFont& f) { f.Write(out); }
 
 SystemFont ReadFont(platform::ByteReader& in)
 {
-    SystemFont f;
-    f.height = in.i32();
-    f.width = in.i32();
-    f.escapement = in.i32();
-    f.orientation = in.i32();
-    f.weight = in.i32();
-    f.italic = in.u8();
-    f.underline = in.u8();
-    f.strikeOut = in.u8();
-    f.charSet = in.u8();
-    f.outPrecision = in.u8();
-    f.clipPrecision = in.u8();
-    f.quality = in.u8();
-    f.pitchAndFamily = in.u8();
-    in.bytes(f.faceName, sizeof f.faceName);
-    f.faceName[sizeof f.faceName - 1] = 0;
-    return f;
-}
-
-SystemFont FontFrom(const panel::LogFontData& l)
-{
-    SystemFont f;
-    f.height = l.lfHeight;
-    f.width = l.lfWidth;
-    f.escapement = l.lfEscapement;
-    f.orientation = l.lfOrientation;
-    f.weight = l.lfWeight;
-    f.italic = l.lfItalic;
-    f.underline = l.lfUnderline;
-    f.strikeOut = l.lfStrikeOut;
-    f.charSet = l.lfCharSet;
-    f.outPrecision = l.lfOutPrecision;
-    f.clipPrecision = l.lfClipPrecision;
-    f.quality = l.lfQuality;
-    f.pitchAndFamily = l.lfPitchAndFamily;
-    std::memcpy(f.faceName, l.lfFaceName, sizeof f.faceName);
-    f.faceName[sizeof f.faceName - 1] = 0;
+    SystemFont f = SystemFont::Read(in);
+    f.faceName.back() = 0;
     return f;
 }
 
@@ -326,9 +275,9 @@ void ProjectReader::ReadFontField(bool withDefaults)
         return;
     // Older projects take the panel model's font from the language folder's Note.ini.
     const std::string noteIni = platform::JoinPath(platform::JoinPath(m_env.programDir, m_env.languageFolder), "Note.ini");
-    panel::LogFontData font;
+    SystemFont font;
     if (panel::ReadLogFont(noteIni, panel::SystemFontSection(m_s.panelFolder), font))
-        m_s.systemFont = FontFrom(font);
+        m_s.systemFont = font;
 }
 
 void ProjectReader::ReadDownloadPort(bool withDefaults)

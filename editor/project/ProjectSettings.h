@@ -3,6 +3,8 @@
 // colour form that the build needs to write colours for the panel.
 #pragma once
 
+#include "platform/LogFont.h"
+
 #include "editor/project/ComInfo.h"
 
 #include <array>
@@ -40,27 +42,7 @@ static_assert(sizeof(RegisterSizes) == 20);
 
 // The project's system font in its stored 60-byte form: five 32-bit values,
 // eight bytes, then a 32-byte zero-terminated face name.
-struct SystemFont {
-    int32_t height = 0;
-    int32_t width = 0;
-    int32_t escapement = 0;
-    int32_t orientation = 0;
-    int32_t weight = 0;
-    uint8_t italic = 0;
-    uint8_t underline = 0;
-    uint8_t strikeOut = 0;
-    uint8_t charSet = 0;
-    uint8_t outPrecision = 0;
-    uint8_t clipPrecision = 0;
-    uint8_t quality = 0;
-    uint8_t pitchAndFamily = 0;
-    char faceName[32] = {};
-
-    bool operator==(const SystemFont&) const = default;
-};
-static_assert(sizeof(SystemFont) == 60);
-static_assert(offsetof(SystemFont, italic) == 20);
-static_assert(offsetof(SystemFont, faceName) == 28);
+using SystemFont = platform::LogFont;
 
 // One palette colour of the panel with its panel code.
 struct PanelPaletteEntry {

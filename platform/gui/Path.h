@@ -9,10 +9,11 @@
 
 #include "platform/gui/Geometry.h"
 #include "platform/gui/Region.h"
+#include "platform/LogFont.h"
 
 namespace platform::gui {
 
-struct LogFont;
+using platform::LogFont;
 
 class Path {
 public:

@@ -1,5 +1,5 @@
 #include "editor/panel/DeviceList.h"
-#include "editor/panel/LogFontData.h"
+#include "editor/panel/SystemFont.h"
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
@@ -82,24 +82,24 @@ TEST(LogFont, SystemFontOfAnOldProjectComesFromNoteIni)
 {
     EXPECT_EQ(SystemFontSection("\\Panel\\QC20\\QC20-57"), "QC2057_SystemFont");
     EXPECT_EQ(SystemFontSection("Q-D-1"), "QD1_SystemFont");
-    LogFontData font;
+    platform::LogFont font;
     ASSERT_TRUE(ReadLogFont(kCatalogue + "/en/Note.ini", SystemFontSection("\\Panel\\QC20\\QC20-57"), font));
-    EXPECT_EQ(font.lfHeight, -12);
-    EXPECT_EQ(font.lfWeight, 400);
-    EXPECT_EQ(font.lfCharSet, 134);
-    EXPECT_EQ(font.lfPitchAndFamily, 2);
-    EXPECT_STREQ(font.lfFaceName, "Arial");
+    EXPECT_EQ(font.height, -12);
+    EXPECT_EQ(font.weight, 400);
+    EXPECT_EQ(font.charSet, 134);
+    EXPECT_EQ(font.pitchAndFamily, 2);
+    EXPECT_EQ(font.Face(), "Arial");
 }
 
 TEST_F(Catalogue, LogFontCutsBytesAndLongFaceNames)
 {
     Write("Note.ini", "[F]\nlfHeight=-70000\nlfItalic=257\nlfFaceName=" + std::string(40, 'x') + "\n");
-    LogFontData font;
+    platform::LogFont font;
     ASSERT_TRUE(ReadLogFont((m_dir / "Note.ini").string(), "F", font));
-    EXPECT_EQ(font.lfHeight, -70000);
-    EXPECT_EQ(font.lfItalic, 1);
-    EXPECT_EQ(std::string(font.lfFaceName), std::string(31, 'x'));
-    font.lfWeight = 123;
+    EXPECT_EQ(font.height, -70000);
+    EXPECT_EQ(font.italic, 1);
+    EXPECT_EQ(font.Face(), std::string(31, 'x'));
+    font.weight = 123;
     EXPECT_FALSE(ReadLogFont((m_dir / "Note.ini").string(), "Missing", font));
-    EXPECT_EQ(font.lfWeight, 123);
+    EXPECT_EQ(font.weight, 123);
 }

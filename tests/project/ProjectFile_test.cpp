@@ -65,7 +65,7 @@ TEST_F(ProjectFileTest, FilledProjectRoundTrips)
     s.templateVersion = 9;
     s.downloadDeviceIni = folder.path() + kDeviceIni;
     s.systemFont.height = -14;
-    std::strcpy(s.systemFont.faceName, "Song");
+    s.systemFont.SetFace("Song");
     s.downloadPort = {115200, 8, 0, 1, 20, 5, 1, 1, 2, 6};
     s.plcPort = {9600, 7, 1, 2, 30, 8, 0, 1, 4, 3};
     s.registerSizes = {3, 10, 20, 1, 40};
@@ -350,7 +350,7 @@ TEST_F(ProjectFileTest, VersionBoundaries)
         EXPECT_EQ(s.plcDeviceIni, folder.path() + kDeviceIni);
         EXPECT_EQ(s.downloadDeviceIni, v >= 22 ? folder.path() + kDeviceIni : "");
         EXPECT_EQ(s.systemFont.height, v >= 12 ? -20 : -16);
-        EXPECT_STREQ(s.systemFont.faceName, v >= 12 ? "Song" : "Arial");
+        EXPECT_EQ(s.systemFont.Face(), v >= 12 ? "Song" : "Arial");
 
         const ComInfo& dp = s.downloadPort;
         EXPECT_EQ(dp.StationNo, v >= 7 ? 4 : 3);
