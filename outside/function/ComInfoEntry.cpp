@@ -17,13 +17,14 @@ FunctionComInfoDialog g_dialog = nullptr;
 
 constexpr std::array<uint32_t, 9> kBaudRates{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 187500};
 constexpr std::array<uint32_t, 2> kDataBits{7, 8};
-constexpr std::array<uint32_t, 2> kStopBits{1, 2};
+// Stop bits by their code: 0 one, 1 one and a half, 2 two.
+constexpr std::array<uint32_t, 3> kStopBits{0, 1, 2};
 constexpr uint32_t kMostParity = 2;
 
 constexpr uint32_t kDefaultBaudRate = 9600;
 constexpr uint32_t kDefaultDataBits = 8;
 constexpr uint32_t kDefaultParity = 0;
-constexpr uint32_t kDefaultStopBits = 1;
+constexpr uint32_t kDefaultStopBits = 0;
 
 template <size_t N> bool Offered(const std::array<uint32_t, N>& values, uint32_t v)
 {

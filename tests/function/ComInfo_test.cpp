@@ -75,14 +75,14 @@ TEST_F(FunctionComInfoSet, CancelInvalidOrUnchangedLeavesTheSettings)
 
 TEST_F(FunctionComInfoSet, ValuesTheDialogCannotOfferStartAtTheDefaults)
 {
-    settings = FunctionComInfo{0, 0, 9, 0, 5, 2, 0, 1, 2, 4};
+    settings = FunctionComInfo{0, 0, 9, 7, 5, 2, 0, 1, 2, 4};
     g_script = [](FunctionComInfo&) { return 1; };
     // Confirming the shown values stores them: the dialog showed nothing else.
     EXPECT_EQ(function.OnComInfoSet(settings, nullptr), 1);
     EXPECT_EQ(g_shown.baudRate, 9600u);
     EXPECT_EQ(g_shown.dataBits, 8u);
     EXPECT_EQ(g_shown.parity, 0u);
-    EXPECT_EQ(g_shown.stopBits, 1u);
+    EXPECT_EQ(g_shown.stopBits, 0u); // one stop bit
     EXPECT_EQ(g_shown.waitTime, 5);
     EXPECT_EQ(g_shown.virtualStation, 4u);
     EXPECT_EQ(std::memcmp(&settings, &g_shown, sizeof settings), 0);
