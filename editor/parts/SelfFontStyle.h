@@ -1,63 +1,89 @@
 // The text-effect record of a text part: seventeen 32-bit words, stored and
-// copied as one 68-byte block. The font page of the outside Glyphex library
-// edits it in place; the text part reads only the words named here.
+// copied as one 68-byte block. The font page with effects edits it in place;
+// the text part reads the words through the helpers below:
+//   words 0, 1, 2   the switches of displaced copies, outline and fill
+//   word 3          how the copies are displaced (2: (1, 1), 3: (-1, -1),
+//                   1: one copy per distance, else one copy)
+//   words 4, 5      the angle (degrees) and the distance of the copies
+//   word 6          the colour of the copies; word 7 the outline width
+//   word 8          the outline colour; word 9 how many fill colours are used
+//   words 11 to 15  the fill colours; word 16 (float) where the first ends
 #pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/Bytes.h"
 
 #if __has_include("outside/glyphtab/SelfFontStyle.h")
 #include "outside/glyphtab/SelfFontStyle.h"
 #else
-
-#include <cstdint>
-#include <cstring>
-
-#include "platform/Bytes.h"
-
 struct SELFFONTSTYLE {
     static constexpr size_t kSize = 68;
-    static constexpr int kWordCount = 17;
 
-    int32_t bShadow = 0;          // word 0: displaced copies of the text
-    int32_t bOutline = 0;         // word 1: the outline of the text path is stroked
-    int32_t bFill = 0;            // word 2: the text path is filled with the brush of words 9..16
-    int32_t nShadowMode = 0;      // word 3: 2 one copy at (1, 1), 3 one at (-1, -1), 1 one per distance, else one
-    int32_t nShadowAngle = 0;     // word 4: degrees
-    int32_t nShadowDistance = 0;  // word 5
-    uint32_t crShadow = 0;        // word 6
-    int32_t nOutlineWidth = 1;    // word 7
-    uint32_t crOutline = 0;       // word 8
-    int32_t nFillKind = 0;        // word 9: 0 solid, 1 hatch, 2 two-colour gradient, 3 three-colour gradient
-    int32_t nFillStyle = 0;       // word 10: hatch style or gradient direction
-    uint32_t crFill[5] = {};      // words 11..15
-    float fFillFactor = 0.5f;     // word 16: where the middle colour of a gradient lies (0..1)
+    int32_t bShadow = 0;
+    int32_t bOutline = 0;
+    int32_t bGradient = 0;
+    int32_t nShadowDx = 0;
+    int32_t nShadowDy = 0;
+    int32_t nGradientMode = 0;
+    uint32_t crShadow = 0;
+    int32_t nOutlineWidth = 1;
+    uint32_t crOutline = 0;
+    int32_t nGradientSteps = 0;
+    int32_t nReserved = 0;
+    uint32_t crGradient[5] = {};
+    float fGradientMiddle = 0.5f;
 
-    // Every word 0 (the construction defaults set words 7 and 16).
-    static SELFFONTSTYLE Zero()
-    {
-        SELFFONTSTYLE s;
-        s.nOutlineWidth = 0;
-        s.fFillFactor = 0.0f;
-        return s;
-    }
-
-    // Any effect switch on: the text is drawn as a path.
-    bool HasEffect() const { return bShadow != 0 || bOutline != 0 || bFill != 0; }
-
-    void Write(platform::ByteWriter& out) const
-    {
-        uint8_t raw[kSize];
-        std::memcpy(raw, this, kSize);
-        out.bytes(raw, kSize);
-    }
-    static SELFFONTSTYLE Read(platform::ByteReader& in)
-    {
-        uint8_t raw[kSize];
-        in.bytes(raw, kSize);
-        SELFFONTSTYLE s;
-        std::memcpy(&s, raw, kSize);
-        return s;
-    }
-    bool operator==(const SELFFONTSTYLE& o) const { return std::memcmp(this, &o, kSize) == 0; }
+    bool HasEffect() const { return bShadow != 0 || bOutline != 0 || bGradient != 0; }
+    friend bool operator==(const SELFFONTSTYLE&, const SELFFONTSTYLE&) = default;
 };
-static_assert(sizeof(SELFFONTSTYLE) == SELFFONTSTYLE::kSize);
-
 #endif
+
+static_assert(sizeof(SELFFONTSTYLE) == 68 && std::is_trivially_copyable_v<SELFFONTSTYLE>);
+
+namespace text_style {
+
+inline constexpr int kShadowMode = 3;
+inline constexpr int kShadowAngle = 4;
+inline constexpr int kShadowDistance = 5;
+inline constexpr int kFillColorCount = 9;
+
+// Word `index` (0..16) of the record.
+inline int32_t Word(const SELFFONTSTYLE& s, int index)
+{
+    int32_t w;
+    std::memcpy(&w, reinterpret_cast<const uint8_t*>(&s) + 4 * index, 4);
+    return w;
+}
+inline void SetWord(SELFFONTSTYLE& s, int index, int32_t w)
+{
+    std::memcpy(reinterpret_cast<uint8_t*>(&s) + 4 * index, &w, 4);
+}
+
+// The 68 bytes as stored (little-endian words in order).
+inline void Write(const SELFFONTSTYLE& s, platform::ByteWriter& out)
+{
+    for (int i = 0; i < 17; ++i)
+        out.i32(Word(s, i));
+}
+inline SELFFONTSTYLE Read(platform::ByteReader& in)
+{
+    in.require(68, "text effect");
+    SELFFONTSTYLE s;
+    for (int i = 0; i < 17; ++i)
+        SetWord(s, i, in.i32());
+    return s;
+}
+
+// Every word 0 (a new record starts with words 7 and 16 set).
+inline SELFFONTSTYLE Zero()
+{
+    SELFFONTSTYLE s;
+    for (int i = 0; i < 17; ++i)
+        SetWord(s, i, 0);
+    return s;
+}
+
+} // namespace text_style

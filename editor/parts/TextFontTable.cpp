@@ -10,7 +10,7 @@ TextFontRecord TextFontRecord::Companion()
     TextFontRecord r;
     r.kind = kWideCompanion;
     r.font = platform::gui::LogFont{};
-    r.style = SELFFONTSTYLE::Zero();
+    r.style = text_style::Zero();
     return r;
 }
 
@@ -18,7 +18,7 @@ void TextFontRecord::Write(platform::ByteWriter& out) const
 {
     out.u32(kind);        // kind
     font.Write(out);      // LOGFONT
-    style.Write(out);     // style block
+    text_style::Write(style, out); // style block
     out.u32(fore);        // text colour
     out.u32(back);        // background colour
     out.u32(transparent); // transparent flag

@@ -51,7 +51,7 @@ void MatchStyleColors(SELFFONTSTYLE& style)
 {
     panel::MatchPanelColor(style.crShadow);
     panel::MatchPanelColor(style.crOutline);
-    for (ColorRef& c : style.crFill)
+    for (ColorRef& c : style.crGradient)
         panel::MatchPanelColor(c);
 }
 
@@ -323,7 +323,7 @@ void CUnitText::Save(SaveContext& ctx) const
     SaveLink(ctx, m_linkTransparent);
     SaveLink(ctx, m_linkValue);
     SaveLink(ctx, m_linkLeadingZeros);
-    m_style.Write(out);                                    // text effect
+    text_style::Write(m_style, out);                                    // text effect
     if (m_strDisplayChars)                                 // display characters
         WriteCountedText(out, *m_strDisplayChars);
     else
@@ -395,7 +395,7 @@ void CUnitText::Load(platform::ByteReader& in, LoadContext& ctx)
     if (version >= 3)                                       // version 3 on: leading-zeros link
         LoadLink(in, ctx, m_linkLeadingZeros);
     if (version >= 6) {                                     // version 6 on: text effect
-        m_style = SELFFONTSTYLE::Read(in);
+        m_style = text_style::Read(in);
         MatchStyleColors(m_style);
     }
     if (version >= 7) {                                     // version 7 on: display characters

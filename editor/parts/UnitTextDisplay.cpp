@@ -91,28 +91,26 @@ platform::gui::SmoothColor Opaque(ColorRef c)
     return platform::gui::SmoothColor{c & 0xFFFFFF, 255};
 }
 
-// The brush of the fill effect: words 9 to 16 of the style.
+// The brush of the fill effect: a gradient from top to bottom over the text
+// through the colours in use (word 9: 2 to 5, fewer counts as 2); the first
+// colour gives way to the next by the place word 16 names, the others follow
+// at even steps.
 platform::gui::SmoothBrush FillBrush(const SELFFONTSTYLE& s, const RectF& box)
 {
-    using platform::gui::LinearMode;
-    using platform::gui::SmoothBrush;
-    const int direction = std::clamp(s.nFillStyle, 0, 3);
-    switch (s.nFillKind) {
-    case 1:
-        return SmoothBrush::Hatch(s.nFillStyle, Opaque(s.crFill[0]), Opaque(s.crFill[1]));
-    case 2:
-        return SmoothBrush::Linear(box, static_cast<LinearMode>(direction), Opaque(s.crFill[0]), Opaque(s.crFill[1]));
-    case 3: {
-        SmoothBrush b = SmoothBrush::Linear(box, static_cast<LinearMode>(direction), Opaque(s.crFill[0]),
-                                            Opaque(s.crFill[2]));
-        const float middle = std::isfinite(s.fFillFactor) ? std::clamp(s.fFillFactor, 0.0f, 1.0f) : 0.5f;
-        b.SetInterpolationColors({Opaque(s.crFill[0]), Opaque(s.crFill[1]), Opaque(s.crFill[2])},
-                                 {0.0f, middle, 1.0f});
-        return b;
+    const int count = std::clamp(static_cast<int>(text_style::Word(s, text_style::kFillColorCount)), 2, 5);
+    const float middle = std::isfinite(s.fGradientMiddle) ? std::clamp(s.fGradientMiddle, 0.0f, 1.0f) : 0.5f;
+    std::vector<platform::gui::SmoothColor> colors{Opaque(s.crGradient[0])};
+    std::vector<float> positions{0.0f};
+    for (int i = 1; i < count; ++i) {
+        colors.push_back(Opaque(s.crGradient[i]));
+        positions.push_back(middle + (1.0f - middle) * static_cast<float>(i - 1) / static_cast<float>(count - 1));
     }
-    default:
-        return SmoothBrush::Solid(Opaque(s.crFill[0]));
-    }
+    colors.push_back(colors.back());
+    positions.push_back(1.0f);
+    platform::gui::SmoothBrush brush = platform::gui::SmoothBrush::Linear(
+        box, platform::gui::LinearMode::Vertical, colors.front(), colors.back());
+    brush.SetInterpolationColors(colors, positions);
+    return brush;
 }
 
 Rect Union(const Rect& a, const Rect& b)
@@ -255,15 +253,18 @@ Rect CUnitText::DrawStyledText(Canvas& dc, const SELFFONTSTYLE& style, const std
 
     if (style.bShadow) {
         std::vector<Point> offsets;
-        if (style.nShadowMode == 2)
+        const int mode = text_style::Word(style, text_style::kShadowMode);
+        const int angle = text_style::Word(style, text_style::kShadowAngle);
+        const int distance = text_style::Word(style, text_style::kShadowDistance);
+        if (mode == 2)
             offsets.push_back({1, 1});
-        else if (style.nShadowMode == 3)
+        else if (mode == 3)
             offsets.push_back({-1, -1});
-        else if (style.nShadowMode == 1)
-            for (int n = style.nShadowDistance; n >= 1; --n)
-                offsets.push_back(RotatePoint(style.nShadowAngle, static_cast<unsigned>(n)));
+        else if (mode == 1)
+            for (int n = distance; n >= 1; --n)
+                offsets.push_back(RotatePoint(angle, static_cast<unsigned>(n)));
         else
-            offsets.push_back(RotatePoint(style.nShadowAngle, static_cast<unsigned>(std::max(style.nShadowDistance, 0))));
+            offsets.push_back(RotatePoint(angle, static_cast<unsigned>(std::max(distance, 0))));
         const auto brush = platform::gui::SmoothBrush::Solid(Opaque(style.crShadow));
         for (const Point& o : offsets) {
             const platform::gui::Path copy = textPath(o.x, o.y);
@@ -273,7 +274,7 @@ Rect CUnitText::DrawStyledText(Canvas& dc, const SELFFONTSTYLE& style, const std
         }
     }
     // The body: the fill brush with the fill switch on, else the text colour.
-    dc.FillPath(style.bFill ? FillBrush(style, box) : platform::gui::SmoothBrush::Solid(Opaque(fore)), body);
+    dc.FillPath(style.bGradient ? FillBrush(style, box) : platform::gui::SmoothBrush::Solid(Opaque(fore)), body);
     double grow = 1;
     if (style.bOutline) {
         const double width = std::max(style.nOutlineWidth, 1);

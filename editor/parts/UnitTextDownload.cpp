@@ -211,7 +211,11 @@ void CUnitText::WritePictureBody(platform::ByteWriter& out, DownloadContext& ctx
         Canvas dc(screen);
         covered = DrawStyledText(dc, m_style, text, EffectiveFore(), EffectiveBack(), true);
     }
-    covered = covered.Intersect(Rect{0, 0, screen.Width(), screen.Height()});
+    // The picture is what shows inside the part: the background covers the
+    // part's rectangle, and an effect reaching past it is cut there.
+    const UnitRect part = GetShowRect();
+    covered = covered.Intersect(Rect{part.x, part.y, part.x + part.w, part.y + part.h})
+                  .Intersect(Rect{0, 0, screen.Width(), screen.Height()});
     Bitmap picture = CopyArea(screen, covered);
     const std::vector<uint8_t> pixels = BitmapToPanelData(ViewOf(picture), covered.Width(), covered.Height(), ctx.format);
     std::vector<uint8_t> mask;
@@ -227,9 +231,9 @@ std::vector<uint8_t> CUnitText::BuildTextMask(const Rect& area, const std::strin
     SELFFONTSTYLE white = m_style;
     white.crShadow = platform::gui::kWhite;
     white.crOutline = platform::gui::kWhite;
-    for (ColorRef& c : white.crFill)
+    for (ColorRef& c : white.crGradient)
         c = platform::gui::kWhite;
-    white.nFillKind = 0;
+    text_style::SetWord(white, text_style::kFillColorCount, 0);
     Bitmap picture(std::max(screen.cx, 1), std::max(screen.cy, 1), 32);
     {
         Canvas dc(picture);

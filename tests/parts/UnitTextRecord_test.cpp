@@ -87,7 +87,7 @@ TEST(TextRecord, EveryFieldSurvivesARoundTrip)
         text.m_bDefaultFont = 1;
         text.m_logFont = platform::gui::LogFont::Make("DejaVu Sans", 20);
         text.m_style.bOutline = 1;
-        text.m_style.crFill[4] = 0xABCDEF;
+        text.m_style.crGradient[4] = 0xABCDEF;
         text.m_strDisplayChars = "chars";
         const Bytes bytes = UnitToBytes(text);
         EXPECT_EQ(bytes.size(), static_cast<size_t>(text.GetSaveSize(SaveScope(text))));

@@ -1,0 +1,153 @@
+// The text part's sheet driven headless: the "Display" page on dialog 207,
+// its enabling by mode and what Apply writes into the part.
+#include <gtest/gtest.h>
+
+#include "TextSupport.h"
+#include "editor/parts/PageTextData.h"
+#include "platform/gui/testing/Drive.h"
+#include "platform/gui/testing/ModalScript.h"
+
+namespace {
+
+using platform::gui::testing::Click;
+using platform::gui::testing::ModalScript;
+using platform::gui::testing::SetText;
+
+struct RecordingView : UnitView {
+    void InvalidateRect(const UnitRect&) override { ++repaints; }
+    void SetCursor(int) override {}
+    int repaints = 0;
+};
+
+CPageTextData& DisplayPage(platform::gui::PropertySheet& sheet)
+{
+    auto* page = dynamic_cast<CPageTextData*>(sheet.GetPage(0));
+    if (!page)
+        throw std::logic_error("the first page is not the Display page");
+    return *page;
+}
+
+TEST(TextSheet, OpensWithThePartsFieldsAndTextModeEnabling)
+{
+    CUnitText text;
+    text.m_nHAlign = 2;
+    text.m_nVAlign = 1;
+    text.m_strText = "Hello";
+    ModalScript script;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        CPageTextData& page = DisplayPage(sheet);
+        EXPECT_EQ(sheet.Caption(), "Text");
+        EXPECT_EQ(page.IsButtonChecked(CPageTextData::kIdText), 1);
+        EXPECT_EQ(page.IsButtonChecked(CPageTextData::kIdRight), 1);
+        EXPECT_EQ(page.IsButtonChecked(CPageTextData::kIdMiddle), 1);
+        EXPECT_EQ(page.GetItemText(CPageTextData::kIdTextContent), "Hello");
+        EXPECT_EQ(page.GetItemText(CPageTextData::kIdBitLength), "9");
+        EXPECT_FALSE(page.GetControl(CPageTextData::kIdValue)->IsEnabled());
+        EXPECT_FALSE(page.GetControl(CPageTextData::kIdHex)->IsEnabled());
+        EXPECT_TRUE(page.GetControl(CPageTextData::kIdTextContent)->IsEnabled());
+        EXPECT_TRUE(page.GetControl(CPageTextData::kIdBitLength)->IsEnabled());
+        // "Digital" turns the enabling round.
+        Click(page, CPageTextData::kIdDigital);
+        EXPECT_TRUE(page.GetControl(CPageTextData::kIdValue)->IsEnabled());
+        EXPECT_FALSE(page.GetControl(CPageTextData::kIdTextContent)->IsEnabled());
+        EXPECT_FALSE(page.GetControl(CPageTextData::kIdDefaultFont)->IsEnabled());
+        EXPECT_TRUE(page.IsModified());
+        sheet.PressCancel();
+    });
+    EXPECT_EQ(text.ShowProperties(nullptr), 1);
+    EXPECT_TRUE(script.Errors().empty());
+    EXPECT_EQ(text.m_nMode, CUnitText::kModeText); // Cancel writes nothing
+}
+
+TEST(TextSheet, ApplyWritesANumber)
+{
+    CUnitText text;
+    RecordingView view;
+    ModalScript script;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        CPageTextData& page = DisplayPage(sheet);
+        Click(page, CPageTextData::kIdDigital);
+        Click(page, CPageTextData::kIdUnsigned);
+        Click(page, CPageTextData::kIdCenter);
+        SetText(page, CPageTextData::kIdValue, "1234");
+        SetText(page, CPageTextData::kIdBitLength, "6");
+        SetText(page, CPageTextData::kIdFloatLength, "1");
+        Click(page, CPageTextData::kIdLeadingZeros);
+        sheet.PressApply();
+        sheet.PressOK();
+    });
+    text.ShowProperties(&view);
+    EXPECT_EQ(text.m_nMode, CUnitText::kModeNumber);
+    EXPECT_EQ(text.m_nNumKind, CUnitText::kKindUnsigned);
+    EXPECT_EQ(text.m_nHAlign, 1);
+    EXPECT_EQ(text.m_nValue, 1234);
+    EXPECT_EQ(text.m_nLength, 6);
+    EXPECT_EQ(text.m_nDecimals, 1);
+    EXPECT_EQ(text.m_bLeadingZeros, 1);
+    EXPECT_GE(view.repaints, 1);
+    EXPECT_EQ(text.GetDisplayText(), "00123.4");
+}
+
+TEST(TextSheet, HexadecimalIsShownAndReadInDecimalAndAFloatStaysADouble)
+{
+    CUnitText text;
+    text.m_nMode = CUnitText::kModeNumber;
+    text.m_nNumKind = CUnitText::kKindHex;
+    text.m_nValue = 255;
+    ModalScript script;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        CPageTextData& page = DisplayPage(sheet);
+        EXPECT_EQ(page.GetItemText(CPageTextData::kIdValue), "255");
+        SetText(page, CPageTextData::kIdValue, "300");
+        sheet.PressOK();
+    });
+    text.ShowProperties(nullptr);
+    EXPECT_EQ(text.m_nValue, 300);
+
+    text.m_nNumKind = CUnitText::kKindFloat;
+    text.m_dValue = 1.25;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        CPageTextData& page = DisplayPage(sheet);
+        EXPECT_EQ(page.GetItemText(CPageTextData::kIdValue), "1.250000");
+        SetText(page, CPageTextData::kIdValue, "2.125");
+        sheet.PressOK();
+    });
+    text.ShowProperties(nullptr);
+    EXPECT_EQ(text.m_dValue, 2.125);
+}
+
+TEST(TextSheet, ApplyWritesTheTextWhole)
+{
+    CUnitText text;
+    const std::string longText(300, 'x');
+    ModalScript script;
+    script.ThenSheet([&](platform::gui::PropertySheet& sheet) {
+        CPageTextData& page = DisplayPage(sheet);
+        SetText(page, CPageTextData::kIdTextContent, longText);
+        Click(page, CPageTextData::kIdDefaultFont);
+        sheet.PressOK();
+    });
+    text.ShowProperties(nullptr);
+    EXPECT_EQ(text.m_strText, longText);
+    EXPECT_EQ(text.m_nLength, 255);
+    EXPECT_EQ(text.m_bDefaultFont, 1);
+}
+
+TEST(TextSheet, ALinkedTextIsCutToTheBitLength)
+{
+    CUnitText text;
+    TestVar var;
+    text.m_linkValue = LinkRecord{nullptr, false, -1, nullptr, &var};
+    ModalScript script;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        CPageTextData& page = DisplayPage(sheet);
+        SetText(page, CPageTextData::kIdTextContent, "abcdef");
+        SetText(page, CPageTextData::kIdBitLength, "4");
+        sheet.PressOK();
+    });
+    text.ShowProperties(nullptr);
+    EXPECT_EQ(text.m_strText, "abcd");
+    EXPECT_EQ(text.m_nLength, 4);
+}
+
+} // namespace
