@@ -32,7 +32,8 @@ typedef int32_t NeedVirtualStationFn(int32_t plcStation, int32_t downloadStation
 
 std::string ProjectFilter()
 {
-    return ResString(kStrProjectFiles) + "|*.vqj|" + ResString(kStrAllFiles) + "|*.*||";
+    return ResString(ProjectLifecycle::kStrProjectFiles) + "|*.vqj|" + ResString(ProjectLifecycle::kStrAllFiles)
+        + "|*.*||";
 }
 
 // The format version a project file records; nothing for a file that is no project file.
@@ -296,7 +297,7 @@ bool ProjectLifecycle::ProjectLoaded(CProject& project, const std::string& path)
 void ProjectLifecycle::ProjectReady()
 {
     m_frame.ProjectOpened();
-    m_frame.StartTimer(kTimerOpenFirstScreen, kOpenFirstScreenDelay);
+    m_frame.StartTimer(kFirstScreenTimer, kFirstScreenDelay);
     EnableToolsForModel();
     m_frame.DeviceListChanged(panel::LoadDeviceList(m_project.Env().programDir));
 }

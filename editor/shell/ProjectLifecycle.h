@@ -30,26 +30,6 @@ namespace platform::gui {
 class Window;
 }
 
-// Command ids of the File commands.
-inline constexpr int kCmdFileNew = 57600;
-inline constexpr int kCmdFileOpen = 57601;
-inline constexpr int kCmdFileClose = 57602;
-inline constexpr int kCmdFileSave = 57603;
-inline constexpr int kCmdFileSaveAs = 57604;
-
-// Main-frame timer that opens screen 1 after a project is created or read.
-inline constexpr int kTimerOpenFirstScreen = 1;
-inline constexpr int kOpenFirstScreenDelay = 100; // ms
-
-// String-table ids of the lifecycle's texts.
-inline constexpr int kStrNotSavedYet = 57865;    // "Project hasn't saved yet"
-inline constexpr int kStrHasChanged = 57866;     // "Project has been changed"
-inline constexpr int kStrSaveQuestion = 57867;   // ", Save?"
-inline constexpr int kStrFileSave = 57868;       // "File Save"
-inline constexpr int kStrAllFiles = 57869;       // "All File(*.*)"
-inline constexpr int kStrProjectFiles = 57870;   // "Project File(*.vqj)"
-inline constexpr int kStrSaveTitle = 270;        // "Save"
-
 // What the File commands need of the main frame.
 class LifecycleFrame {
 public:
@@ -80,6 +60,24 @@ public:
 
 class ProjectLifecycle : public ProjectHost {
 public:
+    // Command ids of the File commands.
+    static constexpr int kCmdFileNew = 57600;
+    static constexpr int kCmdFileOpen = 57601;
+    static constexpr int kCmdFileClose = 57602;
+    static constexpr int kCmdFileSave = 57603;
+    static constexpr int kCmdFileSaveAs = 57604;
+    // Main-frame timer that opens screen 1 after a project is created or read.
+    static constexpr int kFirstScreenTimer = 1;
+    static constexpr int kFirstScreenDelay = 100; // ms
+    // String-table ids of the lifecycle's texts.
+    static constexpr int kStrNotSavedYet = 57865;  // "Project hasn't saved yet"
+    static constexpr int kStrHasChanged = 57866;   // "Project has been changed"
+    static constexpr int kStrSaveQuestion = 57867; // ", Save?"
+    static constexpr int kStrFileSave = 57868;     // "File Save"
+    static constexpr int kStrAllFiles = 57869;     // "All File(*.*)"
+    static constexpr int kStrProjectFiles = 57870; // "Project File(*.vqj)"
+    static constexpr int kStrSaveTitle = 270;      // "Save"
+
     // The project must name this object as its host; `prompt` shows the
     // questions and failures.
     ProjectLifecycle(CProject& project, LifecycleFrame& frame, MessagePrompt& prompt);
