@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/panel/LogFontData.h"
+#include "editor/panel/SystemFont.h"
 #include "editor/project/MessagePrompt.h"
 #include "editor/shell/PageProject1.h"
 #include "editor/shell/PageProject2.h"
@@ -38,11 +38,8 @@ RegisterSizes ReadRegisterSizes(const std::string& hmiIniPath)
 void ReadNoteFont(const ProjectFileEnv& env, const std::string& panelFolder, SystemFont& font)
 {
     const std::string note = platform::JoinPath(platform::JoinPath(env.programDir, env.languageFolder), "Note.ini");
-    panel::LogFontData data;
-    if (panel::ReadLogFont(note, panel::SystemFontSection(panelFolder), data))
-        std::memcpy(static_cast<void*>(&font), &data, sizeof font);
+    panel::ReadLogFont(note, panel::SystemFontSection(panelFolder), font);
 }
-static_assert(sizeof(panel::LogFontData) == sizeof(SystemFont));
 
 // What the new project takes from the panel template's own project.
 void TakeFromTemplate(ProjectData& d, ProjectData& t)
