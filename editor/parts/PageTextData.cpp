@@ -4,7 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "editor/model/PropertyDispatch.h"
 #include "editor/parts/UnitText.h"
+#include "outside/glyphtab/CGlyphtabCommonEx.h"
+#include "outside/huetab/CHuetabCommon.h"
+#include "outside/placard/CPlacardCommon.h"
+#include "outside/propsy/CProperty.h"
 #include "platform/Text.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -26,10 +31,16 @@ platform::res::DialogTemplate PageTemplate()
     return t;
 }
 
-TextSheetPagesMaker& PagesMaker()
+// Captions of the colour page (string-table ids).
+constexpr int kStringTransparentBack = 178; // "Transparent Back "
+constexpr int kStringBackColor = 136;       // "Back Color"
+constexpr int kStringForeColor = 134;       // "Fore Color"
+
+// The folder part of a path ("" when it has none).
+std::string FolderOf(const std::string& path)
 {
-    static TextSheetPagesMaker maker;
-    return maker;
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 template <size_t N>
@@ -205,24 +216,42 @@ bool CPageTextData::OnApply()
     return true;
 }
 
-void SetTextSheetPagesMaker(TextSheetPagesMaker maker)
-{
-    PagesMaker() = std::move(maker);
-}
-
 int RunTextSheet(CUnitText& unit, UnitView* view)
 {
-    platform::gui::PropertySheet sheet(unit.GetName());
+    const PropertyContext context = CurrentPropertyContext(view);
+    CProperty sheet(unit.GetName());
+    sheet.m_pUnit = &unit;
+    sheet.m_pView = view;
+
     CPageTextData display;
     display.FillFrom(unit);
     display.m_pView = view;
     sheet.AddPage(display);
-    std::vector<std::unique_ptr<platform::gui::PropertyPage>> outside;
-    if (PagesMaker())
-        outside = PagesMaker()(unit);
-    for (auto& page : outside)
-        if (page)
-            sheet.AddPage(*page);
+
+    CGlyphtabCommonEx font;
+    font.InitDlgText(&unit, 1);
+    font.AddLogfont(&unit.m_logFont);
+    font.AddTextEffect(&unit.m_style);
+    sheet.AddPage(font);
+
+    CHuetabCommon colors;
+    colors.m_pView = view;
+    colors.SetCheckBox(platform::res::ResString(kStringTransparentBack), -1, 1);
+    colors.AppendCheck(&unit.m_bTransparent);
+    colors.AddItem(platform::res::ResString(kStringBackColor), &unit.m_crBack);
+    colors.AddItem(platform::res::ResString(kStringForeColor), &unit.m_crFore);
+    colors.SetColorTable(GetAppFilePath("\\hmi.ini"));
+    sheet.AddPage(colors);
+
+    CPlacardCommon position(context.deviceIniPath, FolderOf(context.hmiIniPath));
+    position.m_nX = unit.m_rect.x;
+    position.m_nY = unit.m_rect.y;
+    position.m_nWidth = unit.m_rect.w;
+    position.m_nHeight = unit.m_rect.h;
+    position.m_bLocked = unit.m_bLocked ? 1 : 0;
+    position.m_bAnchor = unit.m_nLayoutMode == 0 ? 1 : 0;
+    sheet.AddPage(position);
+
     return sheet.DoModal();
 }
 

@@ -4,10 +4,7 @@
 // part before it runs; Apply writes them into the part.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/gui/PropertySheet.h"
 
@@ -65,12 +62,7 @@ private:
     void WriteUnit(CUnitText& unit);
 };
 
-// The outside pages of a text part's sheet (font, colour, position), in
-// the order they follow the "Display" page. The page libraries install a
-// maker; without one the sheet holds the "Display" page alone.
-using TextSheetPagesMaker =
-    std::function<std::vector<std::unique_ptr<platform::gui::PropertyPage>>(CUnitText& unit)>;
-void SetTextSheetPagesMaker(TextSheetPagesMaker maker);
-
-// Runs the text part's own sheet modally; answers the sheet's result.
+// Runs the text part's own sheet modally: the "Display" page, the font page
+// with text effects, the colour page and the position page, in this order.
+// The pages write into the part on OK or Apply. Answers the sheet's result.
 int RunTextSheet(CUnitText& unit, UnitView* view);

@@ -4,6 +4,9 @@
 
 #include "TextSupport.h"
 #include "editor/parts/PageTextData.h"
+#include "outside/glyphtab/CGlyphtabCommonEx.h"
+#include "outside/huetab/CHuetabCommon.h"
+#include "outside/placard/CPlacardCommon.h"
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
 
@@ -148,6 +151,40 @@ TEST(TextSheet, ALinkedTextIsCutToTheBitLength)
     text.ShowProperties(nullptr);
     EXPECT_EQ(text.m_strText, "abcd");
     EXPECT_EQ(text.m_nLength, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextSheet, OutsidePagesFollowInOrderAndWriteThePart)
+{
+    CUnitText text;
+    text.m_rect = {5, 6, 70, 80};
+    ModalScript script;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        ASSERT_EQ(sheet.GetPageCount(), 4);
+        EXPECT_NE(dynamic_cast<CPageTextData*>(sheet.GetPage(0)), nullptr);
+        auto* font = dynamic_cast<CGlyphtabCommonEx*>(sheet.GetPage(1));
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->GetFontCount(), 1);
+        EXPECT_EQ(font->GetEffectCount(), 1);
+        auto* colors = dynamic_cast<CHuetabCommon*>(sheet.GetPage(2));
+        ASSERT_NE(colors, nullptr);
+        EXPECT_EQ(colors->GetItemCount(), 2);
+        auto* position = dynamic_cast<CPlacardCommon*>(sheet.GetPage(3));
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->m_nX, 5);
+        EXPECT_EQ(position->m_nHeight, 80);
+        EXPECT_EQ(position->m_bAnchor, 0);
+        // The font page edits the part's own records in place.
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        platform::gui::testing::Click(*font, CGlyphtabCommonEx::kIdOutline);
+        sheet.PressOK();
+    });
+    text.ShowProperties(nullptr);
+    EXPECT_TRUE(script.Errors().empty());
+    EXPECT_EQ(text.m_style.bOutline, 1);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "TextSupport.h"
-#include "editor/build/ImageManager.h"
 #include "editor/model/BuildState.h"
 #include "editor/model/PanelPicture.h"
 #include "editor/panel/PanelSettings.h"
@@ -13,6 +12,29 @@
 #include "platform/gui/Canvas.h"
 
 namespace {
+
+// The download's picture pool as the parts see it: equal pictures (size,
+// pixels and mask) share one entry.
+class TestPool : public ImageTable {
+public:
+    struct Entry {
+        int width, height;
+        Bytes pixels, mask;
+        bool operator==(const Entry&) const = default;
+    };
+    int FindOrAdd(const PanelFormat&, int width, int height, std::span<const uint8_t> pixels,
+                  std::span<const uint8_t> mask) override
+    {
+        Entry e{width, height, Bytes(pixels.begin(), pixels.end()), Bytes(mask.begin(), mask.end())};
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] == e)
+                return static_cast<int>(i);
+        entries.push_back(std::move(e));
+        return static_cast<int>(entries.size() - 1);
+    }
+    int GetCount() const { return static_cast<int>(entries.size()); }
+    std::vector<Entry> entries;
+};
 
 const platform::gui::LogFont kFont = platform::gui::LogFont::Make("DejaVu Sans", 20);
 
@@ -57,7 +79,7 @@ protected:
     PanelFormat format{panel};
     BuildState state;
     DownloadContext ctx{format, state};
-    CImageManager images;
+    TestPool images;
 };
 
 const Bytes kGeometry = {0x0A, 0x00, 0x14, 0x00, 0x1E, 0x00, 0x3C, 0x00}; // x 10, y 20, height 30, width 60
@@ -131,7 +153,7 @@ TEST_F(TextDownload, AnEffectMakesAPictureWithoutColoursInTheHead)
 {
     for (bool transparent : {false, true}) {
         SCOPED_TRACE(transparent);
-        images.Clear();
+        images.entries.clear();
         auto text = MakeText("Ab");
         text->m_style.bOutline = 1;
         text->m_style.crOutline = 0x0000FF;
@@ -143,13 +165,13 @@ TEST_F(TextDownload, AnEffectMakesAPictureWithoutColoursInTheHead)
         });
         EXPECT_EQ(bytes, expected);
         ASSERT_EQ(images.GetCount(), 1);
-        const CImageSource* picture = images.GetAt(0);
-        EXPECT_EQ(picture->GetWidth(), 60); // the part's rectangle, the background drawn over it
-        EXPECT_EQ(picture->GetHeight(), 30);
-        EXPECT_EQ(picture->GetPixels().size(), size_t(60 * 30 * 3));
-        EXPECT_EQ(picture->HasMask(), transparent);
+        const TestPool::Entry& picture = images.entries[0];
+        EXPECT_EQ(picture.width, 60); // the part's rectangle, the background drawn over it
+        EXPECT_EQ(picture.height, 30);
+        EXPECT_EQ(picture.pixels.size(), size_t(60 * 30 * 3));
+        EXPECT_EQ(!picture.mask.empty(), transparent);
         if (transparent) {
-            const std::vector<uint8_t>& mask = picture->GetMask();
+            const std::vector<uint8_t>& mask = picture.mask;
             const size_t maskBytes = size_t(GetImageDataSize(60, 30, 1, format));
             ASSERT_EQ(mask.size(), 4 + maskBytes);
             EXPECT_EQ(mask[0] | mask[1] << 8, int(maskBytes));
