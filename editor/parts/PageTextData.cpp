@@ -180,7 +180,8 @@ void CPageTextData::WriteUnit(CUnitText& unit)
     unit.m_nVAlign = m_nVAlign;
     unit.m_bDefaultFont = m_bDefaultFont ? 1 : 0;
     if (unit.IsTextMode()) {
-        const std::string text = platform::Utf8ToGbk(m_strText);
+        // The record counts the text with its NUL in 16 bits.
+        const std::string text = CutText(platform::Utf8ToGbk(m_strText), 0xFFFE);
         if (unit.IsLinked()) {
             // A linked text shows as many characters as the bit length says.
             unit.m_nLength = m_nLength;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TextSupport.h"
+#include "editor/model/FixupList.h"
 #include "editor/parts/PageTextData.h"
 #include "outside/glyphtab/CGlyphtabCommonEx.h"
 #include "outside/huetab/CHuetabCommon.h"
@@ -185,6 +186,39 @@ TEST(TextSheet, OutsidePagesFollowInOrderAndWriteThePart)
     text.ShowProperties(nullptr);
     EXPECT_TRUE(script.Errors().empty());
     EXPECT_EQ(text.m_style.bOutline, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextSheet, ATemplatePartWithoutItsPlugInGetsItsOwnSheet)
+{
+    CUnitText text;
+    text.m_nKind = 5; // template type 5: no plug-in library in the test program's folder
+    ModalScript script;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        EXPECT_NE(dynamic_cast<CPageTextData*>(sheet.GetPage(0)), nullptr);
+        sheet.PressCancel();
+    });
+    EXPECT_EQ(text.ShowProperties(nullptr), 1);
+    EXPECT_EQ(script.Pending(), 0);
+}
+
+TEST(TextSheet, AWideTextIsCutToWhatItsRecordCounts)
+{
+    CUnitText text;
+    std::string wide;
+    for (int i = 0; i < 40000; ++i)
+        wide += "\xE4\xB8\xAD"; // U+4E2D, two bytes in the project code page
+    ModalScript script;
+    script.ThenSheet([&](platform::gui::PropertySheet& sheet) {
+        SetText(DisplayPage(sheet), CPageTextData::kIdTextContent, wide);
+        sheet.PressOK();
+    });
+    text.ShowProperties(nullptr);
+    EXPECT_EQ(text.m_strText.size(), 0xFFFEu);
+    EXPECT_EQ(UnitToBytes(text).size(), static_cast<size_t>(text.GetSaveSize(SaveScope(text))));
 }
 
 } // namespace
