@@ -31,7 +31,7 @@ class UnitView;
 class SaveScope;
 struct SaveContext;
 class LoadContext;
-struct DownloadContext;
+class DownloadContext;
 struct PollRead;
 
 // A child list. The unit owns every unit in it; a list node is a stable handle.
