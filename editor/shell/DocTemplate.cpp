@@ -1,0 +1,116 @@
+#include "editor/shell/DocTemplate.h"
+
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "editor/project/Pic.h"
+#include "editor/project/TreeNode.h"
+#include "platform/Text.h"
+#include "platform/gui/FrameWindow.h"
+
+CMultiDocTemplate::CMultiDocTemplate(int resourceId)
+    : m_resourceId(resourceId),
+      m_makeDocument([](CPic& pic, void* item) { return std::make_unique<CPicDoc>(pic, item); }),
+      m_makeView([](CPicDoc& doc) { return new CPicView(doc); })
+{
+}
+
+CMultiDocTemplate::~CMultiDocTemplate()
+{
+    m_lastClosed = nullptr;
+    CloseAllDocuments();
+}
+
+void CMultiDocTemplate::SetFactories(DocumentFactory document, ViewFactory view)
+{
+    if (document)
+        m_makeDocument = std::move(document);
+    if (view)
+        m_makeView = std::move(view);
+}
+
+PicViewLink* CMultiDocTemplate::OpenPicView(CPic& pic, void* treeItem)
+{
+    m_retired.clear();
+    if (CPicDoc* open = FindDocument(pic))
+        return open;
+    if (!m_frame)
+        return nullptr;
+    std::unique_ptr<CPicDoc> doc = m_makeDocument(pic, treeItem);
+    if (!doc)
+        return nullptr;
+    doc->m_template = this;
+    CPicView* view = m_makeView(*doc);
+    doc->m_view = view;
+    view->SetScrollSizes(pic.m_nWidth, pic.m_nHeight);
+    std::string title = std::to_string(pic.m_nId);
+    if (pic.m_pNode && pic.m_pNode->m_name)
+        title += ": " + platform::GbkToUtf8(*pic.m_pNode->m_name);
+    QMdiSubWindow* window = m_frame->AddChild(view, title);
+    if (!window) {
+        doc->m_view = nullptr;
+        view->m_doc = nullptr;
+        delete view;
+        return nullptr;
+    }
+    doc->m_frame = std::make_unique<CChildFrame>(window);
+    m_documents.push_back(std::move(doc));
+    return m_documents.back().get();
+}
+
+std::vector<CPicDoc*> CMultiDocTemplate::Documents() const
+{
+    std::vector<CPicDoc*> out;
+    for (const auto& doc : m_documents)
+        out.push_back(doc.get());
+    return out;
+}
+
+CPicDoc* CMultiDocTemplate::FindDocument(const CPic& pic) const
+{
+    for (const auto& doc : m_documents)
+        if (&doc->GetPic() == &pic)
+            return doc.get();
+    return nullptr;
+}
+
+void CMultiDocTemplate::CloseAllDocuments()
+{
+    while (!m_documents.empty())
+        m_documents.back()->CloseFrame();
+    m_retired.clear();
+}
+
+std::unique_ptr<CPicDoc> CMultiDocTemplate::TakeDocument(CPicDoc& doc)
+{
+    for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
+        if (it->get() == &doc) {
+            std::unique_ptr<CPicDoc> taken = std::move(*it);
+            m_documents.erase(it);
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
+void CMultiDocTemplate::ViewGone(CPicDoc& doc)
+{
+    doc.GetPic().ViewClosed();
+    std::unique_ptr<CPicDoc> gone = TakeDocument(doc);
+    gone.reset();
+    Closed();
+}
+
+void CMultiDocTemplate::Retire(CPicDoc& doc)
+{
+    doc.GetPic().ViewClosed();
+    if (std::unique_ptr<CPicDoc> taken = TakeDocument(doc))
+        m_retired.push_back(std::move(taken));
+    Closed();
+}
+
+void CMultiDocTemplate::Closed()
+{
+    if (m_documents.empty() && m_lastClosed)
+        m_lastClosed();
+}

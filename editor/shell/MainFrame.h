@@ -1,0 +1,141 @@
+// CMainFrame: the editor's multi-document main window. It owns the twelve
+// toolbars, the project bar, the status bar and two timers, reads the editor
+// options when it is created, routes the Edit commands to the project tree
+// or the screen view, shows and hides the bars, and owns the open project.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/panel/DeviceList.h"
+#include "editor/project/Project.h"
+#include "editor/shell/AutoSave.h"
+#include "editor/shell/MyBar.h"
+#include "editor/shell/GuiMessagePrompt.h"
+#include "editor/shell/ProjectLifecycle.h"
+#include "platform/gui/FrameWindow.h"
+#include "platform/gui/StatusBar.h"
+#include "platform/gui/Timer.h"
+#include "platform/gui/ToolBar.h"
+
+class CDisplayApp;
+class CPicDoc;
+class CPicView;
+
+// Timer ids of the main frame.
+inline constexpr int kTimerOpenFirstScreen = 1;
+inline constexpr int kTimerAutoSave = 2;
+inline constexpr int kOpenFirstScreenDelayMs = 100;
+
+// What the main frame asks of the display when it is created.
+inline constexpr const char* kTrueColorMessage = "please set the display to be true color mode";
+inline constexpr const char* kCopyErrorMessage = "copy error!";
+
+// One toolbar of the main frame: its resource, its title, the View command
+// that toggles it.
+struct FrameToolBarSpec {
+    int resourceId;
+    int titleId;
+    int viewCommand;
+};
+// The twelve toolbars in the order they are created.
+extern const FrameToolBarSpec kFrameToolBars[12];
+
+class CMainFrame : public platform::gui::FrameWindow, public platform::gui::CommandTarget, public LifecycleFrame {
+public:
+    explicit CMainFrame(CDisplayApp& app);
+    ~CMainFrame() override;
+
+    // Creates the window from resource `resourceId` (title, menu 127, the
+    // accelerators) and runs OnCreate; false when that fails.
+    bool LoadFrame(int resourceId);
+    // The bars, the options and the title: 0, or -1 when the frame cannot be made.
+    int OnCreate();
+    bool LoadOptions();
+    void OnTimer(int id);
+    // True when the window may close (a project open is closed first).
+    bool OnClose();
+
+    // ---- The project ----------------------------------------------------
+    CProject& Project() { return m_project; }
+    bool IsProjectTreeEnabled() const { return m_projectBar.IsTreeEnabled(); }
+    ProjectLifecycle& Lifecycle() { return m_lifecycle; }
+    // Reads the project file; true when it became the open project.
+    bool ReadProjectFile(const std::string& path);
+    platform::FileResult WriteProjectFile(const std::string& path) { return m_project.WriteProjectFile(path); }
+    // Closes the open project, offering to save it; false when the user cancelled.
+    bool CloseProject();
+    void OpenFirstScreen() { m_lifecycle.OpenFirstScreen(); }
+    // The open project's file; empty while it is untitled or none is open.
+    const std::string& ProjectPath() const { return m_lifecycle.ProjectPath(); }
+    void SetPanelRegisterBounds() { m_project.SetPanelRegisterBounds(); }
+    const panel::DeviceCatalogue& DeviceList() const { return m_deviceList; }
+
+    // ---- Bars, timers, views ----------------------------------------------
+    platform::gui::ToolBar* FindToolBar(int resourceId) const;
+    // The toolbars in creation order.
+    std::vector<platform::gui::ToolBar*> ToolBars() const;
+    CMyBar& ProjectBar() { return m_projectBar; }
+    platform::gui::StatusBar& StatusBar() { return m_statusBar; }
+    platform::gui::Timers& Timers() { return m_timers; }
+    // The screen view that has the focus (of the active child frame), or none.
+    CPicView* GetActiveView() const;
+    CPicDoc* GetActiveDocument() const;
+    // The title without the project: software name and the frame's own title.
+    std::string ApplicationTitle() const override;
+
+    // ---- Edit commands ------------------------------------------------------
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditReplace();
+    void OnNewScreen();
+    // The replace-variable dialog that Edit/Replace runs (the screen editor sets it).
+    void SetReplaceDialog(std::function<void()> run) { m_replaceDialog = std::move(run); }
+
+    // ---- Autosave -------------------------------------------------------------
+    const AutoSaveResult& LastAutoSave() const { return m_lastAutoSave; }
+    // Where the autosave makes its temporary file (the system's folder when empty).
+    void SetAutoSaveFolder(std::string folder) { m_autoSaveFolder = std::move(folder); }
+
+    // LifecycleFrame
+    platform::gui::Window* ParentWindow() override { return this; }
+    void SetTitle(const std::string& utf8) override { SetText(utf8); }
+    void ProjectOpened() override;
+    void ProjectClosing() override;
+    void StartTimer(int id, int milliseconds) override { m_timers.Set(id, milliseconds); }
+    void EnableModelTools(bool enable) override { m_modelTools = enable; }
+    bool ModelToolsEnabled() const { return m_modelTools; }
+    void DeviceListChanged(const panel::DeviceCatalogue& catalogue) override { m_deviceList = catalogue; }
+    PicViewOpener* ViewOpener() override;
+    void* FindTreeItem(const CTreeNode& leaf) override;
+    void SelectTreeItem(void* item) override;
+
+private:
+    bool CreateToolBars();
+    bool CreateStatusBar();
+    void DockBars();
+    void MapCommands();
+    void MapViewToggles();
+    void MapEditCommands();
+    void MapProjectCommands();
+    void UpdateRouteTargets();
+
+    CDisplayApp& m_app;
+    GuiMessagePrompt m_prompt;
+    CProject m_project;
+    ProjectLifecycle m_lifecycle;
+    // The twelve toolbars in creation order (the zoom and state toolbars among them).
+    std::vector<std::unique_ptr<platform::gui::ToolBar>> m_toolBars;
+    CMyBar m_projectBar;
+    platform::gui::StatusBar m_statusBar;
+    platform::gui::Timers m_timers;
+    panel::DeviceCatalogue m_deviceList;
+    std::function<void()> m_replaceDialog;
+    AutoSaveResult m_lastAutoSave;
+    std::string m_autoSaveFolder;
+    std::string m_frameTitle; // the frame's own title (string 127)
+    bool m_modelTools = true;
+};

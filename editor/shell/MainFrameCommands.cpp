@@ -1,0 +1,199 @@
+// The main frame's commands: the bar toggles of the View menu, the Edit
+// commands routed to the project tree or the screen view, and the enable
+// rules of the project commands.
+#include <QMdiArea>
+#include <QTreeWidgetItem>
+
+#include "editor/shell/DisplayApp.h"
+#include "editor/shell/MainFrame.h"
+#include "editor/shell/PicDoc.h"
+#include "editor/shell/ShellGlobals.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/Prompt.h"
+
+using platform::gui::CommandState;
+
+namespace {
+
+constexpr int kCmdViewProjectBar = 32771;
+constexpr int kCmdViewStatusBar = 59393;
+constexpr int kCmdViewAdvance = 32908;
+constexpr int kCmdViewAdvance2 = 32977;
+
+constexpr int kCmdEditCopy = 57634;
+constexpr int kCmdEditCut = 57635;
+constexpr int kCmdEditPaste = 57637;
+constexpr int kCmdEditReplace = 57641;
+constexpr int kCmdTreeCut = 32870;
+constexpr int kCmdNewScreen = 32874;
+constexpr int kCmdTreeInsert = 32913;
+constexpr int kCmdFileSetting = 32905;
+
+constexpr int kCmdFileSave = 57603;
+constexpr int kCmdFileClose = 32846;
+constexpr int kCmdFileSaveAs = 32848;
+constexpr int kCmdDownload = 32878;
+constexpr int kCmdRunOffLine = 32798;
+constexpr int kCmdRunOnLine = 32779;
+constexpr int kCmdBuildScada = 32807;
+
+constexpr int kCmdWindowArrange = 57649;
+constexpr int kCmdWindowCascade = 57650;
+constexpr int kCmdWindowTile = 57651;
+
+} // namespace
+
+void CMainFrame::MapCommands()
+{
+    MapViewToggles();
+    MapEditCommands();
+    MapProjectCommands();
+    OnCommand(kCmdWindowCascade, [this] { ClientArea()->cascadeSubWindows(); });
+    OnCommand(kCmdWindowTile, [this] { ClientArea()->tileSubWindows(); });
+    OnCommand(kCmdWindowArrange, [this] { ClientArea()->tileSubWindows(); });
+}
+
+void CMainFrame::MapViewToggles()
+{
+    const auto toggle = [this](int command, platform::gui::Window* bar, bool advanced) {
+        OnCommand(command, [this, bar] { ShowControlBar(*bar, !bar->IsVisible()); });
+        OnUpdate(command, [bar, advanced](CommandState& s) {
+            s.enabled = !advanced || Options().userMode != 0;
+            s.check = bar->IsVisible() ? 1 : 0;
+        });
+    };
+    for (const FrameToolBarSpec& spec : kFrameToolBars) {
+        const int command = spec.viewCommand;
+        const int resource = spec.resourceId;
+        // The bars exist only after OnCreate: look the bar up when asked.
+        OnCommand(command, [this, resource] {
+            if (platform::gui::ToolBar* bar = FindToolBar(resource))
+                ShowControlBar(*bar, !bar->IsVisible());
+        });
+        if (command == 9025)
+            continue; // no enable rule of its own
+        const bool advanced = command == kCmdViewAdvance || command == kCmdViewAdvance2;
+        OnUpdate(command, [this, resource, advanced](CommandState& s) {
+            platform::gui::ToolBar* bar = FindToolBar(resource);
+            s.enabled = bar && (!advanced || Options().userMode != 0);
+            s.check = bar && bar->IsVisible() ? 1 : 0;
+        });
+    }
+    toggle(kCmdViewProjectBar, &m_projectBar, false);
+    toggle(kCmdViewStatusBar, &m_statusBar, false);
+}
+
+// ---- Edit commands ----------------------------------------------------------------
+
+void CMainFrame::MapEditCommands()
+{
+    OnCommand(kCmdEditCopy, [this] { OnEditCopy(); });
+    OnCommand(kCmdEditCut, [this] { OnEditCut(); });
+    OnCommand(kCmdEditPaste, [this] { OnEditPaste(); });
+    OnCommand(kCmdEditReplace, [this] { OnEditReplace(); });
+    const auto copyEnabled = [this] {
+        switch (EditFocusOwner()) {
+        case EditFocus::ScreenView: {
+            CPicDoc* doc = GetActiveDocument();
+            return doc && doc->HasSelection();
+        }
+        case EditFocus::ProjectTree: {
+            QTreeWidgetItem* item = m_projectBar.SelectedItem();
+            return item && !m_projectBar.IsFolderItem(item);
+        }
+        default: return false;
+        }
+    };
+    OnUpdate(kCmdEditCopy, [copyEnabled](CommandState& s) { s.enabled = copyEnabled(); });
+    OnUpdate(kCmdEditCut, [copyEnabled](CommandState& s) { s.enabled = copyEnabled(); });
+    OnUpdate(kCmdEditPaste, [this](CommandState& s) {
+        switch (EditFocusOwner()) {
+        case EditFocus::ScreenView: s.enabled = platform::gui::ClipboardHasFormat("UnitCopy"); break;
+        case EditFocus::ProjectTree: {
+            QTreeWidgetItem* item = m_projectBar.SelectedItem();
+            s.enabled = (item && item == m_projectBar.ScreenFolderItem() &&
+                         platform::gui::ClipboardHasFormat("PicNodeCopy")) ||
+                        (item && item == m_projectBar.WindowFolderItem() &&
+                         platform::gui::ClipboardHasFormat("WinNodeCopy"));
+            break;
+        }
+        default: s.enabled = false;
+        }
+    });
+}
+
+void CMainFrame::OnEditCopy()
+{
+    switch (EditFocusOwner()) {
+    case EditFocus::ProjectTree: m_projectBar.CopyNode(); break;
+    case EditFocus::ScreenView:
+        if (CPicDoc* doc = GetActiveDocument())
+            doc->CopyParts();
+        break;
+    default: platform::gui::MessageBox(kCopyErrorMessage);
+    }
+}
+
+void CMainFrame::OnEditCut()
+{
+    switch (EditFocusOwner()) {
+    case EditFocus::ProjectTree: m_projectBar.Execute(kCmdTreeCut); break;
+    case EditFocus::ScreenView:
+        if (CPicDoc* doc = GetActiveDocument())
+            doc->CutParts();
+        break;
+    default: platform::gui::MessageBox(kCopyErrorMessage);
+    }
+}
+
+void CMainFrame::OnEditPaste()
+{
+    if (EditFocusOwner() == EditFocus::ScreenView)
+        if (CPicDoc* doc = GetActiveDocument())
+            doc->PasteParts();
+}
+
+void CMainFrame::OnEditReplace()
+{
+    if (m_replaceDialog)
+        m_replaceDialog();
+}
+
+void CMainFrame::OnNewScreen()
+{
+    m_projectBar.Execute(kCmdTreeInsert);
+}
+
+// ---- Project commands ---------------------------------------------------------------
+
+void CMainFrame::MapProjectCommands()
+{
+    const auto whileOpen = [this](CommandState& s) { s.enabled = IsProjectTreeEnabled(); };
+    // The File commands of the project's life (menu 129 names Close and
+    // Save As by ids of its own).
+    OnCommand(ProjectLifecycle::kCmdFileNew, [this] { m_lifecycle.NewProject(); });
+    OnCommand(ProjectLifecycle::kCmdFileOpen, [this] { m_lifecycle.OpenProject(); });
+    for (int id : {ProjectLifecycle::kCmdFileClose, kCmdFileClose})
+        OnCommand(id, [this] { m_lifecycle.CloseProject(); });
+    OnCommand(kCmdFileSave, [this] { m_lifecycle.SaveProject(); });
+    for (int id : {ProjectLifecycle::kCmdFileSaveAs, kCmdFileSaveAs})
+        OnCommand(id, [this] { m_lifecycle.SaveProjectAs(); });
+    OnUpdate(kCmdFileClose, whileOpen);
+    OnCommand(kCmdNewScreen, [this] { OnNewScreen(); });
+    OnUpdate(kCmdNewScreen, whileOpen);
+    OnUpdate(kCmdFileSetting, whileOpen);
+    // While a screen window is active the application's rules answer;
+    // otherwise Save and Save As follow the project, the build commands are off.
+    for (int id : {kCmdFileSave, kCmdFileSaveAs})
+        OnUpdate(id, [this, id, whileOpen](CommandState& s) {
+            if (GetActiveView() && m_app.Update(id, s))
+                return;
+            whileOpen(s);
+        });
+    for (int id : {kCmdDownload, kCmdRunOffLine, kCmdRunOnLine, kCmdBuildScada})
+        OnUpdate(id, [this, id](CommandState& s) {
+            if (GetActiveView() && m_app.Update(id, s))
+                return;
+            s.enabled = false;
+        });
+}
