@@ -1,7 +1,6 @@
 #include "editor/variables/PlcAddress.h"
 
-#include <cstdio>
-#include <cstring>
+#include "outside/addrpane/CAddrpaneCommon.h"
 
 uint8_t DataTypeCode(uint8_t dataType)
 {
@@ -49,21 +48,5 @@ const devopt::DeviceObjectEntry* FindObjectByNumber(const devopt::DeviceObjectLi
 
 std::string FormatAddressText(const devopt::DeviceObjectEntry& entry, const std::vector<uint32_t>& fields)
 {
-    std::string text(entry.record.name, strnlen(entry.record.name, sizeof entry.record.name));
-    for (size_t i = 0; i < fields.size() && i < entry.fields.size(); ++i) {
-        const devopt::DeviceFieldRecord& field = entry.fields[i];
-        char prefix[sizeof field.prefix + 1] = {};
-        std::memcpy(prefix, field.prefix, sizeof field.prefix);
-        char piece[64];
-        if (field.radix == 8)
-            std::snprintf(piece, sizeof piece, "%s%o", prefix, static_cast<unsigned>(fields[i]));
-        else if (field.radix == 10)
-            std::snprintf(piece, sizeof piece, "%s%d", prefix, static_cast<int>(fields[i]));
-        else if (field.radix == 16)
-            std::snprintf(piece, sizeof piece, "%s%x", prefix, static_cast<unsigned>(fields[i]));
-        else
-            continue;
-        text += piece;
-    }
-    return text;
+    return AddrpaneAddressText(entry, fields);
 }

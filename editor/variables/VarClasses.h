@@ -1,5 +1,6 @@
 // Registers the read and the write part with the unit registry, so that the
-// part factory and the project reader create them by class type.
+// part factory and the project reader create them by class type, and gives
+// the address page its access to them.
 #pragma once
 
 class UnitRegistry;

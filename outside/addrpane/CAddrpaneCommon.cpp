@@ -1,32 +1,136 @@
 #include "outside/addrpane/CAddrpaneCommon.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "outside/propsy/PageTemplate.h"
+#include "platform/Text.h"
+#include "platform/gui/Prompt.h"
 
 namespace {
 
+using Group = CAddrpaneCommon::Group;
+
+AddrpaneVarAccess& Access()
+{
+    static AddrpaneVarAccess access;
+    return access;
+}
+
+// The position every caller gives item 0; the template is laid out from it.
+constexpr int kOriginX = 20;
+constexpr int kOriginY = 10;
+
+// Labels of the control groups.
+constexpr int kIdUnitTypeLabel = 1201;
+constexpr int kIdMemoryLabel = 1202;
+constexpr int kIdObjectLabel = 1203;
+constexpr int kIdStationLabel = 1205;
+constexpr int kIdVirStationLabel = 1206;
+constexpr int kIdDataTypeLabel = 1207;
+constexpr int kIdRegNumberLabel = 1208;
+constexpr int kIdSetDataLabel = 1209;
+
+constexpr int kMaxStation = 255;
+constexpr int kMaxRegNumber = 65535;
+
+const char* const kUnitTypeNames[] = {"Bit", "Word", "Words"};
+const std::pair<uint8_t, const char*> kDataTypeNames[] = {
+    {1, "Bit"}, {2, "Byte"}, {4, "Word"}, {8, "Double word"}, {16, "Block"}};
+
 platform::res::DialogTemplate AddrpaneTemplate()
 {
-    propsy::TemplateBuilder b(CAddrpaneCommon::kDialogId, "Address", 220, 130);
-    b.Static(CAddrpaneCommon::kIdSummary, {}, 7, 7, 206, 40);
+    using C = CAddrpaneCommon;
+    propsy::TemplateBuilder b(C::kDialogId, "Address", 250, 156);
+    b.Static(kIdUnitTypeLabel, "Kind", 20, 12, 42, 8).DropList(C::kIdUnitType, 65, 10, 80, 60);
+    b.Static(kIdMemoryLabel, "Memory", 20, 30, 42, 8).DropList(C::kIdMemory, 65, 28, 120, 60);
+    b.Static(kIdObjectLabel, "Object", 20, 48, 42, 8).DropList(C::kIdObject, 65, 46, 80, 100);
+    b.Static(C::kIdSummary, {}, 150, 48, 95, 8);
+    for (int k = 0; k < C::kMaxFields; ++k) {
+        const int x = k % 2 == 0 ? 20 : 125;
+        const int y = 64 + (k / 2) * 16;
+        b.Static(C::kIdFieldLabel + k, {}, x, y + 2, 43, 8).Edit(C::kIdField + k, x + 45, y, 55, 12);
+    }
+    b.Static(kIdStationLabel, "Station", 20, 100, 42, 8).Edit(C::kIdStation, 65, 98, 30, 12);
+    b.Static(kIdVirStationLabel, "Virtual station", 105, 100, 60, 8).Edit(C::kIdVirStation, 170, 98, 30, 12);
+    b.Static(kIdDataTypeLabel, "Data type", 20, 118, 42, 8).DropList(C::kIdDataType, 65, 116, 80, 80);
+    b.Static(kIdRegNumberLabel, "Count", 155, 118, 30, 8).Edit(C::kIdRegNumber, 190, 116, 35, 12);
+    b.Static(kIdSetDataLabel, "Value", 20, 136, 42, 8).Edit(C::kIdSetData, 65, 134, 160, 12);
     return b.Template();
 }
 
-const char* GroupName(CAddrpaneCommon::Group g)
+std::string Name(const devopt::DeviceObjectEntry& entry)
 {
-    switch (g) {
-    case CAddrpaneCommon::Group::UnitType: return "unit type";
-    case CAddrpaneCommon::Group::Station: return "station";
-    case CAddrpaneCommon::Group::Object: return "object";
-    case CAddrpaneCommon::Group::DataType: return "data type";
-    case CAddrpaneCommon::Group::RegNumber: return "register count";
-    case CAddrpaneCommon::Group::SetData: return "value";
-    }
-    return "";
+    return std::string(entry.record.name, strnlen(entry.record.name, sizeof entry.record.name));
+}
+
+std::string Prefix(const devopt::DeviceFieldRecord& field)
+{
+    return std::string(field.prefix, strnlen(field.prefix, sizeof field.prefix));
+}
+
+// A field value in the field's radix, as the user types it.
+std::string FieldText(uint32_t value, uint32_t radix)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, radix == 8 ? "%o" : radix == 16 ? "%x" : "%u", static_cast<unsigned>(value));
+    return text;
+}
+
+// The typed text as a number in `radix`; false when it is not one.
+bool ParseNumber(const std::string& text, int radix, long long* out)
+{
+    const char* begin = text.c_str();
+    while (*begin == ' ')
+        ++begin;
+    if (!*begin)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(begin, &end, radix);
+    while (end && *end == ' ')
+        ++end;
+    if (errno != 0 || !end || *end)
+        return false;
+    *out = v;
+    return true;
+}
+
+uint8_t LowestDataType(uint8_t types)
+{
+    return static_cast<uint8_t>(types & -types);
 }
 
 } // namespace
+
+void SetAddrpaneVarAccess(AddrpaneVarAccess access)
+{
+    Access() = std::move(access);
+}
+
+std::string AddrpaneAddressText(const devopt::DeviceObjectEntry& entry, const std::vector<uint32_t>& fields)
+{
+    std::string text = Name(entry);
+    for (size_t i = 0; i < fields.size() && i < entry.fields.size(); ++i) {
+        const devopt::DeviceFieldRecord& field = entry.fields[i];
+        const std::string prefix = Prefix(field);
+        char piece[64];
+        if (field.radix == 8)
+            std::snprintf(piece, sizeof piece, "%s%o", prefix.c_str(), static_cast<unsigned>(fields[i]));
+        else if (field.radix == 10)
+            std::snprintf(piece, sizeof piece, "%s%d", prefix.c_str(), static_cast<int>(fields[i]));
+        else if (field.radix == 16)
+            std::snprintf(piece, sizeof piece, "%s%x", prefix.c_str(), static_cast<unsigned>(fields[i]));
+        else
+            continue;
+        text += piece;
+    }
+    return text;
+}
 
 CAddrpaneCommon::CAddrpaneCommon(std::string deviceIniPath, std::string panelFolder)
     : PropertyPage(AddrpaneTemplate()), m_deviceIniPath(std::move(deviceIniPath)),
@@ -35,6 +139,8 @@ CAddrpaneCommon::CAddrpaneCommon(std::string deviceIniPath, std::string panelFol
 }
 
 CAddrpaneCommon::~CAddrpaneCommon() = default;
+
+// ---- What the callers give --------------------------------------------------------------
 
 int CAddrpaneCommon::AddItem(int x, int y)
 {
@@ -84,15 +190,344 @@ int CAddrpaneCommon::ItemNoObjNO(int item)
     return item;
 }
 
+bool CAddrpaneCommon::IsBound() const
+{
+    const AddrpaneVarAccess& a = Access();
+    return !m_items.empty() && m_items[0].var && a.read && a.write;
+}
+
+bool CAddrpaneCommon::Shows(Group group) const
+{
+    return !m_items.empty() && std::find(m_items[0].groups.begin(), m_items[0].groups.end(), group)
+                                   != m_items[0].groups.end();
+}
+
+// ---- Tables -------------------------------------------------------------------------------------
+
+const devopt::DeviceObjectList* CAddrpaneCommon::Table(AddrpaneTable table) const
+{
+    const AddrpaneVarAccess& a = Access();
+    return a.table ? a.table(table) : nullptr;
+}
+
+const devopt::DeviceObjectList* CAddrpaneCommon::CurrentTable() const
+{
+    if (m_edit.isOut == 0)
+        return Table(AddrpaneTable::Panel);
+    return Table(m_edit.comNo == 1 ? AddrpaneTable::Main : AddrpaneTable::Slave);
+}
+
+const devopt::DeviceObjectEntry* CAddrpaneCommon::CurrentObject() const
+{
+    const devopt::DeviceObjectList* table = CurrentTable();
+    if (!table)
+        return nullptr;
+    for (const devopt::DeviceObjectEntry& e : *table)
+        if (e.record.unitType == m_edit.unitType && e.record.objectId == m_edit.objectType)
+            return &e;
+    return nullptr;
+}
+
+// ---- Showing the address ------------------------------------------------------------------------
+
 bool CAddrpaneCommon::OnInitDialog()
 {
-    std::string text;
-    for (const Item& item : m_items) {
-        text += "Address:";
-        for (Group g : item.groups)
-            text += std::string(" ") + GroupName(g);
-        text += "\n";
+    PlaceControls();
+    if (IsBound())
+        m_edit = Access().read(*m_items[0].var);
+    ShowGroups();
+    FillAll();
+    OnSelChange(kIdUnitType, [this] { OnUnitTypeChosen(); });
+    OnSelChange(kIdMemory, [this] { OnMemoryChosen(); });
+    OnSelChange(kIdObject, [this] { OnObjectChosen(); });
+    OnSelChange(kIdDataType, [this] {
+        const int sel = GetCombo(kIdDataType)->GetCurSel();
+        if (sel != platform::gui::kNoItem)
+            m_edit.dataType = static_cast<uint8_t>(GetCombo(kIdDataType)->GetItemData(sel));
+        Edited();
+    });
+    for (int k = 0; k < kMaxFields; ++k)
+        OnChange(kIdField + k, [this, k] { OnFieldTyped(k); });
+    for (int id : {kIdStation, kIdVirStation, kIdRegNumber, kIdSetData})
+        OnChange(id, [this] { Edited(); });
+    return true;
+}
+
+void CAddrpaneCommon::PlaceControls()
+{
+    if (m_items.empty() || (m_items[0].x == kOriginX && m_items[0].y == kOriginY))
+        return;
+    const int dx = m_items[0].x - kOriginX;
+    const int dy = m_items[0].y - kOriginY;
+    for (platform::gui::Control* c : Controls()) {
+        const platform::res::DialogControl& s = c->Spec();
+        c->Move(MapDialogRect({s.x + dx, s.y + dy, s.x + dx + s.cx, s.y + dy + s.cy}));
     }
-    SetItemText(kIdSummary, text);
+}
+
+void CAddrpaneCommon::ShowGroups()
+{
+    const std::pair<Group, std::vector<int>> groups[] = {
+        {Group::UnitType, {kIdUnitTypeLabel, kIdUnitType}},
+        {Group::Station, {kIdStationLabel, kIdStation, kIdVirStationLabel, kIdVirStation}},
+        {Group::Object, {kIdMemoryLabel, kIdMemory, kIdObjectLabel, kIdObject, kIdSummary}},
+        {Group::DataType, {kIdDataTypeLabel, kIdDataType}},
+        {Group::RegNumber, {kIdRegNumberLabel, kIdRegNumber}},
+        {Group::SetData, {kIdSetDataLabel, kIdSetData}},
+    };
+    for (const auto& [group, ids] : groups)
+        for (int id : ids)
+            ShowItem(id, Shows(group));
+}
+
+void CAddrpaneCommon::FillAll()
+{
+    m_filling = true;
+    platform::gui::ComboBox* kinds = GetCombo(kIdUnitType);
+    kinds->ResetContent();
+    for (const char* name : kUnitTypeNames)
+        kinds->AddString(name);
+    kinds->SetCurSel(m_edit.unitType < 3 ? m_edit.unitType : platform::gui::kNoItem);
+    FillMemory();
+    FillObjects();
+    FillFields();
+    FillDataTypes();
+    SetItemInt(kIdStation, m_edit.stationNo);
+    SetItemInt(kIdVirStation, m_edit.virStaNo);
+    SetItemInt(kIdRegNumber, m_edit.regNumber);
+    SetItemText(kIdSetData, m_edit.value);
+    EnableStation();
+    UpdateSummary();
+    m_filling = false;
+}
+
+void CAddrpaneCommon::FillMemory()
+{
+    platform::gui::ComboBox* memory = GetCombo(kIdMemory);
+    memory->ResetContent();
+    auto add = [&](const char* text, int data) { memory->SetItemData(memory->AddString(text), data); };
+    add("Panel memory", kMemoryPanel);
+    add("PLC port device", kMemoryMain);
+    const devopt::DeviceObjectList* slave = Table(AddrpaneTable::Slave);
+    const bool onSlave = m_edit.isOut == 1 && m_edit.comNo == 0;
+    if ((slave && !slave->empty()) || onSlave)
+        add("Download port device", kMemorySlave);
+    const int current = m_edit.isOut == 0 ? kMemoryPanel : m_edit.comNo == 1 ? kMemoryMain : kMemorySlave;
+    for (int i = 0; i < memory->GetCount(); ++i)
+        if (memory->GetItemData(i) == current)
+            memory->SetCurSel(i);
+}
+
+void CAddrpaneCommon::FillObjects()
+{
+    platform::gui::ComboBox* objects = GetCombo(kIdObject);
+    objects->ResetContent();
+    if (const devopt::DeviceObjectList* table = CurrentTable()) {
+        for (const devopt::DeviceObjectEntry& e : *table) {
+            if (e.record.unitType != m_edit.unitType)
+                continue;
+            const int i = objects->AddString(platform::GbkToUtf8(Name(e)));
+            objects->SetItemData(i, e.record.objectId);
+            if (e.record.objectId == m_edit.objectType)
+                objects->SetCurSel(i);
+        }
+    }
+}
+
+void CAddrpaneCommon::FillFields()
+{
+    const devopt::DeviceObjectEntry* entry = CurrentObject();
+    for (int k = 0; k < kMaxFields; ++k) {
+        const bool shown = Shows(Group::Object) && entry && k < static_cast<int>(entry->fields.size())
+                           && k < static_cast<int>(m_edit.fields.size());
+        ShowItem(kIdFieldLabel + k, shown);
+        ShowItem(kIdField + k, shown);
+        if (!shown)
+            continue;
+        const devopt::DeviceFieldRecord& field = entry->fields[k];
+        const char* radix = field.radix == 8 ? " (oct)" : field.radix == 16 ? " (hex)" : "";
+        const std::string prefix = Prefix(field);
+        SetItemText(kIdFieldLabel + k, (prefix.empty() ? "Field " + std::to_string(k + 1) : prefix) + radix);
+        SetItemText(kIdField + k, FieldText(m_edit.fields[k], field.radix));
+    }
+}
+
+void CAddrpaneCommon::FillDataTypes()
+{
+    platform::gui::ComboBox* types = GetCombo(kIdDataType);
+    types->ResetContent();
+    const devopt::DeviceObjectEntry* entry = CurrentObject();
+    // A bit address is a bit; a register takes what its object allows.
+    const uint8_t allowed = m_edit.unitType == 0 ? 1 : entry ? entry->record.dataTypes : m_edit.dataType;
+    for (const auto& [type, name] : kDataTypeNames) {
+        if (!(allowed & type))
+            continue;
+        const int i = types->AddString(name);
+        types->SetItemData(i, type);
+        if (type == m_edit.dataType)
+            types->SetCurSel(i);
+    }
+}
+
+void CAddrpaneCommon::UpdateSummary()
+{
+    const devopt::DeviceObjectEntry* entry = CurrentObject();
+    SetItemText(kIdSummary, entry ? platform::GbkToUtf8(AddrpaneAddressText(*entry, m_edit.fields)) : std::string());
+}
+
+void CAddrpaneCommon::EnableStation()
+{
+    EnableItem(kIdStation, m_edit.isOut == 1);
+    EnableItem(kIdVirStation, m_edit.isOut == 1);
+}
+
+// ---- The user's choices -----------------------------------------------------------------------
+
+void CAddrpaneCommon::Edited()
+{
+    if (!m_filling)
+        SetModified();
+}
+
+const devopt::DeviceObjectEntry* CAddrpaneCommon::FirstObjectOfKind() const
+{
+    if (const devopt::DeviceObjectList* table = CurrentTable())
+        for (const devopt::DeviceObjectEntry& e : *table)
+            if (e.record.unitType == m_edit.unitType)
+                return &e;
+    return nullptr;
+}
+
+// The object becomes the address's; its fields keep their values where they
+// still exist, and the data type becomes one the object allows.
+void CAddrpaneCommon::TakeObject(const devopt::DeviceObjectEntry* entry)
+{
+    if (!entry)
+        return;
+    m_edit.objectType = entry->record.objectId;
+    m_edit.fields.resize(entry->fields.size(), 0);
+    const uint8_t allowed = m_edit.unitType == 0 ? 1 : entry->record.dataTypes;
+    if (!(allowed & m_edit.dataType))
+        m_edit.dataType = LowestDataType(allowed) ? LowestDataType(allowed) : m_edit.dataType;
+}
+
+void CAddrpaneCommon::OnUnitTypeChosen()
+{
+    const int sel = GetCombo(kIdUnitType)->GetCurSel();
+    if (sel == platform::gui::kNoItem)
+        return;
+    m_edit.unitType = static_cast<uint8_t>(sel);
+    std::fill(m_edit.fields.begin(), m_edit.fields.end(), 0);
+    TakeObject(FirstObjectOfKind());
+    FillAll();
+    Edited();
+}
+
+void CAddrpaneCommon::OnMemoryChosen()
+{
+    platform::gui::ComboBox* memory = GetCombo(kIdMemory);
+    const int sel = memory->GetCurSel();
+    if (sel == platform::gui::kNoItem)
+        return;
+    const intptr_t data = memory->GetItemData(sel);
+    m_edit.isOut = data == kMemoryPanel ? 0 : 1;
+    if (data != kMemoryPanel)
+        m_edit.comNo = data == kMemoryMain ? 1 : 0;
+    std::fill(m_edit.fields.begin(), m_edit.fields.end(), 0);
+    TakeObject(FirstObjectOfKind());
+    FillAll();
+    Edited();
+}
+
+void CAddrpaneCommon::OnObjectChosen()
+{
+    platform::gui::ComboBox* objects = GetCombo(kIdObject);
+    const int sel = objects->GetCurSel();
+    if (sel == platform::gui::kNoItem)
+        return;
+    m_edit.objectType = static_cast<uint8_t>(objects->GetItemData(sel));
+    TakeObject(CurrentObject());
+    FillAll();
+    Edited();
+}
+
+void CAddrpaneCommon::OnFieldTyped(int k)
+{
+    const devopt::DeviceObjectEntry* entry = CurrentObject();
+    long long v = 0;
+    if (entry && k < static_cast<int>(m_edit.fields.size()) && k < static_cast<int>(entry->fields.size())
+        && ParseNumber(GetItemText(kIdField + k), static_cast<int>(entry->fields[k].radix), &v) && v >= 0
+        && v <= 0xFFFFFFFFll)
+        m_edit.fields[k] = static_cast<uint32_t>(v);
+    UpdateSummary();
+    Edited();
+}
+
+// ---- Checking and writing back ---------------------------------------------------------------------
+
+bool CAddrpaneCommon::Collect(bool tell)
+{
+    auto refuse = [&](int id, const std::string& text) {
+        if (tell) {
+            platform::gui::MessageBox(text, {}, platform::gui::prompt_style::IconWarning);
+            if (platform::gui::Control* c = GetControl(id))
+                c->SetFocus();
+        }
+        return false;
+    };
+    auto number = [&](int id, int radix, long long low, long long high, const std::string& what, long long* out) {
+        if (ParseNumber(GetItemText(id), radix, out) && *out >= low && *out <= high)
+            return true;
+        return refuse(id, what + " must be a number from " + std::to_string(low) + " to " + std::to_string(high)
+                              + ".");
+    };
+    long long v = 0;
+    if (Shows(Group::Object)) {
+        const devopt::DeviceObjectEntry* entry = CurrentObject();
+        if (!entry)
+            return refuse(kIdObject, "Choose an object for the address.");
+        for (int k = 0; k < kMaxFields && k < static_cast<int>(entry->fields.size())
+                        && k < static_cast<int>(m_edit.fields.size());
+             ++k) {
+            const devopt::DeviceFieldRecord& field = entry->fields[k];
+            const int radix = static_cast<int>(field.radix);
+            if (!ParseNumber(GetItemText(kIdField + k), radix, &v) || v < field.lowerIndex || v > field.upperIndex)
+                return refuse(kIdField + k, "The address field " + std::to_string(k + 1) + " must lie from "
+                                                + FieldText(field.lowerIndex, field.radix) + " to "
+                                                + FieldText(field.upperIndex, field.radix) + ".");
+            m_edit.fields[k] = static_cast<uint32_t>(v);
+        }
+    }
+    if (Shows(Group::Station) && m_edit.isOut == 1) {
+        if (!number(kIdStation, 10, 0, kMaxStation, "The station", &v))
+            return false;
+        m_edit.stationNo = static_cast<int>(v);
+        if (!number(kIdVirStation, 10, 0, kMaxStation, "The virtual station", &v))
+            return false;
+        m_edit.virStaNo = static_cast<int>(v);
+    }
+    if (Shows(Group::RegNumber)) {
+        if (!number(kIdRegNumber, 10, 0, kMaxRegNumber, "The register count", &v))
+            return false;
+        m_edit.regNumber = static_cast<int>(v);
+    }
+    if (Shows(Group::SetData))
+        m_edit.value = GetItemText(kIdSetData);
+    return true;
+}
+
+bool CAddrpaneCommon::OnKillActive()
+{
+    return !IsBound() || Collect(true);
+}
+
+bool CAddrpaneCommon::OnApply()
+{
+    if (!IsBound())
+        return true;
+    if (!Collect(true))
+        return false;
+    Access().write(*m_items[0].var, m_edit);
+    SetModified(false);
     return true;
 }

@@ -5,22 +5,74 @@
 // part writes) and bind the variable part whose address the item edits
 // (SetVar). The page edits that part's address in place on OK or Apply.
 //
-// This holds what the callers give the page; the page's controls come with
-// the address editor. Until then the page shows what it was given and
-// writes nothing.
+// The page reaches the part only through the access the editor registers
+// (SetAddrpaneVarAccess): it reads the address into a working copy when it
+// is shown, offers the objects of the device-object tables the access gives
+// (panel memory, the PLC port's device, the download port's device), checks
+// what the user types, and hands the edited address back through the access
+// on OK or Apply. Without an access, or without a part, the page shows its
+// controls empty and writes nothing.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "outside/devopt/DeviceObject.h"
 #include "platform/gui/PropertySheet.h"
 
 class CUnitVar;
 
+// The address fields the page edits, as the editor hands them over and takes
+// them back (the names are the editor's PlcAddress fields).
+struct AddrpaneAddress {
+    uint8_t unitType = 0;        // 0 bit, 1 register, 2 n registers
+    uint8_t objectType = 0;      // object number in the chosen table
+    uint8_t dataType = 1;        // 1 bit, 2 byte, 4 word, 8 double word, 16 block
+    int stationNo = 0;
+    int virStaNo = 0;
+    int isOut = 0;               // 0 panel memory, 1 a device
+    int regNumber = 0;
+    int comNo = 1;               // 1 the PLC port's device, 0 the download port's
+    std::vector<uint32_t> fields;
+    std::string value;           // the value a write part writes (UTF-8 on the page)
+    bool operator==(const AddrpaneAddress&) const = default;
+};
+
+enum class AddrpaneTable { Panel, Main, Slave };
+
+struct AddrpaneVarAccess {
+    std::function<AddrpaneAddress(const CUnitVar& var)> read;
+    // Stores the edited address in the part (its field links follow the
+    // number of field values).
+    std::function<void(CUnitVar& var, const AddrpaneAddress& address)> write;
+    // A device-object table of the open project; none when it has none.
+    std::function<const devopt::DeviceObjectList*(AddrpaneTable table)> table;
+};
+// Registered once by the editor; an empty access leaves the page inert.
+void SetAddrpaneVarAccess(AddrpaneVarAccess access);
+
 class CAddrpaneCommon : public platform::gui::PropertyPage {
 public:
     static constexpr int kDialogId = 30700;
-    static constexpr int kIdSummary = 1001;
+    static constexpr int kIdSummary = 1001;   // the address as text
+    static constexpr int kIdUnitType = 1101;  // bit, word, words
+    static constexpr int kIdMemory = 1102;    // panel memory or a device
+    static constexpr int kIdObject = 1103;    // the objects of that kind
+    static constexpr int kIdStation = 1105;
+    static constexpr int kIdVirStation = 1106;
+    static constexpr int kIdDataType = 1107;
+    static constexpr int kIdRegNumber = 1108;
+    static constexpr int kIdSetData = 1109;
+    static constexpr int kIdField = 1110;     // 1110 + k: field k (k < kMaxFields)
+    static constexpr int kIdFieldLabel = 1120;
+    static constexpr int kMaxFields = 4;
+
+    // Items of the memory list, as their item data.
+    static constexpr int kMemoryPanel = 0;
+    static constexpr int kMemoryMain = 1;
+    static constexpr int kMemorySlave = 2;
 
     // What an item shows, in the order the groups were added.
     enum class Group { UnitType, Station, Object, DataType, RegNumber, SetData };
@@ -54,15 +106,55 @@ public:
     const std::vector<Item>& Items() const { return m_items; }
     const std::string& DeviceIniPath() const { return m_deviceIniPath; }
     const std::string& PanelFolder() const { return m_panelFolder; }
+    // The address as the page holds it now (item 0).
+    const AddrpaneAddress& EditedAddress() const { return m_edit; }
 
     bool OnInitDialog() override;
-    bool OnApply() override { return true; }
+    // The typed values must be numbers in their ranges; a wrong one is shown
+    // and keeps the page.
+    bool OnKillActive() override;
+    // Hands the edited address to the part of item 0.
+    bool OnApply() override;
 
 private:
     int AddGroup(int item, Group group);
     Item* ItemAt(int item);
+    bool IsBound() const;
+    bool Shows(Group group) const;
+
+    const devopt::DeviceObjectList* Table(AddrpaneTable table) const;
+    const devopt::DeviceObjectList* CurrentTable() const;
+    const devopt::DeviceObjectEntry* CurrentObject() const;
+    // The first object of the address's kind in the address's table.
+    const devopt::DeviceObjectEntry* FirstObjectOfKind() const;
+
+    void PlaceControls();
+    void ShowGroups();
+    void FillAll();
+    void FillMemory();
+    void FillObjects();
+    void FillFields();
+    void FillDataTypes();
+    void UpdateSummary();
+    void EnableStation();
+
+    void OnUnitTypeChosen();
+    void OnMemoryChosen();
+    void OnObjectChosen();
+    void OnFieldTyped(int k);
+    void TakeObject(const devopt::DeviceObjectEntry* entry);
+    void Edited();
+    // Reads the typed values into the working copy; false (and, with
+    // `tell`, a message) when one is not a number in its range.
+    bool Collect(bool tell);
 
     std::string m_deviceIniPath;
     std::string m_panelFolder;
     std::vector<Item> m_items;
+    AddrpaneAddress m_edit;
+    bool m_filling = false;
 };
+
+// The address as text: the object's name and each field's prefix and value
+// in the field's radix (octal, decimal, lower-case hexadecimal).
+std::string AddrpaneAddressText(const devopt::DeviceObjectEntry& entry, const std::vector<uint32_t>& fields);

@@ -46,6 +46,8 @@ inline devopt::DeviceObjectEntry Entry(const char* name, uint8_t kind, uint8_t i
         devopt::DeviceFieldRecord f;
         std::strncpy(f.prefix, prefix, sizeof f.prefix - 1);
         f.radix = radix;
+        f.lowerIndex = 0;
+        f.upperIndex = 0xFFFF;
         e.fields.push_back(f);
     }
     e.record.fieldCount = static_cast<uint32_t>(e.fields.size());
