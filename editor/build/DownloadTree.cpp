@@ -1,0 +1,332 @@
+#include "editor/build/DownloadTree.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
+#include "editor/build/DeviceDownloadLibrary.h"
+#include "editor/build/DeviceRulesLibrary.h"
+#include "editor/build/DownNode.h"
+#include "editor/build/DownloadBuildScope.h"
+#include "editor/build/DownloadImage.h"
+#include "editor/build/GlyphSet.h"
+#include "editor/build/ImageManager.h"
+#include "editor/build/PicDownload.h"
+#include "editor/build/ProjectSource.h"
+#include "editor/model/DownloadContext.h"
+#include "editor/model/DownloadPorts.h"
+#include "editor/parts/TextFontTable.h"
+#include "editor/project/ProjectFile.h"
+#include "platform/Bytes.h"
+#include "platform/Paths.h"
+
+namespace {
+
+std::string ProgramDirOf(const ProjectFileEnv& env)
+{
+    return env.programDir.empty() ? platform::GetProgramDir() : env.programDir;
+}
+
+std::vector<CPic*> PicsOf(const std::unique_ptr<CTreeNode>& node)
+{
+    std::vector<CPic*> pics;
+    if (node)
+        node->CollectPics(pics);
+    return pics;
+}
+
+void Append(std::vector<CPic*>& to, const std::vector<CPic*>& from)
+{
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+template <class Range> bool IdIn(int id, const Range& ids)
+{
+    return std::find(std::begin(ids), std::end(ids), static_cast<std::decay_t<decltype(*std::begin(ids))>>(id))
+           != std::end(ids);
+}
+
+// Ascending id; the first of equal ids keeps its place ahead.
+template <class P> void SortById(std::vector<P>& pics)
+{
+    std::stable_sort(pics.begin(), pics.end(), [](const auto& a, const auto& b) { return a->m_nId < b->m_nId; });
+}
+
+// For the run of a build, the system screen 0xFFFF also holds the parts of
+// the alarm, print and PickSave screens; they go back where they came from
+// at the end, also when the build fails.
+class MergedSystemScreen {
+public:
+    MergedSystemScreen(CPic* target, const std::vector<CPic*>& sources) : m_target(target)
+    {
+        if (!m_target)
+            return;
+        for (CPic* source : sources) {
+            if (!source || source == m_target)
+                continue;
+            m_moved.push_back({source, source->m_units.size()});
+            m_target->m_units.splice(m_target->m_units.end(), source->m_units);
+        }
+    }
+    ~MergedSystemScreen()
+    {
+        for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it) {
+            auto from = m_target->m_units.end();
+            std::advance(from, -static_cast<std::ptrdiff_t>(it->count));
+            it->source->m_units.splice(it->source->m_units.begin(), m_target->m_units, from,
+                                       m_target->m_units.end());
+        }
+    }
+    MergedSystemScreen(const MergedSystemScreen&) = delete;
+    MergedSystemScreen& operator=(const MergedSystemScreen&) = delete;
+
+private:
+    struct Moved {
+        CPic* source;
+        size_t count;
+    };
+    CPic* m_target;
+    std::vector<Moved> m_moved;
+};
+
+// Empties the font table and the picture pool when the build ends.
+class BuildTables {
+public:
+    BuildTables() { g_TextFontTable.Clear(); }
+    ~BuildTables()
+    {
+        g_TextFontTable.Clear();
+        g_ImageManager.Clear();
+    }
+    BuildTables(const BuildTables&) = delete;
+    BuildTables& operator=(const BuildTables&) = delete;
+};
+
+struct DeviceLibraries {
+    std::unique_ptr<DeviceDownloadLibrary> download;
+    std::unique_ptr<DeviceRulesLibrary> rules;
+};
+
+DeviceLibraries LoadDevice(const std::string& deviceIni, int mode, const std::string& programDir,
+                           DownloadTreeInfo& info)
+{
+    DeviceLibraries libs;
+    if (deviceIni.empty())
+        return libs; // the port is unused
+    const bool runData = (mode & kTreeRunData) != 0;
+    std::string why;
+    if (mode & kTreeLoadDownloadLibraries) {
+        libs.download = DeviceDownloadLibrary::Load(deviceIni, runData, &why, programDir);
+        if (!libs.download)
+            info.libraryNotes.push_back(why);
+    }
+    libs.rules = DeviceRulesLibrary::Load(deviceIni, runData, &why, programDir);
+    if (!libs.rules)
+        info.libraryNotes.push_back(why);
+    return libs;
+}
+
+std::vector<uint8_t> Key16(int value)
+{
+    return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+}
+
+std::unique_ptr<CDownNode> PicPayload(CPic& copy, DownloadContext& ctx)
+{
+    platform::ByteWriter out;
+    BuildPicDownloadImage(copy, out, ctx, g_DownloadPorts);
+    return CDownNode::MakeTable(out.take());
+}
+
+// u32 length, then the block.
+std::unique_ptr<CDownNode> RulePayload(const std::vector<uint8_t>& block)
+{
+    platform::ByteWriter out;
+    out.u32(static_cast<uint32_t>(block.size()));
+    out.bytes(block);
+    return CDownNode::MakeTable(out.take());
+}
+
+// The rule block of one port from its library, which is released afterwards.
+void AddLibraryRules(CDownNode& rules, int port, std::unique_ptr<DeviceRulesLibrary>& library)
+{
+    if (!library)
+        return;
+    if (const auto block = library->DownRules())
+        rules.AddEntry(Key16(port), RulePayload(*block));
+    library.reset();
+}
+
+} // namespace
+
+std::vector<uint8_t> RuleTextBlock(const std::string& ruleText)
+{
+    std::vector<uint8_t> numbers;
+    unsigned value = 0;
+    auto endPiece = [&] {
+        if (numbers.size() == 0xFF)
+            throw DownloadError("The rule text holds more than 255 numbers.");
+        numbers.push_back(static_cast<uint8_t>(value));
+        value = 0;
+    };
+    for (char c : ruleText) {
+        if (c >= '0' && c <= '9')
+            value = (value * 10 + static_cast<unsigned>(c - '0')) & 0xFF;
+        else
+            endPiece();
+    }
+    endPiece();
+    platform::ByteWriter block;
+    block.u8(static_cast<uint8_t>(numbers.size())); // count
+    block.bytes(numbers);                           // the numbers
+    return block.take();
+}
+
+std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
+                                             DownloadTreeInfo* infoOut)
+{
+    const auto start = std::chrono::steady_clock::now();
+    DownloadTreeInfo info;
+    const bool runData = (mode & kTreeRunData) != 0;
+    const std::string programDir = ProgramDirOf(env);
+    ProjectSettings& settings = project.settings;
+    ProjectRoots& roots = project.roots;
+
+    const std::string hmiIni = platform::JoinPath(
+        platform::JoinPath(programDir, platform::StoredToNative(settings.panelFolder)), "hmi.ini");
+    const PanelFormat format = MakePanelFormat(project.panel, settings.panelFolder,
+                                               platform::ResolveCaseInsensitive(hmiIni));
+    CheckPanelFormat(format);
+
+    DownloadBuildScope scope(runData);
+    BuildTables tables;
+    auto root = CDownNode::MakeTable();
+
+    // Screens and windows.
+    std::vector<CPic*> screens = PicsOf(roots.publicNode);
+    Append(screens, PicsOf(roots.screen));
+    std::vector<CPic*> sysScreens = PicsOf(roots.sysScreen);
+    std::vector<CPic*> windows = PicsOf(roots.window);
+    Append(windows, PicsOf(roots.alarm));
+    Append(windows, PicsOf(roots.print));
+    std::vector<CPic*> sysWindows = PicsOf(roots.sysWindow);
+
+    info.pfwWords = settings.registerSizes.pfwWords;
+    info.pswWords = settings.registerSizes.pswVisible + settings.registerSizes.pswHidden;
+
+    CPic* merged = nullptr;
+    for (CPic* pic : sysScreens)
+        if (pic->m_nId == kMergedSystemScreenId) {
+            merged = pic;
+            break;
+        }
+    MergedSystemScreen mergedScope(merged, {roots.alarmScreen ? roots.alarmScreen->m_pPic.get() : nullptr,
+                                            roots.printScreen ? roots.printScreen->m_pPic.get() : nullptr,
+                                            roots.PickSaveScreen()});
+
+    const std::vector<uint32_t> optionalIds(std::begin(kOptionalSystemScreens), std::end(kOptionalSystemScreens));
+    const bool jumps = (roots.screen && roots.screen->JumpsToScreen(optionalIds))
+                       || (roots.window && roots.window->JumpsToScreen(optionalIds));
+    if (!jumps) {
+        std::erase_if(sysScreens, [](CPic* p) { return IdIn(p->m_nId, kOptionalSystemScreens); });
+        std::erase_if(sysWindows, [](CPic* p) { return IdIn(p->m_nId, kOptionalSystemWindows); });
+    }
+    Append(windows, sysWindows);
+    SortById(sysScreens);
+    Append(screens, sysScreens);
+
+    // Download copies: every screen, then every window something calls.
+    const bool merge = settings.mergeTemplateGroups != 0;
+    std::vector<uint16_t> called;
+    std::vector<std::unique_ptr<CPic>> screenCopies;
+    for (CPic* pic : screens)
+        screenCopies.push_back(MakeDownloadCopy(*pic, called, merge));
+    std::vector<std::unique_ptr<CPic>> windowCopies;
+    std::vector<uint16_t> copiedIds;
+    for (size_t i = 0; i < called.size(); ++i) {
+        const uint16_t id = called[i];
+        if (std::find(copiedIds.begin(), copiedIds.end(), id) != copiedIds.end())
+            continue;
+        copiedIds.push_back(id);
+        const auto found = std::find_if(windows.begin(), windows.end(), [&](CPic* w) { return w->m_nId == id; });
+        if (found != windows.end())
+            windowCopies.push_back(MakeDownloadCopy(**found, called, merge));
+    }
+    SortById(windowCopies);
+
+    // The devices' libraries: the PLC port's, then the download port's.
+    DeviceLibraries plc = LoadDevice(settings.plcDeviceIni, mode, programDir, info);
+    DeviceLibraries download = LoadDevice(settings.downloadDeviceIni, mode, programDir, info);
+    DownloadPortsScope ports(download.download.get(), plc.download.get());
+
+    DownloadContext ctx(format, g_BuildState);
+    ctx.images = &g_ImageManager;
+    ctx.languageFolder = env.languageFolder.empty() ? DownloadLanguageFolder() : env.languageFolder;
+
+    CDownNode* screensNode = root->AddChild(CDownNode::MakeKeyed());
+    for (auto& copy : screenCopies) {
+        screensNode->AddEntry(Key16(copy->m_nId), PicPayload(*copy, ctx));
+        info.screenIds.push_back(copy->m_nId);
+        copy.reset();
+    }
+
+    CDownNode* windowsNode = root->AddChild(CDownNode::MakeKeyed());
+    for (auto& copy : windowCopies) {
+        platform::ByteWriter key;
+        key.u16(static_cast<uint16_t>(copy->m_nId));     // id
+        key.u16(static_cast<uint16_t>(copy->m_nWidth));  // width
+        key.u16(static_cast<uint16_t>(copy->m_nHeight)); // height
+        key.u8(copy->m_byFrame);                         // frame
+        windowsNode->AddEntry(key.take(), PicPayload(*copy, ctx));
+        info.windowIds.push_back(copy->m_nId);
+        copy.reset();
+    }
+
+    CDownNode* fontsNode = root->AddChild(CDownNode::MakeKeyed());
+    for (const TextFontRecord& record : g_TextFontTable.Records())
+        AddGlyphSetEntry(*fontsNode,
+                         RenderGlyphSet(record, settings.systemFont, g_TextFontTable.bCharacterFont, format));
+
+    CDownNode* imagesNode = root->AddChild(CDownNode::MakeKeyed());
+    for (int i = 0; i < g_ImageManager.GetCount(); ++i)
+        imagesNode->AddEntry({}, CDownNode::MakeTable(g_ImageManager.GetAt(i)->Serialize(format)));
+    g_ImageManager.Clear();
+
+    CDownNode* rulesNode = root->AddChild(CDownNode::MakeKeyed());
+    if (settings.ruleSetting == 1)
+        rulesNode->AddEntry(Key16(0), RulePayload(RuleTextBlock(settings.ruleText)));
+    else
+        AddLibraryRules(*rulesNode, 0, download.rules);
+    AddLibraryRules(*rulesNode, 1, plc.rules);
+
+    info.elapsedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    if (infoOut)
+        *infoOut = std::move(info);
+    return root;
+}
+
+std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFileEnv& env,
+                                           const DownloadImageRequest& request, DownloadTreeInfo* infoOut)
+{
+    DownloadTreeInfo info;
+    DownloadImageHeader header;
+    header.runData = request.capacity == kRunDataCapacity;
+    int mode = request.loadDeviceLibraries ? kTreeLoadDownloadLibraries : 0;
+    if (header.runData)
+        mode |= kTreeRunData;
+    std::unique_ptr<CDownNode> root = BuildDownloadTree(project, mode, env, &info);
+    root->ComputeSize();
+
+    const ProjectSettings& settings = project.settings;
+    if (!header.runData && settings.downloadAll)
+        header.packedSource = PackProjectSource(project, env);
+    header.modeWord = (settings.downloadAll ? kModeProjectSource : 0) | (settings.secureCodeOn ? kModeUploadCode : 0);
+    header.pfwWords = info.pfwWords;
+    header.capacity = request.capacity;
+    header.printFlag = request.printFlag;
+    std::vector<uint8_t> image = LayOutDownloadImage(*root, header, request.base);
+    if (infoOut)
+        *infoOut = std::move(info);
+    return image;
+}

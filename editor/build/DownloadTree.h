@@ -1,0 +1,65 @@
+// The download tree of the open project and the download image built from
+// it. The root is a table node with five children, in this order:
+//   screens  keyed: u16 screen id -> the screen's download image
+//   windows  keyed: u16 id, u16 width, u16 height, u8 frame -> the window's image
+//   fonts    keyed: u16 glyph height, u16 glyph count, u16 plain flag -> glyph list
+//   images   keyed, keys of no bytes: the pooled pictures in index order
+//   rules    keyed: u16 port (0 download port, 1 PLC port) -> u32 length, the rule block
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDownNode;
+class CPic;
+struct ProjectData;
+struct ProjectFileEnv;
+
+// Mode bits of BuildDownloadTree.
+inline constexpr int kTreeLoadDownloadLibraries = 1; // load the devices' request libraries
+inline constexpr int kTreeRunData = 2;               // the image of the PC runtime
+
+// Ids of the system screens and windows that go only when something jumps to them.
+inline constexpr uint32_t kOptionalSystemScreens[] = {60004, 60005, 60006};
+inline constexpr int kOptionalSystemWindows[] = {60011, 60012, 60013};
+// The system screen that carries the parts of the alarm, print and PickSave screens.
+inline constexpr int kMergedSystemScreenId = 0xFFFF;
+
+// What the build leaves beside the tree.
+struct DownloadTreeInfo {
+    uint32_t pfwWords = 0; // the project's PFW words, the trend save areas added
+    uint32_t pswWords = 0; // the project's PSW words (visible and hidden)
+    std::vector<int> screenIds; // in the order of the screens node
+    std::vector<int> windowIds; // in the order of the windows node
+    std::vector<std::string> libraryNotes; // why a device library was not loaded
+    long long elapsedMs = 0;
+};
+
+// Builds the download tree of `project` (whose system screen 0xFFFF has the
+// alarm, print and PickSave parts only while the tree is built). Libraries
+// and files are found in env's program folder (the running program's when
+// empty). A part that cannot be written refuses the build (DownloadError);
+// the project is left as it was.
+std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
+                                             DownloadTreeInfo* info = nullptr);
+
+struct DownloadImageRequest {
+    uint32_t base = 0;      // added to every offset of the tree
+    int32_t capacity = -1;  // free panel memory in bytes; -1: the run-data image
+    bool loadDeviceLibraries = false;
+    uint32_t printFlag = 0; // set when a print part went into the image
+};
+
+// The whole image: the tree built and sized, the packed project source in
+// front when the project asks for it (panel image only), the header, the
+// page rounding and the check word.
+std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFileEnv& env,
+                                           const DownloadImageRequest& request, DownloadTreeInfo* info = nullptr);
+
+// The payload of the download port's rule block made from the rule text: the
+// text split at every character that is not a decimal digit and at its end,
+// each piece a number (empty: 0); u8 count, then each number's low byte. More
+// than 255 numbers refuse the build (DownloadError).
+std::vector<uint8_t> RuleTextBlock(const std::string& ruleText);

@@ -1,0 +1,25 @@
+// Sets up every image test: the offscreen GUI (fonts are measured and
+// drawn) and the part classes registered for the download copies.
+#include <gtest/gtest.h>
+
+#include "TreeTestSupport.h"
+#include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitText.h"
+#include "platform/gui/testing/GuiTest.h"
+
+namespace {
+
+class ImageEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        platform::gui::testing::InitGuiTesting();
+        RegisterTextParts(UnitRegistry::Global());
+        RegisterTreeParts();
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new ImageEnvironment);
+
+} // namespace
