@@ -46,6 +46,8 @@ CPageProject2::CPageProject2(std::string programDir)
 
 bool CPageProject2::OnInitDialog()
 {
+    m_picture.Attach(*this);
+    m_picture.Show(LoadPictureFile(platform::JoinPath(m_programDir, "bkImage.bmp")));
     SetItemText(kIdStation, "0");
     SetItemText(kIdPrompt, ResString(m_downloadPort ? kStrSelectDownload : kStrSelectPlc));
     OnSelChange(kIdDeviceList, [this] { OnDeviceChosen(); });

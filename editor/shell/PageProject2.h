@@ -8,6 +8,7 @@
 
 #include "editor/panel/DeviceList.h"
 #include "editor/project/ComInfo.h"
+#include "editor/shell/WizardPageSupport.h"
 #include "platform/gui/PropertySheet.h"
 
 class CPageProject2 : public platform::gui::PropertyPage {
@@ -40,6 +41,7 @@ public:
     // download page left at "not used".
     const std::string& GetDeviceIniPath() const { return m_deviceIni; }
     void GetComSettings(ComInfo* out) const { *out = m_comInfo; }
+    const platform::gui::Bitmap& GetShownPicture() const { return m_picture.Shown(); }
 
     // "9600, 8, Even, 1": baud rate, data bits, parity name, stop bits.
     static std::string ParameterText(const ComInfo& info);
@@ -52,6 +54,7 @@ private:
     int DeviceIndex() const; // into m_devices; -1 for "not used" or none
 
     std::string m_programDir;
+    PagePicture m_picture; // bkImage.bmp of the program folder
     bool m_downloadPort = false;
     std::vector<panel::DeviceListEntry> m_devices;
     std::string m_deviceIni;

@@ -4,6 +4,9 @@
 #include "editor/shell/PageProject2.h"
 #include "editor/shell/PageProject3.h"
 #include "platform/gui/testing/Drive.h"
+#include "platform/gui/testing/Pixels.h"
+
+#include <QImage>
 
 using namespace platform::gui;
 using namespace platform::gui::testing;
@@ -229,6 +232,41 @@ TEST_F(WizardTest, NewProjectStartsFromThePanelTemplate)
     ASSERT_EQ(project.Roots().screen->m_children.size(), 1u);
     EXPECT_EQ(project.Roots().screen->m_children[0]->m_name, "Main");
     EXPECT_EQ(project.Roots().alarmScreen->m_pPic->m_nWidth, 320); // the panel's size
+}
+
+void WriteBmp(const std::string& path, int w, int h, Qt::GlobalColor color)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+}
+
+// Page 1 paints the background with the model's picture stretched over it;
+// page 3 shows that picture; a missing picture is not drawn.
+TEST_F(WizardTest, PagesPaintTheBackgroundAndTheModelPicture)
+{
+    WriteBmp(dir / "bkImage.bmp", 40, 30, Qt::blue);
+    WriteBmp(Native("\\Panel\\QD10\\QD10-70\\preview.bmp"), 20, 10, Qt::red);
+    script.ThenSheet([](PropertySheet& sheet) {
+        auto& panel = static_cast<CPageProject1&>(*sheet.GetActivePage());
+        const Bitmap& plain = panel.GetShownPicture(); // QC20-57 has no picture
+        ASSERT_EQ(plain.Width(), 40);
+        EXPECT_EQ(CountPixels(plain, Rgb(0, 0, 255)), 40 * 30);
+        SelectTreeItem(panel, CPageProject1::kIdTree, ModelItem(panel, 1, 0));
+        const Bitmap& shown = panel.GetShownPicture();
+        ASSERT_EQ(shown.Height(), 30);
+        EXPECT_EQ(CountPixels(shown, Rgb(255, 0, 0)), 40 * 30);
+        sheet.PressNext();
+        EXPECT_EQ(static_cast<CPageProject2&>(*sheet.GetActivePage()).GetShownPicture().Width(), 40);
+        sheet.PressNext();
+        sheet.PressNext();
+        const Bitmap& preview = static_cast<CPageProject3&>(*sheet.GetActivePage()).GetShownPicture();
+        EXPECT_EQ(preview.Width(), 20);
+        EXPECT_EQ(CountPixels(preview, Rgb(255, 0, 0)), 20 * 10);
+        sheet.PressCancel();
+    });
+    EXPECT_FALSE(lifecycle.NewProject());
+    EXPECT_TRUE(script.Errors().empty());
 }
 
 } // namespace
