@@ -6,6 +6,7 @@
 #include "TextSupport.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
+#include "platform/resources/ResourceModule.h"
 
 namespace {
 
@@ -162,6 +163,11 @@ TEST(TextPorts, EveryAnsweredPortIsCounted)
     ASSERT_EQ(info.size(), 14u);
     EXPECT_EQ(info[9].kind, 8);   // text mode: display content is a text
     EXPECT_EQ(info[13].kind, 8);
+    const char* captions[] = {"Align Horizon", "Align Vertical", "Fore Color", "Is Transparence", "Back Color",
+                              "Display Content", "Integer Length", "Float Bit Length", "0 Lead",
+                              "Display Character"};
+    for (int port = 4; port < 14; ++port)
+        EXPECT_EQ(platform::res::ResString(info[port].captionId), captions[port - 4]) << port;
     for (int port = 0; port < text.GetPortCount(); ++port) {
         SCOPED_TRACE(port);
         int* value = nullptr;
