@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "VarFixture.h"
+#include "editor/build/DeviceDownloadLibrary.h"
+#include "editor/build/PollTables.h"
 #include "platform/Library.h"
 
 namespace {
@@ -393,6 +395,51 @@ TEST_F(VarValueTest, TheRegisterNumberMayComeFromAFieldLink)
     EXPECT_EQ(read->GetVarValue().kind, ValueKind::NoValue);
     read->m_addr.SegValue[0] = 20;
     EXPECT_EQ(*read->GetVarValue().AsInteger(), 800);
+}
+
+} // namespace
+
+// ---- With the builder's poll tables ------------------------------------------------------------
+
+namespace {
+
+TEST_F(ReadDownloadTest, FixedReadsOfAScreenShareAPollBlockAndPointIntoIt)
+{
+    std::string error;
+    auto library = DeviceDownloadLibrary::Load(VELT_BIN_DIR "/Device/ModbusRTU/ModbusRTU.ini", false, &error,
+                                               VELT_BIN_DIR);
+    ASSERT_NE(library, nullptr) << error;
+    DownloadPortsScope scope(nullptr, library.get());
+
+    std::vector<std::unique_ptr<CUnitVarRead>> reads;
+    for (uint32_t reg : {101u, 100u, 300u})
+        reads.push_back(Make<CUnitVarRead>(1, kUnitRegister, 1, kDataWord, {reg}));
+    auto linked = Make<CUnitVarRead>(1, kUnitRegister, 1, kDataWord, {500});
+    linked->m_linkStation.var = linked->AppendAttached(std::make_unique<TestValueUnit>());
+
+    std::vector<PollRead> polled;
+    for (CUnitVarRead* part : {reads[0].get(), reads[1].get(), reads[2].get(), linked.get()}) {
+        std::vector<CUnit*> units;
+        part->CollectPollUnits(units);
+        for (CUnit* unit : units) {
+            PollRead read;
+            ASSERT_TRUE(unit->GetPollRead(read));
+            polled.push_back(read);
+        }
+    }
+    ASSERT_EQ(polled.size(), 3u); // the read with a linked station asks for itself
+    const PollTables tables = BuildPollTables(polled, g_DownloadPorts);
+    ASSERT_EQ(tables.port[1].size(), 2u); // 100-101 and 300
+    PublishPollTables(tables);
+    auto reference = [&](CUnit& part) {
+        const Bytes bytes = Download(part);
+        return Bytes(bytes.end() - 4, bytes.end());
+    };
+    EXPECT_EQ(reference(*reads[0]), (Bytes{0x00, 0x00, 0x01, 0x00})); // block 0, place 1
+    EXPECT_EQ(reference(*reads[1]), (Bytes{0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(reference(*reads[2]), (Bytes{0x01, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(Download(*linked)[0], 0x1C);
+    ClearPollTables();
 }
 
 } // namespace
