@@ -303,3 +303,63 @@ TEST_F(DownloadTreeTest, PanelImageCarriesThePackedProjectSource)
 }
 
 } // namespace
+
+namespace {
+
+// A static text with an effect goes as a picture of the pool; the images
+// node lists the pool's entries as plain offsets (keys of no bytes), each
+// payload the entry's download form. A window id nothing holds is skipped.
+TEST_F(DownloadTreeTest, PooledPicturesFormTheImagesNode)
+{
+    auto text = std::make_unique<CUnitText>();
+    text->m_strText = "Hi";
+    text->m_logFont = platform::gui::LogFont::Make("DejaVu Sans", 16);
+    text->m_rect = {0, 0, 40, 20};
+    text_style::SetWord(text->m_style, 1, 1); // outline
+    AddScreen(*project.roots.screen, 1, Parts(std::move(text), MakeTreePart(99)));
+
+    const Vec image = Build();
+    EXPECT_TRUE(info.windowIds.empty());
+    const RootView root = ReadRoot(image, 16);
+    ASSERT_EQ(root.count[3], 1);
+    const auto images = KeyedEntries(image, root.offset[3], 1, 0);
+    EXPECT_EQ(images[0].offset, root.offset[3] + 4);
+    // width and height (u16 coordinates), u32 pixel bytes, u8 mask flag, pixels, mask record.
+    const uint16_t width = U16At(image, images[0].offset);
+    const uint16_t height = U16At(image, images[0].offset + 2);
+    const uint32_t pixels = U32At(image, images[0].offset + 4);
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(pixels, static_cast<uint32_t>(width) * height * 3);
+    size_t end = images[0].offset + 9 + pixels;
+    if (image[images[0].offset + 8])
+        end += 4 + U32At(image, end);
+    EXPECT_EQ(end, root.offset[4]);
+}
+
+TEST_F(DownloadTreeTest, TheSameProjectGivesTheSameImage)
+{
+    auto text = std::make_unique<CUnitText>();
+    text->m_nMode = CUnitText::kModeNumber;
+    CUnit* var = text->AppendAttached(std::make_unique<TreeVar>());
+    text->m_linkValue = LinkRecord{nullptr, false, -1, nullptr, var};
+    AddScreen(*project.roots.screen, 1, Parts(std::move(text), MakeTreePart()));
+    EXPECT_EQ(Build(), Build());
+}
+
+// The catalogue's device: its request library and its rules library load
+// from the program folder; the rules library gives an empty block.
+TEST_F(RulesTest, CatalogueDeviceLoadsBothLibraries)
+{
+    project.settings.plcDeviceIni = std::string(VELT_BIN_DIR) + "/Device/ModbusRTU/ModbusRTU.ini";
+    DownloadImageRequest request;
+    request.loadDeviceLibraries = true;
+    const Vec image = AssembleDownloadImage(project, env, request, &info);
+    EXPECT_TRUE(info.libraryNotes.empty()) << info.libraryNotes.front();
+    const RootView root = ReadRoot(image, 16);
+    ASSERT_EQ(root.count[4], 1);
+    const auto rules = KeyedEntries(image, root.offset[4], 1, 2);
+    EXPECT_EQ(U16At(rules[0].key, 0), 1);
+    EXPECT_EQ(U32At(image, rules[0].offset), 0u);
+}
+
+} // namespace
