@@ -1,61 +1,55 @@
 #include "editor/statements/StatementSheet.h"
 
-#include <utility>
-
 #include "editor/model/Unit.h"
+#include "outside/placmove/CPlacmoveCommon.h"
+#include "outside/propsy/CProperty.h"
 #include "platform/resources/ResourceModule.h"
 
 namespace {
 
-ActionPositionPageFactory& PositionFactory()
+// The page's values into the unit: moved like a drag from its resting
+// place (a locked unit too: the user typed the place), then committed.
+void WritePosition(CUnit& unit, UnitView* view, const CPlacmoveCommon& page)
 {
-    static ActionPositionPageFactory factory;
-    return factory;
-}
-
-const StatementSheet* StatementSheetOf(const platform::gui::PropertyPage& page)
-{
-    return dynamic_cast<const StatementSheet*>(page.Sheet());
+    unit.m_bShow = page.m_bShow != 0;
+    unit.m_bLocked = false;
+    unit.CommitRect();
+    unit.Move(view, unit.m_rect.x, unit.m_rect.y, page.m_nX, page.m_nY);
+    unit.CommitRect();
+    unit.m_bLocked = page.m_bLocked != 0;
 }
 
 } // namespace
 
-StatementSheet::StatementSheet(std::string caption, platform::gui::Window* parent)
-    : PropertySheet(std::move(caption), parent)
-{
-}
-
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page)
 {
-    const StatementSheet* sheet = StatementSheetOf(page);
-    return sheet ? sheet->m_pUnit : nullptr;
+    return CProperty::UnitOf(page);
 }
 
 UnitView* SheetViewOf(const platform::gui::PropertyPage& page)
 {
-    const StatementSheet* sheet = StatementSheetOf(page);
-    return sheet ? sheet->m_pView : nullptr;
+    return CProperty::ViewOf(page);
 }
 
-void SetActionPositionPageFactory(ActionPositionPageFactory factory)
+void RegisterStatementPageSeams()
 {
-    PositionFactory() = std::move(factory);
+    SetPlacmoveUnitWriter(WritePosition);
 }
 
 void RunStatementSheet(CUnit& unit, UnitView* view, int captionId,
                        std::initializer_list<platform::gui::PropertyPage*> pages)
 {
-    StatementSheet sheet(platform::res::ResString(captionId));
+    RegisterStatementPageSeams();
+    CProperty sheet(platform::res::ResString(captionId), nullptr, 0);
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;
+    CPlacmoveCommon position;
+    position.m_bLocked = unit.m_bLocked ? 1 : 0;
+    position.m_nX = unit.m_rect.x;
+    position.m_nY = unit.m_rect.y;
+    position.m_bShow = unit.m_bShow ? 1 : 0;
     for (platform::gui::PropertyPage* page : pages)
         sheet.AddPage(*page);
-    std::unique_ptr<platform::gui::PropertyPage> position;
-    if (PositionFactory()) {
-        position = PositionFactory()(ActionPositionFields{unit.m_bLocked, unit.m_rect.x, unit.m_rect.y,
-                                                          unit.m_bShow});
-        if (position)
-            sheet.AddPage(*position);
-    }
+    sheet.AddPage(position);
     sheet.DoModal();
 }

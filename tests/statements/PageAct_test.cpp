@@ -8,6 +8,7 @@
 #include "StatementTestSupport.h"
 #include "editor/statements/StatementSheet.h"
 #include "editor/statements/UnitActJump.h"
+#include "outside/placmove/CPlacmoveCommon.h"
 #include "platform/gui/testing/ModalScript.h"
 #include "platform/gui/testing/ScriptedPrompts.h"
 
@@ -149,33 +150,29 @@ TEST_F(PageActSheet, CancelLeavesTheValue)
 
 TEST_F(PageActSheet, PositionPageComesLastFilledFromTheStatement)
 {
+    struct Fields {
+        int locked = 0, x = 0, y = 0, show = 1;
+    };
     struct Seen {
-        ActionPositionFields fields;
+        Fields fields;
         int pages = 0;
         bool lastIsPosition = false;
         CUnit* unit = nullptr;
     } seen;
-    platform::gui::PropertyPage* made = nullptr;
-    SetActionPositionPageFactory([&](const ActionPositionFields& f) {
-        seen.fields = f;
-        platform::res::DialogTemplate t;
-        t.id = 9999;
-        auto page = std::make_unique<platform::gui::PropertyPage>(t);
-        made = page.get();
-        return page;
-    });
     CUnitActJump jump;
     jump.m_rect = UnitRect{30, 40, 10, 10};
     jump.m_bLocked = true;
     jump.m_bShow = false;
     script.ThenSheet([&](PropertySheet& sheet) {
         seen.pages = sheet.GetPageCount();
-        seen.lastIsPosition = sheet.GetPage(seen.pages - 1) == made;
+        auto* position = dynamic_cast<CPlacmoveCommon*>(sheet.GetPage(seen.pages - 1));
+        seen.lastIsPosition = position != nullptr;
+        if (position)
+            seen.fields = {position->m_bLocked, position->m_nX, position->m_nY, position->m_bShow};
         seen.unit = SheetUnitOf(*sheet.GetPage(0));
         sheet.PressCancel();
     });
     jump.ShowProperties(nullptr);
-    SetActionPositionPageFactory({});
     EXPECT_EQ(seen.pages, 2);
     EXPECT_TRUE(seen.lastIsPosition);
     EXPECT_EQ(seen.unit, &jump);
