@@ -337,8 +337,13 @@ std::vector<QWidget*> FrameWindow::ChildContents() const
 
 void FrameWindow::ShowMaximized()
 {
-    if (MainWindow())
-        MainWindow()->showMaximized();
+    QMainWindow* window = MainWindow();
+    if (!window)
+        return;
+    // Without a window manager to maximise it, the window still covers the screen.
+    if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
 }
 
 bool FrameWindow::AllowClose()
