@@ -8,8 +8,16 @@ AutoSaveResult AutoSaveProject(const std::string& projectPath,
 {
     if (projectPath.empty())
         return {AutoSaveOutcome::Skipped, {}};
+    // The copy holds the whole project, level passwords included: by default
+    // it stays in the project's own folder, never in a shared temporary folder.
+    const std::string target = platform::ResolveCaseInsensitive(projectPath);
+    std::string folder = tempFolder;
+    if (folder.empty()) {
+        const size_t slash = target.find_last_of('/');
+        folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    }
     std::string error;
-    const auto temp = platform::MakePrivateTempFile(tempFolder, "~ex", &error);
+    const auto temp = platform::MakePrivateTempFile(folder, "~ex", &error);
     if (!temp)
         return {AutoSaveOutcome::Failed, "no temporary file: " + error};
     platform::TempFileGuard guard(*temp);
@@ -19,7 +27,7 @@ AutoSaveResult AutoSaveProject(const std::string& projectPath,
     if (!bytes)
         return {AutoSaveOutcome::Failed, "the temporary copy cannot be read: " + error};
     if (const platform::FileResult replaced =
-            platform::WriteFileAtomic(platform::ResolveCaseInsensitive(projectPath), *bytes);
+            platform::WriteFileAtomic(target, *bytes);
         !replaced)
         return {AutoSaveOutcome::Failed, "the project file could not be replaced: " + replaced.error};
     return {AutoSaveOutcome::Saved, {}};

@@ -19,7 +19,7 @@ struct AutoSaveResult {
 };
 
 // Writes the project through `write` into a new private file named "~ex..."
-// in `tempFolder` (the system's temporary folder when empty), then replaces
+// in `tempFolder` (the project file's own folder when empty), then replaces
 // the file at `projectPath` with that copy in one atomic step and removes the
 // temporary file. When the temporary file cannot be made or `write` fails,
 // the project file is not touched.
