@@ -28,8 +28,7 @@ template <class F> void ForBothLists(CUnit& unit, F f)
 void CUnit::CollectLinkedVars(std::vector<CUnit*>& vars)
 {
     ForBothLists(*this, [&](CUnit& c) { c.CollectLinkedVars(vars); });
-    for (const LinkRecord* link : {&m_linkX, &m_linkY, &m_linkW, &m_linkH})
-        AddOnce(vars, link->var);
+    ForEachPortLink([&](LinkRecord& link) { AddOnce(vars, link.var); });
     for (const UnitAttr& attr : m_attrList)
         AddOnce(vars, attr.own.var);
 }

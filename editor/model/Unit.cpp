@@ -205,14 +205,14 @@ void CUnit::UnlinkUnits(const std::vector<CUnit*>& removed)
         child->UnlinkUnits(removed);
     for (auto& child : m_memberList)
         child->UnlinkUnits(removed);
-    for (LinkRecord* link : {&m_linkX, &m_linkY, &m_linkW, &m_linkH}) {
-        if (IsUnitListed(link->var, removed))
-            link->var = nullptr;
-        if (IsUnitListed(link->unit, removed)) {
-            link->unit = nullptr;
-            link->attr = nullptr;
+    ForEachPortLink([&](LinkRecord& link) {
+        if (IsUnitListed(link.var, removed))
+            link.var = nullptr;
+        if (IsUnitListed(link.unit, removed)) {
+            link.unit = nullptr;
+            link.attr = nullptr;
         }
-    }
+    });
     for (UnitAttr& attr : m_attrList) {
         if (IsUnitListed(attr.own.var, removed))
             attr.own.var = nullptr;
@@ -261,6 +261,15 @@ int CUnit::GetType() const
 }
 
 // ---- Ports ---------------------------------------------------------------------
+
+void CUnit::ForEachPortLink(const std::function<void(LinkRecord&)>& f)
+{
+    for (int port = 0; port < GetPortCount(); ++port) {
+        LinkRecord* link = nullptr;
+        if (GetPort(port, nullptr, &link) && link)
+            f(*link);
+    }
+}
 
 bool CUnit::GetPort(int port, int** value, LinkRecord** link)
 {

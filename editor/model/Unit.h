@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -190,8 +191,9 @@ public:
     // Base: appends this unit.
     virtual void OptimizeInto(std::vector<CUnit*>& out);
 
-    // Base: children first, then empties the links and attribute links of this
-    // unit that name a removed unit (or one inside a removed unit).
+    // Base: children first, then empties the port links (every port the unit
+    // answers) and attribute links of this unit that name a removed unit (or
+    // one inside a removed unit).
     virtual void UnlinkUnits(const std::vector<CUnit*>& removed);
 
     // Base: passes the call to both lists.
@@ -201,8 +203,9 @@ public:
     // recursively) to the unit and port value it finally names; null if none.
     virtual CUnit* ResolveAttr(const UnitAttr* attr, int** value);
 
-    // Base: children first, then re-points each of ports 0..3 that is linked to
-    // an attribute at the port that attribute finally resolves to.
+    // Base: children first, then re-points each port (every port the unit
+    // answers) that is linked to an attribute at the port that attribute
+    // finally resolves to.
     virtual void ResolveAttrLinks();
 
     // Base: folds ports 0..3: an int constant is stored and its link cleared;
@@ -359,7 +362,8 @@ public:
     // ---- Steps of the download copy (DownloadCopy.cpp) ---------------------
 
     // Base: passes the call to both lists, then adds each variable that its
-    // four links and its attributes' own links name, once each.
+    // port links (every port it answers) and its attributes' own links name,
+    // once each.
     virtual void CollectLinkedVars(std::vector<CUnit*>& vars);
 
     // Base: deletes each attached unit that is a variable unit and not listed
@@ -429,6 +433,9 @@ public:
 
 protected:
     explicit CUnit(int classType);
+
+    // Calls `f` with the link of every port 0 to GetPortCount() - 1.
+    void ForEachPortLink(const std::function<void(LinkRecord&)>& f);
 
     // Walks one attribute's AttrLink list for GetAttrValue and GetAttrColor.
     int WalkAttrLinks(const UnitAttr* attr, bool colour);

@@ -356,7 +356,7 @@ bool CUnit::AddAttrLink(size_t attrIndex, int unitRef, int number)
     return true;
 }
 
-// ---- Passes over the links of ports 0..3 --------------------------------------
+// ---- Passes over the port links ------------------------------------------------
 
 void CUnit::ResolveAttrLinks()
 {
@@ -364,21 +364,21 @@ void CUnit::ResolveAttrLinks()
         child->ResolveAttrLinks();
     for (auto& child : m_memberList)
         child->ResolveAttrLinks();
-    for (LinkRecord* link : {&m_linkX, &m_linkY, &m_linkW, &m_linkH}) {
-        if (link->var || !link->unit || link->byIndex)
-            continue;
+    ForEachPortLink([](LinkRecord& link) {
+        if (link.var || !link.unit || link.byIndex)
+            return;
         int* value = nullptr;
-        CUnit* target = link->unit->ResolveAttr(link->attr, &value);
+        CUnit* target = link.unit->ResolveAttr(link.attr, &value);
         if (!target)
-            continue;
-        uint8_t port = target->PortIndexOf(value);
+            return;
+        const uint8_t port = target->PortIndexOf(value);
         if (port == kNoPort)
-            continue;
-        link->unit = target;
-        link->byIndex = true;
-        link->index = port;
-        link->attr = nullptr;
-    }
+            return;
+        link.unit = target;
+        link.byIndex = true;
+        link.index = port;
+        link.attr = nullptr;
+    });
 }
 
 void CUnit::FoldConstantLinks()

@@ -96,48 +96,6 @@ void CUnitAct::GetPortInfo(std::vector<PortInfo>& out) const
     out.push_back(PortInfo{kCaptionOperand, PortKind::Integer});
 }
 
-void CUnitAct::UnlinkUnits(const std::vector<CUnit*>& removed)
-{
-    CUnit::UnlinkUnits(removed);
-    ForEachPortLink([&](LinkRecord& link) {
-        if (IsUnitListed(link.var, removed))
-            link.var = nullptr;
-        if (IsUnitListed(link.unit, removed)) {
-            link.unit = nullptr;
-            link.attr = nullptr;
-        }
-    });
-}
-
-void CUnitAct::ResolveAttrLinks()
-{
-    CUnit::ResolveAttrLinks();
-    ForEachPortLink([](LinkRecord& link) {
-        if (link.var || !link.unit || link.byIndex)
-            return;
-        int* value = nullptr;
-        CUnit* target = link.unit->ResolveAttr(link.attr, &value);
-        if (!target)
-            return;
-        const uint8_t port = target->PortIndexOf(value);
-        if (port == kNoPort)
-            return;
-        link.unit = target;
-        link.byIndex = true;
-        link.index = port;
-        link.attr = nullptr;
-    });
-}
-
-void CUnitAct::CollectLinkedVars(std::vector<CUnit*>& vars)
-{
-    CUnit::CollectLinkedVars(vars);
-    ForEachPortLink([&](LinkRecord& link) {
-        if (link.var && std::find(vars.begin(), vars.end(), link.var) == vars.end())
-            vars.push_back(link.var);
-    });
-}
-
 Value CUnitAct::GetPortValue(int port)
 {
     if (port != kPortValue)

@@ -54,17 +54,6 @@ public:
     // "Operand", PortKind 10.
     void GetPortInfo(std::vector<PortInfo>& out) const override;
 
-    // The base's passes, then the same for the link of every port of the
-    // statement (0 to GetPortCount - 1), so that a derived statement's
-    // ports take part without code of their own:
-    // links that name a removed unit are emptied,
-    void UnlinkUnits(const std::vector<CUnit*>& removed) override;
-    // and links to a named attribute are re-pointed at the port it resolves to,
-    void ResolveAttrLinks() override;
-    // and the variables the links name are listed (once each), so that the
-    // download copy keeps them.
-    void CollectLinkedVars(std::vector<CUnit*>& vars) override;
-
     // The move cursor inside the box (not normalised), 0 outside.
     int GetCursorAt(int x, int y) const override;
     // Children first (no view, each its own state); a statement just placed
@@ -81,17 +70,6 @@ public:
 
 protected:
     explicit CUnitAct(int classType);
-
-    // Calls `f` with the link of every port 0 to GetPortCount - 1.
-    template <class F>
-    void ForEachPortLink(F&& f)
-    {
-        for (int port = 0; port < GetPortCount(); ++port) {
-            LinkRecord* link = nullptr;
-            if (GetPort(port, nullptr, &link) && link)
-                f(*link);
-        }
-    }
 
     // Sets m_byDownMode from the links of the statement's input ports: 0
     // when every one is unlinked, 0xFF otherwise. Returns it.

@@ -39,35 +39,6 @@ bool IsLinked(const LinkRecord& link)
     return GetLinkType(link) != kLinkUnbound;
 }
 
-// The link names none of the removed units any more.
-void Unlink(LinkRecord& link, const std::vector<CUnit*>& removed)
-{
-    if (IsUnitListed(link.var, removed))
-        link.var = nullptr;
-    if (IsUnitListed(link.unit, removed)) {
-        link.unit = nullptr;
-        link.attr = nullptr;
-    }
-}
-
-// A link to a named attribute is pointed at the port the attribute resolves to.
-void ResolveToPort(LinkRecord& link)
-{
-    if (link.var || !link.unit || link.byIndex)
-        return;
-    int* value = nullptr;
-    CUnit* target = link.unit->ResolveAttr(link.attr, &value);
-    if (!target)
-        return;
-    const uint8_t port = target->PortIndexOf(value);
-    if (port == CUnit::kNoPort)
-        return;
-    link.unit = target;
-    link.byIndex = true;
-    link.index = port;
-    link.attr = nullptr;
-}
-
 // A constant int link becomes the value; an unlinked or invalid one is cleared.
 template <class T> void FoldLink(CUnit& unit, LinkRecord& link, T& value)
 {
@@ -402,36 +373,6 @@ void CUnitVar::FoldConstantLinks()
     FoldLink(*this, m_linkStation, m_addr.StationNO);
     for (size_t i = 0; i < m_fieldLinks.size(); ++i)
         FoldLink(*this, *m_fieldLinks[i], m_addr.SegValue[i]);
-}
-
-void CUnitVar::ForEachPortLink(const std::function<void(LinkRecord&)>& f)
-{
-    for (int port = 0; port < GetPortCount(); ++port) {
-        LinkRecord* link = nullptr;
-        if (GetPort(port, nullptr, &link) && link)
-            f(*link);
-    }
-}
-
-void CUnitVar::UnlinkUnits(const std::vector<CUnit*>& removed)
-{
-    CUnit::UnlinkUnits(removed);
-    ForEachPortLink([&](LinkRecord& link) { Unlink(link, removed); });
-}
-
-void CUnitVar::ResolveAttrLinks()
-{
-    CUnit::ResolveAttrLinks();
-    ForEachPortLink([](LinkRecord& link) { ResolveToPort(link); });
-}
-
-void CUnitVar::CollectLinkedVars(std::vector<CUnit*>& vars)
-{
-    CUnit::CollectLinkedVars(vars);
-    ForEachPortLink([&](LinkRecord& link) {
-        if (link.var && std::find(vars.begin(), vars.end(), link.var) == vars.end())
-            vars.push_back(link.var);
-    });
 }
 
 // ---- Editing and drawing -----------------------------------------------------------------

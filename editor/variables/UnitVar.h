@@ -72,10 +72,7 @@ public:
     // value and the link is cleared; an unlinked or invalid one is cleared.
     void FoldConstantLinks() override;
     // The base's passes, then the same for the links of every port.
-    void UnlinkUnits(const std::vector<CUnit*>& removed) override;
-    void ResolveAttrLinks() override;
     // The base's list, then the variables the port links name, once each.
-    void CollectLinkedVars(std::vector<CUnit*>& vars) override;
 
     // ---- Editing and drawing ---------------------------------------------------
 
@@ -130,7 +127,6 @@ protected:
     explicit CUnitVar(int classType);
 
     // Calls `f` with the link of every port of the part.
-    void ForEachPortLink(const std::function<void(LinkRecord&)>& f);
     // True when a link of this part other than `except` names `var`.
     virtual bool NamesVariable(const CUnit* var, const LinkRecord* except) const;
 

@@ -377,4 +377,30 @@ TEST_F(LinksTest, ResolveAttrLinksTurnsAttributeLinksIntoPortLinks)
     EXPECT_EQ(user.m_linkY.index, CUnit::kPortWidth);
 }
 
+// The passes over links cover every port a part answers, not only the four
+// geometry ports: a part's own value port keeps its variable in the download
+// copy, loses a removed unit and is re-pointed from an attribute to a port.
+TEST_F(LinksTest, LinkPassesCoverAPartsOwnPorts)
+{
+    VarUnit var;
+    ValueUnit part;
+    part.m_linkValue.var = &var;
+    std::vector<CUnit*> vars;
+    part.CollectLinkedVars(vars);
+    EXPECT_EQ(vars, std::vector<CUnit*>{&var});
+
+    part.UnlinkUnits({&var});
+    EXPECT_EQ(part.m_linkValue.var, nullptr);
+
+    PlainUnit holder;
+    CUnit* child = holder.AppendMember(Make());
+    ASSERT_TRUE(holder.AddAttrLink(0, 1, CUnit::kPortWidth));
+    part.m_linkValue.unit = &holder;
+    part.m_linkValue.attr = &holder.m_attrList.front();
+    part.ResolveAttrLinks();
+    EXPECT_EQ(part.m_linkValue.unit, child);
+    EXPECT_TRUE(part.m_linkValue.byIndex);
+    EXPECT_EQ(part.m_linkValue.index, CUnit::kPortWidth);
+}
+
 } // namespace
