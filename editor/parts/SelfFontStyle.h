@@ -25,13 +25,13 @@ struct SELFFONTSTYLE {
     int32_t bShadow = 0;
     int32_t bOutline = 0;
     int32_t bGradient = 0;
-    int32_t nShadowDx = 0;
-    int32_t nShadowDy = 0;
-    int32_t nGradientMode = 0;
+    int32_t nShadowMode = 0;
+    int32_t nShadowAngle = 0;
+    int32_t nShadowDistance = 0;
     uint32_t crShadow = 0;
     int32_t nOutlineWidth = 1;
     uint32_t crOutline = 0;
-    int32_t nGradientSteps = 0;
+    int32_t nFillKind = 0;
     int32_t nReserved = 0;
     uint32_t crGradient[5] = {};
     float fGradientMiddle = 0.5f;

@@ -16,16 +16,18 @@ struct SELFFONTSTYLE {
     int32_t bShadow = 0;             // word 0: shadow behind the text
     int32_t bOutline = 0;            // word 1: outlined letters
     int32_t bGradient = 0;           // word 2: letters filled with a gradient
-    int32_t nShadowDx = 0;           // word 3: shadow offset to the right, pixels
-    int32_t nShadowDy = 0;           // word 4: shadow offset downwards, pixels
-    int32_t nGradientMode = 0;       // word 5: 0 top to bottom, 1 left to right
+    int32_t nShadowMode = 0;         // word 3: how the shadow copies are displaced: 2 one copy
+                                     //   by (1, 1), 3 one copy by (-1, -1), 1 one copy per
+                                     //   distance from word 5 down to 1, else one copy at word 5
+    int32_t nShadowAngle = 0;        // word 4: direction of the shadow copies, degrees
+    int32_t nShadowDistance = 0;     // word 5: distance of the shadow copies, pixels
     uint32_t crShadow = 0;           // word 6: shadow colour (COLORREF)
     int32_t nOutlineWidth = 1;       // word 7: outline width, pixels
     uint32_t crOutline = 0;          // word 8: outline colour (COLORREF)
-    int32_t nGradientSteps = 0;      // word 9: colours of the gradient in use (0: the first two)
+    int32_t nFillKind = 0;           // word 9: the kind of fill of words 11 to 16
     int32_t nReserved = 0;           // word 10
-    uint32_t crGradient[5] = {};     // words 11 to 15: gradient colours (COLORREF)
-    float fGradientMiddle = 0.5f;    // word 16: where the first colour ends, 0 to 1
+    uint32_t crGradient[5] = {};     // words 11 to 15: fill colours (COLORREF)
+    float fGradientMiddle = 0.5f;    // word 16: where the first fill colour ends, 0 to 1
 
     // True when any of the three effects is on.
     bool HasEffect() const { return bShadow != 0 || bOutline != 0 || bGradient != 0; }
@@ -37,7 +39,11 @@ struct SELFFONTSTYLE {
 };
 
 static_assert(sizeof(SELFFONTSTYLE) == SELFFONTSTYLE::kSize);
+static_assert(offsetof(SELFFONTSTYLE, nShadowMode) == 3 * 4);
+static_assert(offsetof(SELFFONTSTYLE, nShadowAngle) == 4 * 4);
+static_assert(offsetof(SELFFONTSTYLE, nShadowDistance) == 5 * 4);
 static_assert(offsetof(SELFFONTSTYLE, crShadow) == 6 * 4);
 static_assert(offsetof(SELFFONTSTYLE, crOutline) == 8 * 4);
+static_assert(offsetof(SELFFONTSTYLE, nFillKind) == 9 * 4);
 static_assert(offsetof(SELFFONTSTYLE, crGradient) == 11 * 4);
 static_assert(offsetof(SELFFONTSTYLE, fGradientMiddle) == 16 * 4);
