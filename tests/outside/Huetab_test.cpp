@@ -7,6 +7,7 @@
 #include "outside/huetab/CHuetabCommon.h"
 #include "outside/propsy/CProperty.h"
 #include "outside/swatchbox/CColorComboBox.h"
+#include "platform/Paths.h"
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
 
@@ -146,6 +147,27 @@ TEST_F(HuetabTest, TheColourTableComesFromThePanelFolderOfTheProject)
     for (const auto& c : cases)
         EXPECT_EQ(page.SetColorTable(c.path), c.colors) << c.path;
     EXPECT_TRUE(page.ColorTable().empty());
+}
+
+// Without function.so in the program folder the page offers no palette but
+// still shows and keeps the bound colours.
+TEST_F(HuetabTest, WithoutTheFunctionLibraryThePageKeepsItsColours)
+{
+    platform::SetProgramDirForTesting(folder.path());
+    BindShape();
+    platform::SetProgramDirForTesting(VELT_BIN_DIR);
+    EXPECT_TRUE(page.ColorTable().empty());
+    script.ThenSheet([&](PropertySheet& s) {
+        Dialog& d = *s.GetPage(0);
+        EXPECT_EQ(RowColor(d, 0), "0, 255, 0");
+        Select(d, CHuetabCommon::kIdItems, 1);
+        EXPECT_EQ(d.GetCombo(CHuetabCommon::kIdColor)->GetCount(), 1); // the bound colour alone
+        s.PressOK();
+    });
+    sheet.DoModal();
+    EXPECT_EQ(fillColor, kGreen);
+    EXPECT_EQ(frameColor, kOdd);
+    EXPECT_EQ(fill, 1);
 }
 
 TEST_F(HuetabTest, AddUnitCollectsTheMembersColours)
