@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -49,6 +52,19 @@ std::vector<B> Blocks(const std::vector<PollBlock>& table)
 }
 
 constexpr uint32_t kNone = downlib::kNoSecondField;
+
+// This process's own scratch folder: tests that run side by side never
+// share their device ini files.
+std::string ScratchFolder()
+{
+    return std::string(VELT_TEST_BUILD_DIR) + "/scratch/" + std::to_string(::getpid()) + "/picimage";
+}
+
+std::string ScratchFile(const std::string& name)
+{
+    std::filesystem::create_directories(ScratchFolder());
+    return ScratchFolder() + "/" + name;
+}
 
 DownloadPort PlainPort()
 {
@@ -122,10 +138,12 @@ TEST(PollEntries, EachPortsEntriesFollowTheirCount)
 
 class FrameFormTest : public testing::Test {
 protected:
+    void TearDown() override { std::filesystem::remove_all(ScratchFolder()); }
+
     // A device whose word objects read 4 registers a frame and bit objects 8.
     std::string WriteDevice(const std::string& extra = "")
     {
-        const std::string path = std::string(VELT_TEST_BUILD_DIR) + "/FrameDevice.ini";
+        const std::string path = ScratchFile("FrameDevice.ini");
         std::ofstream(path) << "[descript]\nDownLoadDll=DownLoad.dll\n" << extra
                             << "[DownLoad]\nWordFrame=4\nBitFrame=8\n"
                                "[Object]\nObjectNumber=2\n[Object1]\nObjectID=0\nUnitType=0\n"
@@ -176,7 +194,7 @@ TEST_F(FrameFormTest, LibraryNamesAreBareFileNamesOfTheProgramFolder)
     EXPECT_NE(error.find("bare file name"), std::string::npos) << error;
 
     // The PC runtime's name comes first; a panel build uses DownLoadDll.
-    const std::string ini = std::string(VELT_TEST_BUILD_DIR) + "/RunDataDevice.ini";
+    const std::string ini = ScratchFile("RunDataDevice.ini");
     std::ofstream(ini) << "[descript]\nDownLoadDll=Missing.dll\nEmluatorDownLoadDll=DownLoad.dll\n";
     EXPECT_TRUE(Load(ini, true)) << error;
     EXPECT_FALSE(Load(ini, false));
