@@ -71,8 +71,6 @@ public:
     // The station link, then each field link: a constant int becomes the
     // value and the link is cleared; an unlinked or invalid one is cleared.
     void FoldConstantLinks() override;
-    // The base's passes, then the same for the links of every port.
-    // The base's list, then the variables the port links name, once each.
 
     // ---- Editing and drawing ---------------------------------------------------
 
@@ -122,17 +120,23 @@ public:
     const devopt::DeviceObjectList& AddressTable() const;
     // True when the station link and every field link are unlinked.
     bool HasOnlyConstants() const;
+    // The check a load makes, for a part read while the project's tables were
+    // not there: a device address whose port's table has no object of its
+    // kind falls back to panel memory. Nothing changes without tables.
+    void RevalidateAddress();
 
 protected:
     explicit CUnitVar(int classType);
 
-    // Calls `f` with the link of every port of the part.
     // True when a link of this part other than `except` names `var`.
     virtual bool NamesVariable(const CUnit* var, const LinkRecord* except) const;
 
 private:
     void LoadAddressRecord(platform::ByteReader& in, LoadContext& ctx);
     void ValidateAfterLoad(LoadContext& ctx);
+    // A device address whose port's table lacks its kind moves to panel
+    // memory (the field links are left for the caller); true when it moved.
+    bool FallBackToPanelMemory();
     void ResetToDeviceDefaults(int comNO);
     void RemoveFieldLinksFrom(size_t count, LoadContext* loading);
 };

@@ -1,6 +1,7 @@
 #include "editor/variables/VarSheet.h"
 
 #include "editor/model/ModelPluginServices.h"
+#include "editor/statements/StatementSheet.h"
 #include "editor/variables/UnitVar.h"
 #include "editor/variables/VarAddressPage.h"
 #include "outside/addrpane/CAddrpaneCommon.h"
@@ -11,6 +12,7 @@
 void RunVarSheet(CUnitVar& part, UnitView* view, int captionId, bool writePart)
 {
     InstallVarAddressPage();
+    RegisterStatementPageSeams(); // the position page writes the place it shows into the part
     PluginServices& app = GetPluginServices();
     CProperty sheet(platform::res::ResString(captionId), nullptr, 0);
 

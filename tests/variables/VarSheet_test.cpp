@@ -164,4 +164,29 @@ TEST_F(VarSheetTest, ApplyWritesAndANarrowerObjectDropsTheSurplusFieldLink)
     EXPECT_EQ(read->m_fieldLinks.size(), 1u);
 }
 
+TEST_F(VarSheetTest, PositionPageWritesThePlaceAndTheFlagsOnOK)
+{
+    for (bool writePart : {false, true}) {
+        SCOPED_TRACE(writePart);
+        std::unique_ptr<CUnitVar> part;
+        if (writePart)
+            part = std::make_unique<CUnitVarWrite>();
+        else
+            part = std::make_unique<CUnitVarRead>();
+        part->m_rect = UnitRect{30, 40, 50, 14};
+        part->CommitRect();
+        RunSheet(*part, [](C&, PropertySheet& sheet) {
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            PropertyPage& page = *sheet.GetPage(1);
+            EXPECT_EQ(page.GetItemText(CPlacmoveCommon::kIdX), "30");
+            SetText(page, CPlacmoveCommon::kIdX, "70");
+            SetText(page, CPlacmoveCommon::kIdY, "90");
+            Check(page, CPlacmoveCommon::kIdLocked);
+        });
+        EXPECT_EQ(part->m_rect, (UnitRect{70, 90, 50, 14}));
+        EXPECT_EQ(part->m_rcCommit, part->m_rect);
+        EXPECT_TRUE(part->m_bLocked);
+    }
+}
+
 } // namespace
