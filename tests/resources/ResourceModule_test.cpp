@@ -53,6 +53,8 @@ TEST_F(EnglishLibrary, StringsQuotedByTheirUsers)
         {196, "Screen%d"},
         {371, "\nScreen\nScreen\n\n\nDisplay.Document\n"},
         {32801, "Draw a default style Line\nLine"},
+        {32872, "New a default style Export\nExport"},
+        {32885, "New a default style Import\nImport"},
         {57600, "Create a new project\nNew"},
         {57706, "Window ID is Bigger than 61000"},
         {57727, "Time out, check cable please !"},
