@@ -77,6 +77,9 @@ bool CProject::ReadProjectFile(const std::string& path)
     if (m_open && m_host && !m_host->CloseProject(*this))
         return false;
     Open(std::move(data));
+    if (m_data.panelIniReport.NeedsMessage())
+        m_prompt.ShowMessage({MessageText::Text(panel::kCheckIniMessage)}, MessageText::Id(kStrOpenFile),
+                             MessageIcon::Stop, MessageButtons::Ok);
     return m_host ? m_host->ProjectLoaded(*this, path) : true;
 }
 

@@ -58,7 +58,9 @@ public:
     // (shown through the prompt) or a cancelled close leaves the open project
     // as it was. A file that cannot be opened answers false silently. Once
     // read, the project takes the place of the open one, its panel settings
-    // and device objects are loaded, and the host finishes the read.
+    // and device objects are loaded (a panel template without a screen size
+    // or with values out of range asks, through the prompt, to check its ini
+    // file), and the host finishes the read.
     bool ReadProjectFile(const std::string& path);
 
     // Makes `data` the open project (its panel settings included) and loads

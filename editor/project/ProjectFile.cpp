@@ -387,7 +387,7 @@ void ProjectReader::ReadPlcPort(bool withDefaults)
 
 void ProjectReader::LoadPanel()
 {
-    panel::LoadPanelIni(HmiIniPath(m_env.programDir, m_s.panelFolder), m_d.panel);
+    m_d.panelIniReport = panel::LoadPanelIni(HmiIniPath(m_env.programDir, m_s.panelFolder), m_d.panel);
     m_defaults = PicDefaults{m_d.panel.GetScreenWidth(), m_d.panel.GetScreenHeight(), m_d.panel.GetBackground()};
 }
 

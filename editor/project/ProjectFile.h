@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/panel/LoadPanelIni.h"
 #include "editor/panel/PanelSettings.h"
 #include "editor/project/PfwRangeList.h"
 #include "editor/project/ProjectSettings.h"
@@ -55,8 +56,10 @@ struct ProjectData {
     PfwRangeList pfwRanges;
     std::string editorVersion; // the version text of the editor that wrote the file
     uint16_t formatVersion = kProjectFormatVersion; // the version it was read from
-    // The panel template's settings (from its hmi.ini), loaded while reading.
+    // The panel template's settings (from its hmi.ini), loaded while reading,
+    // and what was wrong with them (a missing screen size, values out of range).
     panel::PanelSettings panel;
+    panel::PanelIniReport panelIniReport;
 };
 
 // Why a project file was refused.

@@ -691,6 +691,31 @@ TEST_F(ProjectObjectTest, ReadReplacesTheOpenProjectWholly)
     EXPECT_TRUE(undo.enabled);
 }
 
+// A panel template whose hmi.ini gives no screen size or a bad value: the
+// project still opens, with the defaults, and the user is asked to check the file.
+TEST_F(ProjectObjectTest, PanelTemplateWithoutASizeAsksToCheckItsIniFile)
+{
+    const std::string hmi = folder.file("Panel/T/T-1/hmi.ini");
+    const auto good = platform::ReadWholeFile(hmi);
+    ASSERT_TRUE(good);
+    for (const char* ini : {"[generate]\r\nwidth=320\r\n", "[generate]\r\nwidth=320\r\nheight=240\r\ncolors=999\r\n"}) {
+        SCOPED_TRACE(ini);
+        WriteText(hmi, ini);
+        prompt.shown.clear();
+        EXPECT_TRUE(project.ReadProjectFile(Write(HandMadeFile(38))));
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        EXPECT_EQ(prompt.shown[0].text,
+                  std::vector<MessageText>{MessageText::Text("please close the project and check the ini file!")});
+        EXPECT_EQ(prompt.shown[0].caption, MessageText::Id(57731));
+        EXPECT_TRUE(project.IsOpen());
+        EXPECT_EQ(project.Data().panel.GetPaletteCount(), 0);
+    }
+    WriteBytes(hmi, *good);
+    prompt.shown.clear();
+    EXPECT_TRUE(project.ReadProjectFile(Write(HandMadeFile(38))));
+    EXPECT_TRUE(prompt.shown.empty());
+}
+
 TEST_F(ProjectObjectTest, WriteProjectFileReplacesTheFileWhole)
 {
     const std::string path = folder.file("out.vqj");
