@@ -123,8 +123,9 @@ int CUnitVarWrite::GetByteCount() const
     case kDataDWord: return 4;
     case kDataBlock: {
         const devopt::DeviceObjectEntry* entry = FindObjectByNumber(AddressTable(), m_addr.ObjectType);
-        const int perRegister = entry ? entry->record.bitLength / 8 : kDefaultRegisterBytes;
-        return perRegister * std::max(m_addr.RegNumber, 0);
+        const int64_t perRegister = entry ? entry->record.bitLength / 8 : kDefaultRegisterBytes;
+        const int64_t count = perRegister * std::max(m_addr.RegNumber, 0); // in 64 bits: a damaged count must not wrap
+        return static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()));
     }
     default: return 0;
     }

@@ -264,6 +264,21 @@ TEST_F(WriteDownloadTest, BlockWriteCountsRegistersOfTheObjectsWidth)
     EXPECT_EQ(write->GetByteCount(), 12);
 }
 
+TEST_F(WriteDownloadTest, ABlockTooLargeForItsCountRefusesTheBuild)
+{
+    // Registers of 32 bits: 16384 of them exceed the u16 byte count, and so
+    // does a register count as large as a damaged record may hold.
+    for (int registers : {16384, 0x7FFFFFFF}) {
+        SCOPED_TRACE(registers);
+        auto write = Make<CUnitVarWrite>(1, kUnitRegisters, kObjT, kDataBlock, {40}); // 32-bit registers
+        write->m_addr.RegNumber = registers;
+        EXPECT_THROW(Download(*write), DownloadError);
+    }
+    auto write = Make<CUnitVarWrite>(1, kUnitRegisters, kObjD, kDataBlock, {40});
+    write->m_addr.RegNumber = 32767;
+    EXPECT_EQ(Download(*write).size(), 20u + 2 + 65534);
+}
+
 TEST_F(WriteDownloadTest, LinkedInputCarriesItsOperandAfterTheCount)
 {
     auto write = Make<CUnitVarWrite>(0, kUnitRegister, kObjectPSW, kDataWord, {30});
