@@ -12,6 +12,9 @@
 namespace {
 
 constexpr uint32_t kMaxField = 0xFFFF;
+// Where the registers of a block end at the latest: its last entry starts at
+// 65535 at the latest and holds at most 65535 registers.
+constexpr uint64_t kMaxBlockEnd = uint64_t{kMaxField} + downlib::kMaxFrameCount;
 
 auto GroupKey(const PollRead& r)
 {
@@ -32,7 +35,7 @@ std::string Where(int portIndex, const PollBlock& b)
 
 void CheckRead(int portIndex, const PollRead& r)
 {
-    if (r.first > kMaxField || r.second > kMaxField)
+    if (r.first > kMaxField || r.second > kMaxField || uint64_t{r.first} + r.count > kMaxBlockEnd)
         throw DownloadError("A polled device read (port " + std::to_string(portIndex) + ", station "
                             + std::to_string(r.station) + ", object " + std::to_string(r.objectType) + ", register "
                             + std::to_string(r.first) + ") lies beyond what a poll entry can address (65535).");

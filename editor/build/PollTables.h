@@ -23,7 +23,8 @@ inline constexpr int kPollEntrySize = 9;
 // type and second field, ordered by first register; a read that overlaps or
 // directly follows the block before it joins that block. Each block is then
 // split into the frames the port's _FrameForm@12 gives (without that entry
-// point, into runs of at most 65535 registers). A read beyond register 65535
+// point, into runs of at most 65535 registers). A read beyond register 65535,
+// one whose registers run past what poll entries can reach (65535 + 65535),
 // or a library answer that does not cover its block exactly refuses the
 // build (DownloadError).
 std::vector<PollBlock> BuildPortPollTable(std::vector<PollRead> reads, int portIndex, const DownloadPort& port);

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -106,6 +107,37 @@ TEST(PollMerge, ReadBeyondWhatAnEntryAddressesRefusesTheBuild)
 {
     EXPECT_THROW(BuildPortPollTable({R(70000)}, 1, PlainPort()), DownloadError);
     EXPECT_THROW(BuildPortPollTable({R(1, 1, 1, 1, 0x10000)}, 1, PlainPort()), DownloadError);
+}
+
+// A register count from a damaged address (up to 2^32 - 1) is refused before
+// the library is handed a frame buffer for every register; the largest
+// block entries can still reach is shaped.
+uint32_t g_frameFormCalls = 0;
+uint32_t OneFramePerRun(void*, const PollBlock* block, PollBlock* frames)
+{
+    ++g_frameFormCalls;
+    uint32_t n = 0;
+    for (uint32_t done = 0; done < block->count; done += frames[n++].count) {
+        frames[n] = *block;
+        frames[n].first = block->first + done;
+        frames[n].count = std::min<uint32_t>(block->count - done, downlib::kMaxFrameCount);
+    }
+    return n;
+}
+
+TEST(PollMerge, RegisterCountPastWhatEntriesReachRefusesTheBuild)
+{
+    DownloadPort port = PlainPort();
+    port.frameForm = OneFramePerRun;
+    g_frameFormCalls = 0;
+    for (const PollRead& r : {R(0, 0xFFFFFFFFu), R(0xFFFF, 0x7FFFFFFF), R(2, 131069)}) {
+        EXPECT_THROW(BuildPortPollTable({r}, 1, port), DownloadError) << r.first << " x" << r.count;
+        EXPECT_THROW(BuildPortPollTable({r}, 1, PlainPort()), DownloadError) << r.first << " x" << r.count;
+    }
+    EXPECT_EQ(g_frameFormCalls, 0u);
+    EXPECT_EQ(Blocks(BuildPortPollTable({R(0, 131070)}, 1, port)),
+              (std::vector<B>{{1, 1, 0, kNone, 65535}, {1, 1, 65535, kNone, 65535}}));
+    EXPECT_EQ(g_frameFormCalls, 1u);
 }
 
 TEST(PollMerge, ReadsGoToTheirOwnPortAndAPortWithoutLibraryGetsNone)
