@@ -22,12 +22,17 @@ namespace {
 // The placeholder of a wide character: U+4E2D in the project code page.
 const std::string kWidePlaceholder = "\xD6\xD0";
 
+// The whole formatted text, however long a width of up to 255 makes it.
 template <class... Args>
 std::string Format(const char* format, Args... args)
 {
-    char buffer[128];
-    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
-    return std::string(buffer, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
+    const int n = std::snprintf(nullptr, 0, format, args...);
+    if (n <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, args...);
+    text.resize(static_cast<size_t>(n));
+    return text;
 }
 
 // Inserts the decimal point `decimals` places before the end of the digits

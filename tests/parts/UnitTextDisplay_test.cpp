@@ -78,6 +78,24 @@ TEST(TextDisplay, NumbersAreFormattedByKindLengthDecimalsAndZeros)
     }
 }
 
+TEST(TextDisplay, TheLongestLengthsAreShownWhole)
+{
+    // The one-byte length and decimals reach 255.
+    CUnitText text;
+    text.m_nMode = CUnitText::kModeNumber;
+    text.m_nLength = 255;
+    text.m_nDecimals = 0;
+    text.m_bLeadingZeros = 1;
+    text.m_nValue = 7;
+    EXPECT_EQ(text.GetDisplayText(), std::string(254, '0') + "7");
+    text.m_nNumKind = CUnitText::kKindFloat;
+    text.m_nDecimals = 255;
+    text.m_dValue = -1e300;
+    const std::string shown = text.GetDisplayText();
+    EXPECT_EQ(shown.size(), 1 + 301 + 1 + 255u);
+    EXPECT_EQ(shown.substr(0, 2), "-1");
+}
+
 TEST(TextDisplay, LinkedPartsShowPlaceholders)
 {
     SourceUnit source;
