@@ -1,6 +1,7 @@
 #include "editor/parts/PageTextData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,7 +63,7 @@ int CheckedIndex(const platform::gui::Dialog& d, const int (&ids)[N], int fallba
 
 std::string NumberText(const CUnitText& unit)
 {
-    char buffer[64];
+    char buffer[400]; // "%f" of the largest double takes 317 characters
     if (unit.m_nNumKind == CUnitText::kKindFloat)
         std::snprintf(buffer, sizeof buffer, "%f", unit.m_dValue);
     else if (unit.m_nNumKind == CUnitText::kKindUnsigned)
@@ -196,7 +197,9 @@ void CPageTextData::WriteUnit(CUnitText& unit)
     if (unit.m_nNumKind == CUnitText::kKindFloat) {
         unit.m_dValue = std::strtod(m_strValue.c_str(), nullptr);
     } else {
-        unit.m_nValue = static_cast<int32_t>(std::strtol(m_strValue.c_str(), nullptr, 10));
+        // Read as a 32-bit long reads it: a number beyond stops at the nearest end.
+        const long long typed = std::strtoll(m_strValue.c_str(), nullptr, 10);
+        unit.m_nValue = static_cast<int32_t>(std::clamp<long long>(typed, INT32_MIN, INT32_MAX));
         m_strValue = std::to_string(unit.m_nValue);
         SetItemText(kIdValue, m_strValue);
     }

@@ -120,6 +120,43 @@ TEST(TextSheet, HexadecimalIsShownAndReadInDecimalAndAFloatStaysADouble)
     EXPECT_EQ(text.m_dValue, 2.125);
 }
 
+TEST(TextSheet, NumbersAtTheEndsOfTheirRangesComeBackAsTheyWere)
+{
+    // A float of any size is shown whole, so OK reads back the same double.
+    CUnitText text;
+    text.m_nMode = CUnitText::kModeNumber;
+    text.m_nNumKind = CUnitText::kKindFloat;
+    text.m_dValue = -1e300;
+    ModalScript script;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        CPageTextData& page = DisplayPage(sheet);
+        Click(page, CPageTextData::kIdCenter);
+        sheet.PressOK();
+    });
+    text.ShowProperties(nullptr);
+    EXPECT_EQ(text.m_dValue, -1e300);
+    EXPECT_EQ(text.m_nHAlign, 1);
+
+    // An integer beyond 32 bits stops at the nearest one a 32-bit number holds.
+    struct Case {
+        const char* typed;
+        int32_t stored;
+    };
+    const Case cases[] = {{"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}, {"-2147483648", INT32_MIN},
+                          {"12abc", 12}};
+    text.m_nNumKind = CUnitText::kKindSigned;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        script.ThenSheet([&c](platform::gui::PropertySheet& sheet) {
+            CPageTextData& page = DisplayPage(sheet);
+            SetText(page, CPageTextData::kIdValue, c.typed);
+            sheet.PressOK();
+        });
+        text.ShowProperties(nullptr);
+        EXPECT_EQ(text.m_nValue, c.stored);
+    }
+}
+
 TEST(TextSheet, ApplyWritesTheTextWhole)
 {
     CUnitText text;
