@@ -8,6 +8,7 @@
 #include "editor/project/TreeNode.h"
 #include "editor/shell/AboutDlg.h"
 #include "editor/shell/DocTemplate.h"
+#include "editor/shell/EditorSeams.h"
 #include "editor/shell/MainFrame.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/IniFile.h"
@@ -124,6 +125,10 @@ bool CDisplayApp::InitInstance(const std::vector<std::string>& args)
     m_docTemplate->SetFrame(m_mainFrame.get());
     m_mainFrame->ShowMaximized();
 
+    // The part classes, the page writers and the project's services reach
+    // the libraries before any project is read.
+    RegisterEditorSeams(*this);
+
     if (!args.empty() && !args.front().empty()) {
         m_mainFrame->ReadProjectFile(args.front());
         // A file that could not be read is no project of this run: no
@@ -140,6 +145,7 @@ int CDisplayApp::ExitInstance()
         m_mainFrame->Project().Close();
     m_mainFrame.reset();
     m_docTemplate.reset();
+    UnregisterEditorSeams();
     if (m_language) {
         platform::res::SetResourceModule(m_previousResources);
         platform::gui::SetStringLookup({});

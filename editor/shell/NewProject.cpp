@@ -5,6 +5,7 @@
 
 #include "editor/panel/SystemFont.h"
 #include "editor/project/MessagePrompt.h"
+#include "editor/shell/EditorSeams.h"
 #include "editor/shell/PageProject1.h"
 #include "editor/shell/PageProject2.h"
 #include "editor/shell/PageProject3.h"
@@ -151,6 +152,7 @@ bool ProjectLifecycle::NewProject()
     choices.remark = projectPage.GetRemark();
 
     NewProjectReport report;
+    BeforeProjectRead(m_project); // the panel template's project is read
     ProjectData data = BuildNewProject(choices, env, &report);
     if (report.panelIni.NeedsMessage())
         m_prompt.ShowMessage({MessageText::Text(panel::kCheckIniMessage)}, MessageText::Text(m_frame.ApplicationTitle()),

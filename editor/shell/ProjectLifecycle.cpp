@@ -8,6 +8,7 @@
 #include "editor/project/PicView.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/TreeNode.h"
+#include "editor/shell/EditorSeams.h"
 #include "editor/shell/NewProject.h"
 #include "editor/shell/TemplateProjectUpgrade.h"
 #include "editor/panel/LoadPanelIni.h"
@@ -86,6 +87,12 @@ std::string ProjectFileStem(const std::string& path)
 ProjectLifecycle::ProjectLifecycle(CProject& project, LifecycleFrame& frame, MessagePrompt& prompt)
     : m_project(project), m_frame(frame), m_prompt(prompt)
 {
+}
+
+ProjectLifecycle::~ProjectLifecycle()
+{
+    // The project goes with its owner: nothing may keep its tables.
+    ProjectGone(m_project);
 }
 
 bool ProjectLifecycle::OnCommand(int commandId)
@@ -167,6 +174,7 @@ bool ProjectLifecycle::CloseProject()
     m_projectPath.clear();
     m_frame.SetTitle(m_frame.ApplicationTitle());
     m_project.Close();
+    ProjectGone(m_project);
     return true;
 }
 
@@ -280,7 +288,11 @@ bool ProjectLifecycle::OpenProject()
 bool ProjectLifecycle::OpenProjectFile(const std::string& path)
 {
     m_loaded = false;
+    // Nothing read may be checked against the tables of the project open now.
+    BeforeProjectRead(m_project);
     m_project.ReadProjectFile(path);
+    if (!m_loaded)
+        AfterFailedProjectRead(m_project);
     return m_loaded;
 }
 
@@ -296,6 +308,7 @@ bool ProjectLifecycle::ProjectLoaded(CProject& project, const std::string& path)
 
 void ProjectLifecycle::ProjectReady()
 {
+    ProjectInPlace(m_project);
     m_frame.ProjectOpened();
     m_frame.StartTimer(kFirstScreenTimer, kFirstScreenDelay);
     EnableToolsForModel();

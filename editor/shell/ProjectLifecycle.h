@@ -81,6 +81,7 @@ public:
     // The project must name this object as its host; `prompt` shows the
     // questions and failures.
     ProjectLifecycle(CProject& project, LifecycleFrame& frame, MessagePrompt& prompt);
+    ~ProjectLifecycle() override;
 
     // Runs a File command; false for an id that is none of them.
     bool OnCommand(int commandId);

@@ -174,19 +174,32 @@ void CUnitVar::LoadAddressRecord(platform::ByteReader& in, LoadContext& ctx)
 
 void CUnitVar::ValidateAfterLoad(LoadContext& ctx)
 {
+    if (!FallBackToPanelMemory())
+        return;
+    if (m_fieldLinks.size() > m_addr.SegValue.size())
+        RemoveFieldLinksFrom(m_addr.SegValue.size(), &ctx);
+    SyncFieldLinks();
+}
+
+void CUnitVar::RevalidateAddress()
+{
+    if (FallBackToPanelMemory())
+        SyncFieldLinks();
+}
+
+bool CUnitVar::FallBackToPanelMemory()
+{
     const VarEnvironment& env = CurrentVarEnvironment();
     // Without the project's tables nothing can be checked, and an address
     // is never thrown away for want of them.
     if (m_addr.IsOut != 1 || !env.tables)
-        return;
+        return false;
     if (FindDeviceObjectDefaults(env.TableOf(1, m_addr.ComNO), m_addr.UnitType, nullptr, nullptr, nullptr))
-        return;
+        return false;
     FindDeviceObjectDefaults(env.PanelObjects(), m_addr.UnitType, &m_addr.ObjectType, &m_addr.DataType,
                              &m_addr.SegValue);
     m_addr.IsOut = 0;
-    if (m_fieldLinks.size() > m_addr.SegValue.size())
-        RemoveFieldLinksFrom(m_addr.SegValue.size(), &ctx);
-    SyncFieldLinks();
+    return true;
 }
 
 // ---- Field links ---------------------------------------------------------------------
