@@ -1,5 +1,6 @@
 #include "outside/glyphtab/CGlyphtabCommonEx.h"
 
+#include <cstdint>
 #include <string>
 
 #include "outside/propsy/PageFields.h"
@@ -23,18 +24,33 @@ const std::vector<gui::ColorRef>& BasicColors()
     return colors;
 }
 
+// The number fields of the page: the word each edits and its range.
+struct NumberField {
+    int id;
+    int32_t SELFFONTSTYLE::*word;
+    int low, high;
+};
+constexpr NumberField kNumberFields[] = {
+    {CGlyphtabCommonEx::kIdOutlineWidth, &SELFFONTSTYLE::nOutlineWidth, 1, CGlyphtabCommonEx::kMaxOutlineWidth},
+    {CGlyphtabCommonEx::kIdShadowAngle, &SELFFONTSTYLE::nShadowAngle, -CGlyphtabCommonEx::kMaxShadowAngle,
+     CGlyphtabCommonEx::kMaxShadowAngle},
+    {CGlyphtabCommonEx::kIdShadowDistance, &SELFFONTSTYLE::nShadowDistance, 0, CGlyphtabCommonEx::kMaxShadowDistance},
+};
+
 platform::res::DialogTemplate FontExTemplate()
 {
     using P = CGlyphtabCommonEx;
-    propsy::TemplateBuilder b(P::kDialogId, "Font", 220, 170);
+    propsy::TemplateBuilder b(P::kDialogId, "Font", 220, 188);
     CGlyphtabCommon::AddFontControls(b);
-    b.Group("Effects", 7, 94, 206, 70);
+    b.Group("Effects", 7, 94, 206, 88);
     b.Check(P::kIdShadow, "Shadow", 14, 106, 60, 10).Static(-1, "Shadow color:", 80, 107, 55, 8);
     b.DropList(P::kIdShadowColor, 138, 105, 68, 120);
     b.Check(P::kIdOutline, "Outline", 14, 124, 60, 10).Static(-1, "Outline color:", 80, 125, 55, 8);
     b.DropList(P::kIdOutlineColor, 138, 123, 68, 120);
     b.Check(P::kIdGradient, "Gradient", 14, 142, 60, 10).Static(-1, "Outline width:", 80, 143, 55, 8);
     b.Edit(P::kIdOutlineWidth, 138, 141, 30, 12);
+    b.Static(-1, "Shadow angle:", 14, 161, 55, 8).Edit(P::kIdShadowAngle, 70, 159, 30, 12);
+    b.Static(-1, "Shadow distance:", 106, 161, 60, 8).Edit(P::kIdShadowDistance, 168, 159, 30, 12);
     return b.Template();
 }
 
@@ -67,7 +83,8 @@ int CGlyphtabCommonEx::AddTextEffect(SELFFONTSTYLE* style)
 bool CGlyphtabCommonEx::OnInitDialog()
 {
     CGlyphtabCommon::OnInitDialog();
-    const int ids[] = {kIdShadow, kIdOutline, kIdGradient, kIdOutlineWidth, kIdShadowColor, kIdOutlineColor};
+    const int ids[] = {kIdShadow,      kIdOutline,      kIdGradient,   kIdOutlineWidth,
+                       kIdShadowColor, kIdOutlineColor, kIdShadowAngle, kIdShadowDistance};
     if (m_effects.empty()) {
         for (int id : ids)
             EnableItem(id, false);
@@ -77,14 +94,16 @@ bool CGlyphtabCommonEx::OnInitDialog()
     CheckButton(kIdShadow, m_shown.bShadow ? 1 : 0);
     CheckButton(kIdOutline, m_shown.bOutline ? 1 : 0);
     CheckButton(kIdGradient, m_shown.bGradient ? 1 : 0);
-    SetItemInt(kIdOutlineWidth, m_shown.nOutlineWidth);
+    for (const NumberField& f : kNumberFields)
+        SetItemInt(f.id, m_shown.*f.word);
     m_shadowColor->SetCurColor(m_shown.crShadow);
     m_outlineColor->SetCurColor(m_shown.crOutline);
     m_shadowColor->SubclassDlgItem(kIdShadowColor, *this);
     m_outlineColor->SubclassDlgItem(kIdOutlineColor, *this);
     for (int id : {kIdShadow, kIdOutline, kIdGradient})
         OnClick(id, [this] { Edited(); });
-    OnChange(kIdOutlineWidth, [this] { Edited(); });
+    for (const NumberField& f : kNumberFields)
+        OnChange(f.id, [this] { Edited(); });
     OnSelChange(kIdShadowColor, [this] { Edited(); });
     OnSelChange(kIdOutlineColor, [this] { Edited(); });
     return true;
@@ -96,21 +115,30 @@ SELFFONTSTYLE CGlyphtabCommonEx::EditedEffect() const
     s.bShadow = IsButtonChecked(kIdShadow) == 1 ? (m_shown.bShadow ? m_shown.bShadow : 1) : 0;
     s.bOutline = IsButtonChecked(kIdOutline) == 1 ? (m_shown.bOutline ? m_shown.bOutline : 1) : 0;
     s.bGradient = IsButtonChecked(kIdGradient) == 1 ? (m_shown.bGradient ? m_shown.bGradient : 1) : 0;
-    if (auto w = GetItemInt(kIdOutlineWidth); w && *w >= 1 && *w <= kMaxOutlineWidth)
-        s.nOutlineWidth = static_cast<int32_t>(*w);
+    for (const NumberField& f : kNumberFields)
+        if (auto v = GetItemInt(f.id); v && *v >= f.low && *v <= f.high)
+            s.*f.word = static_cast<int32_t>(*v);
     s.crShadow = m_shadowColor->GetCurColor();
     s.crOutline = m_outlineColor->GetCurColor();
     return s;
 }
 
+bool CGlyphtabCommonEx::NumberFieldsValid()
+{
+    for (const NumberField& f : kNumberFields) {
+        int value = 0;
+        if (GetItemText(f.id) != std::to_string(m_shown.*f.word)
+            && !propsy::ReadIntField(*this, f.id, f.low, f.high, value))
+            return false;
+    }
+    return true;
+}
+
 bool CGlyphtabCommonEx::OnApply()
 {
     const bool edited = IsEdited() && !m_effects.empty();
-    if (edited && GetItemText(kIdOutlineWidth) != std::to_string(m_shown.nOutlineWidth)) {
-        int width = 0;
-        if (!propsy::ReadIntField(*this, kIdOutlineWidth, 1, kMaxOutlineWidth, width))
-            return false;
-    }
+    if (edited && !NumberFieldsValid())
+        return false;
     const SELFFONTSTYLE s = edited ? EditedEffect() : m_shown;
     if (!CGlyphtabCommon::OnApply())
         return false;

@@ -3,8 +3,8 @@
 // (AddTextEffect), edited in place like the fonts: the page shows the first
 // and, on OK or Apply when the user changed something, writes the edited
 // record into every bound one. It edits the three effect switches, the
-// shadow and outline colours and the outline width; the other words keep
-// their stored values.
+// shadow and outline colours, the shadow's angle and distance and the
+// outline width; the other words keep their stored values.
 #pragma once
 
 #include <memory>
@@ -25,7 +25,11 @@ public:
     static constexpr int kIdOutlineWidth = 1204;
     static constexpr int kIdShadowColor = 1205;
     static constexpr int kIdOutlineColor = 1206;
+    static constexpr int kIdShadowAngle = 1207;    // degrees
+    static constexpr int kIdShadowDistance = 1208; // pixels
     static constexpr int kMaxOutlineWidth = 16;
+    static constexpr int kMaxShadowAngle = 360;    // -360 to 360
+    static constexpr int kMaxShadowDistance = 32;
 
     CGlyphtabCommonEx();
     ~CGlyphtabCommonEx() override;
@@ -45,6 +49,8 @@ public:
 
 private:
     SELFFONTSTYLE EditedEffect() const;
+    // False, with a message, when a number field the user changed is out of range.
+    bool NumberFieldsValid();
 
     CUnit* m_pTextUnit = nullptr;
     int m_nTextMode = 0;

@@ -138,6 +138,8 @@ TEST_F(GlyphTest, FontPageWithEffectsEditsTheEffectRecordsInPlace)
     SELFFONTSTYLE effectA, effectB;
     effectA.crOutline = 0x0000FF;
     effectA.crGradient[2] = 0x00777777;
+    effectA.nShadowMode = 1;
+    effectA.nShadowAngle = 315;
     CGlyphtabCommonEx page;
     page.InitDlgText(&text, 1);
     page.AddLogfont(&first);
@@ -148,8 +150,11 @@ TEST_F(GlyphTest, FontPageWithEffectsEditsTheEffectRecordsInPlace)
     script.ThenSheet([&](PropertySheet& s) {
         Dialog& d = *s.GetPage(0);
         EXPECT_EQ(d.GetItemText(CGlyphtabCommonEx::kIdOutlineWidth), "1");
+        EXPECT_EQ(d.GetItemText(CGlyphtabCommonEx::kIdShadowAngle), "315");
+        EXPECT_EQ(d.GetItemText(CGlyphtabCommonEx::kIdShadowDistance), "0");
         Check(d, CGlyphtabCommonEx::kIdOutline);
         SetText(d, CGlyphtabCommonEx::kIdOutlineWidth, "3");
+        SetText(d, CGlyphtabCommonEx::kIdShadowDistance, "4");
         Select(d, CGlyphtabCommonEx::kIdShadowColor, 9); // red among the basic colours
         s.PressOK();
     });
@@ -159,33 +164,51 @@ TEST_F(GlyphTest, FontPageWithEffectsEditsTheEffectRecordsInPlace)
     EXPECT_EQ(effectA.nOutlineWidth, 3);
     EXPECT_EQ(effectA.crShadow, 0x0000FFu);
     EXPECT_EQ(effectA.crOutline, 0x0000FFu);
-    EXPECT_EQ(effectA.crGradient[2], 0x00777777u); // words the page does not show are kept
+    EXPECT_EQ(effectA.nShadowDistance, 4);
+    EXPECT_EQ(effectA.nShadowAngle, 315);
+    EXPECT_EQ(effectA.nShadowMode, 1);              // words the page does not show are kept
+    EXPECT_EQ(effectA.crGradient[2], 0x00777777u);
     EXPECT_FLOAT_EQ(effectA.fGradientMiddle, 0.5f);
     EXPECT_EQ(effectB, effectA);
     EXPECT_EQ(first, fontBefore); // the font was not touched
 }
 
-TEST_F(GlyphTest, FontPageWithEffectsRefusesABadOutlineWidthAndWritesNothing)
+TEST_F(GlyphTest, FontPageWithEffectsRefusesABadNumberAndWritesNothing)
 {
-    SELFFONTSTYLE effect;
-    CGlyphtabCommonEx page;
-    page.AddLogfont(&first);
-    page.AddTextEffect(&effect);
-    sheet.AddPage(page);
-    const LogFont fontBefore = first;
-    prompts.Answer(result::Ok);
-    script.ThenSheet([&](PropertySheet& s) {
-        Dialog& d = *s.GetPage(0);
-        Check(d, CGlyphtabCommon::kIdBold);
-        Check(d, CGlyphtabCommonEx::kIdShadow);
-        SetText(d, CGlyphtabCommonEx::kIdOutlineWidth, "99");
-        s.PressOK();
-        EXPECT_TRUE(s.IsRunningModal());
-        s.PressCancel();
-    });
-    sheet.DoModal();
-    EXPECT_EQ(effect, SELFFONTSTYLE{});
-    EXPECT_EQ(first, fontBefore);
+    const struct {
+        int id;
+        const char* text;
+    } cases[] = {
+        {CGlyphtabCommonEx::kIdOutlineWidth, "99"},
+        {CGlyphtabCommonEx::kIdOutlineWidth, "0"},
+        {CGlyphtabCommonEx::kIdShadowAngle, "361"},
+        {CGlyphtabCommonEx::kIdShadowAngle, "north"},
+        {CGlyphtabCommonEx::kIdShadowDistance, "-1"},
+        {CGlyphtabCommonEx::kIdShadowDistance, "33"},
+    };
+    for (const auto& c : cases) {
+        SELFFONTSTYLE effect;
+        CGlyphtabCommonEx page;
+        CProperty sheet{"Text"};
+        page.AddLogfont(&first);
+        page.AddTextEffect(&effect);
+        sheet.AddPage(page);
+        const LogFont fontBefore = first;
+        prompts.Answer(result::Ok);
+        script.ThenSheet([&](PropertySheet& s) {
+            Dialog& d = *s.GetPage(0);
+            Check(d, CGlyphtabCommon::kIdBold);
+            Check(d, CGlyphtabCommonEx::kIdShadow);
+            SetText(d, c.id, c.text);
+            s.PressOK();
+            EXPECT_TRUE(s.IsRunningModal()) << c.text;
+            s.PressCancel();
+        });
+        sheet.DoModal();
+        EXPECT_EQ(effect, SELFFONTSTYLE{}) << c.text;
+        EXPECT_EQ(first, fontBefore) << c.text;
+    }
+    EXPECT_EQ(prompts.Messages().size(), 6u);
 }
 
 } // namespace
