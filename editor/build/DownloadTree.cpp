@@ -182,6 +182,128 @@ std::vector<uint8_t> RuleTextBlock(const std::string& ruleText)
     return block.take();
 }
 
+namespace {
+
+// The screens and windows a build looks at, in download order.
+struct DownloadPics {
+    std::vector<CPic*> screens; // the public screen, the user screens, the system screens by id
+    std::vector<CPic*> windows; // windows, alarm and print windows, system windows
+};
+
+// The screen and window lists: the optional system screens and windows are
+// left out when no screen or window jumps to them.
+DownloadPics CollectDownloadPics(const ProjectRoots& roots)
+{
+    DownloadPics pics;
+    pics.screens = PicsOf(roots.publicNode);
+    Append(pics.screens, PicsOf(roots.screen));
+    std::vector<CPic*> sysScreens = PicsOf(roots.sysScreen);
+    pics.windows = PicsOf(roots.window);
+    Append(pics.windows, PicsOf(roots.alarm));
+    Append(pics.windows, PicsOf(roots.print));
+    std::vector<CPic*> sysWindows = PicsOf(roots.sysWindow);
+
+    const std::vector<uint32_t> optionalIds(std::begin(kOptionalSystemScreens), std::end(kOptionalSystemScreens));
+    const bool jumps = (roots.screen && roots.screen->JumpsToScreen(optionalIds))
+                       || (roots.window && roots.window->JumpsToScreen(optionalIds));
+    if (!jumps) {
+        std::erase_if(sysScreens, [](CPic* p) { return IdIn(p->m_nId, kOptionalSystemScreens); });
+        std::erase_if(sysWindows, [](CPic* p) { return IdIn(p->m_nId, kOptionalSystemWindows); });
+    }
+    Append(pics.windows, sysWindows);
+    SortById(sysScreens);
+    Append(pics.screens, sysScreens);
+    return pics;
+}
+
+CPic* FindPic(const std::vector<CPic*>& pics, int id)
+{
+    const auto found = std::find_if(pics.begin(), pics.end(), [&](CPic* p) { return p->m_nId == id; });
+    return found != pics.end() ? *found : nullptr;
+}
+
+struct DownloadCopies {
+    std::vector<std::unique_ptr<CPic>> screens; // in screen order
+    std::vector<std::unique_ptr<CPic>> windows; // the called windows, by ascending id
+};
+
+// Every screen's download copy, then the copy of every window something
+// calls (a called window's own calls included); an id no window has is skipped.
+DownloadCopies MakeDownloadCopies(const DownloadPics& pics, bool merge)
+{
+    DownloadCopies copies;
+    std::vector<uint16_t> called;
+    for (CPic* pic : pics.screens)
+        copies.screens.push_back(MakeDownloadCopy(*pic, called, merge));
+    std::vector<uint16_t> copiedIds;
+    for (size_t i = 0; i < called.size(); ++i) {
+        const uint16_t id = called[i];
+        if (std::find(copiedIds.begin(), copiedIds.end(), id) != copiedIds.end())
+            continue;
+        copiedIds.push_back(id);
+        if (CPic* window = FindPic(pics.windows, id))
+            copies.windows.push_back(MakeDownloadCopy(*window, called, merge));
+    }
+    SortById(copies.windows);
+    return copies;
+}
+
+// Screens node: key u16 id; windows node: key u16 id, u16 width, u16 height,
+// u8 frame. Each copy is deleted once its image is written.
+void AddPicNodes(CDownNode& root, DownloadCopies& copies, DownloadContext& ctx, DownloadTreeInfo& info)
+{
+    CDownNode* screensNode = root.AddChild(CDownNode::MakeKeyed());
+    for (auto& copy : copies.screens) {
+        screensNode->AddEntry(Key16(copy->m_nId), PicPayload(*copy, ctx));
+        info.screenIds.push_back(copy->m_nId);
+        copy.reset();
+    }
+    CDownNode* windowsNode = root.AddChild(CDownNode::MakeKeyed());
+    for (auto& copy : copies.windows) {
+        platform::ByteWriter key;
+        key.u16(static_cast<uint16_t>(copy->m_nId));     // id
+        key.u16(static_cast<uint16_t>(copy->m_nWidth));  // width
+        key.u16(static_cast<uint16_t>(copy->m_nHeight)); // height
+        key.u8(copy->m_byFrame);                         // frame
+        windowsNode->AddEntry(key.take(), PicPayload(*copy, ctx));
+        info.windowIds.push_back(copy->m_nId);
+        copy.reset();
+    }
+}
+
+// Fonts node: the glyph set of every record of the font table, in table order.
+void AddFontsNode(CDownNode& root, const ProjectSettings& settings, const PanelFormat& format)
+{
+    CDownNode* fontsNode = root.AddChild(CDownNode::MakeKeyed());
+    for (const TextFontRecord& record : g_TextFontTable.Records())
+        AddGlyphSetEntry(*fontsNode,
+                         RenderGlyphSet(record, settings.systemFont, g_TextFontTable.bCharacterFont, format));
+}
+
+// Images node: the pooled pictures in index order, keys of no bytes; the pool is emptied.
+void AddImagesNode(CDownNode& root, const PanelFormat& format)
+{
+    CDownNode* imagesNode = root.AddChild(CDownNode::MakeKeyed());
+    for (int i = 0; i < g_ImageManager.GetCount(); ++i)
+        imagesNode->AddEntry({}, CDownNode::MakeTable(g_ImageManager.GetAt(i)->Serialize(format)));
+    g_ImageManager.Clear();
+}
+
+// Rules node: the download port's block from the rule text or its rules
+// library, then the PLC port's from its rules library.
+void AddRulesNode(CDownNode& root, const ProjectSettings& settings, DeviceLibraries& download,
+                  DeviceLibraries& plc)
+{
+    CDownNode* rulesNode = root.AddChild(CDownNode::MakeKeyed());
+    if (settings.ruleSetting == 1)
+        rulesNode->AddEntry(Key16(0), RulePayload(RuleTextBlock(settings.ruleText)));
+    else
+        AddLibraryRules(*rulesNode, 0, download.rules);
+    AddLibraryRules(*rulesNode, 1, plc.rules);
+}
+
+} // namespace
+
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
                                              DownloadTreeInfo* infoOut)
 {
@@ -201,58 +323,15 @@ std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, con
     DownloadBuildScope scope(runData);
     BuildTables tables;
     auto root = CDownNode::MakeTable();
-
-    // Screens and windows.
-    std::vector<CPic*> screens = PicsOf(roots.publicNode);
-    Append(screens, PicsOf(roots.screen));
-    std::vector<CPic*> sysScreens = PicsOf(roots.sysScreen);
-    std::vector<CPic*> windows = PicsOf(roots.window);
-    Append(windows, PicsOf(roots.alarm));
-    Append(windows, PicsOf(roots.print));
-    std::vector<CPic*> sysWindows = PicsOf(roots.sysWindow);
-
     info.pfwWords = settings.registerSizes.pfwWords;
     info.pswWords = settings.registerSizes.pswVisible + settings.registerSizes.pswHidden;
 
-    CPic* merged = nullptr;
-    for (CPic* pic : sysScreens)
-        if (pic->m_nId == kMergedSystemScreenId) {
-            merged = pic;
-            break;
-        }
-    MergedSystemScreen mergedScope(merged, {roots.alarmScreen ? roots.alarmScreen->m_pPic.get() : nullptr,
-                                            roots.printScreen ? roots.printScreen->m_pPic.get() : nullptr,
-                                            roots.PickSaveScreen()});
-
-    const std::vector<uint32_t> optionalIds(std::begin(kOptionalSystemScreens), std::end(kOptionalSystemScreens));
-    const bool jumps = (roots.screen && roots.screen->JumpsToScreen(optionalIds))
-                       || (roots.window && roots.window->JumpsToScreen(optionalIds));
-    if (!jumps) {
-        std::erase_if(sysScreens, [](CPic* p) { return IdIn(p->m_nId, kOptionalSystemScreens); });
-        std::erase_if(sysWindows, [](CPic* p) { return IdIn(p->m_nId, kOptionalSystemWindows); });
-    }
-    Append(windows, sysWindows);
-    SortById(sysScreens);
-    Append(screens, sysScreens);
-
-    // Download copies: every screen, then every window something calls.
-    const bool merge = settings.mergeTemplateGroups != 0;
-    std::vector<uint16_t> called;
-    std::vector<std::unique_ptr<CPic>> screenCopies;
-    for (CPic* pic : screens)
-        screenCopies.push_back(MakeDownloadCopy(*pic, called, merge));
-    std::vector<std::unique_ptr<CPic>> windowCopies;
-    std::vector<uint16_t> copiedIds;
-    for (size_t i = 0; i < called.size(); ++i) {
-        const uint16_t id = called[i];
-        if (std::find(copiedIds.begin(), copiedIds.end(), id) != copiedIds.end())
-            continue;
-        copiedIds.push_back(id);
-        const auto found = std::find_if(windows.begin(), windows.end(), [&](CPic* w) { return w->m_nId == id; });
-        if (found != windows.end())
-            windowCopies.push_back(MakeDownloadCopy(**found, called, merge));
-    }
-    SortById(windowCopies);
+    const DownloadPics pics = CollectDownloadPics(roots);
+    MergedSystemScreen mergedScope(FindPic(PicsOf(roots.sysScreen), kMergedSystemScreenId),
+                                   {roots.alarmScreen ? roots.alarmScreen->m_pPic.get() : nullptr,
+                                    roots.printScreen ? roots.printScreen->m_pPic.get() : nullptr,
+                                    roots.PickSaveScreen()});
+    DownloadCopies copies = MakeDownloadCopies(pics, settings.mergeTemplateGroups != 0);
 
     // The devices' libraries: the PLC port's, then the download port's.
     DeviceLibraries plc = LoadDevice(settings.plcDeviceIni, mode, programDir, info);
@@ -262,42 +341,10 @@ std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, con
     DownloadContext ctx(format, g_BuildState);
     ctx.images = &g_ImageManager;
     ctx.languageFolder = env.languageFolder.empty() ? DownloadLanguageFolder() : env.languageFolder;
-
-    CDownNode* screensNode = root->AddChild(CDownNode::MakeKeyed());
-    for (auto& copy : screenCopies) {
-        screensNode->AddEntry(Key16(copy->m_nId), PicPayload(*copy, ctx));
-        info.screenIds.push_back(copy->m_nId);
-        copy.reset();
-    }
-
-    CDownNode* windowsNode = root->AddChild(CDownNode::MakeKeyed());
-    for (auto& copy : windowCopies) {
-        platform::ByteWriter key;
-        key.u16(static_cast<uint16_t>(copy->m_nId));     // id
-        key.u16(static_cast<uint16_t>(copy->m_nWidth));  // width
-        key.u16(static_cast<uint16_t>(copy->m_nHeight)); // height
-        key.u8(copy->m_byFrame);                         // frame
-        windowsNode->AddEntry(key.take(), PicPayload(*copy, ctx));
-        info.windowIds.push_back(copy->m_nId);
-        copy.reset();
-    }
-
-    CDownNode* fontsNode = root->AddChild(CDownNode::MakeKeyed());
-    for (const TextFontRecord& record : g_TextFontTable.Records())
-        AddGlyphSetEntry(*fontsNode,
-                         RenderGlyphSet(record, settings.systemFont, g_TextFontTable.bCharacterFont, format));
-
-    CDownNode* imagesNode = root->AddChild(CDownNode::MakeKeyed());
-    for (int i = 0; i < g_ImageManager.GetCount(); ++i)
-        imagesNode->AddEntry({}, CDownNode::MakeTable(g_ImageManager.GetAt(i)->Serialize(format)));
-    g_ImageManager.Clear();
-
-    CDownNode* rulesNode = root->AddChild(CDownNode::MakeKeyed());
-    if (settings.ruleSetting == 1)
-        rulesNode->AddEntry(Key16(0), RulePayload(RuleTextBlock(settings.ruleText)));
-    else
-        AddLibraryRules(*rulesNode, 0, download.rules);
-    AddLibraryRules(*rulesNode, 1, plc.rules);
+    AddPicNodes(*root, copies, ctx, info);
+    AddFontsNode(*root, settings, format);
+    AddImagesNode(*root, format);
+    AddRulesNode(*root, settings, download, plc);
 
     info.elapsedMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
