@@ -368,7 +368,10 @@ std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFi
     const ProjectSettings& settings = project.settings;
     if (!header.runData && settings.downloadAll)
         header.packedSource = PackProjectSource(project, env);
-    header.modeWord = (settings.downloadAll ? kModeProjectSource : 0) | (settings.secureCodeOn ? kModeUploadCode : 0);
+    // A source that could not be packed is not announced: the panel would
+    // take the words behind the mode word for it.
+    header.modeWord =
+        (header.packedSource.empty() ? 0 : kModeProjectSource) | (settings.secureCodeOn ? kModeUploadCode : 0);
     header.pfwWords = info.pfwWords;
     header.capacity = request.capacity;
     header.printFlag = request.printFlag;

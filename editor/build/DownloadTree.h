@@ -53,8 +53,9 @@ struct DownloadImageRequest {
 };
 
 // The whole image: the tree built and sized, the packed project source in
-// front when the project asks for it (panel image only), the header, the
-// page rounding and the check word.
+// front when the project asks for it (panel image only; a source that cannot
+// be packed is left out and the mode word does not announce it), the
+// header, the page rounding and the check word.
 std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* info = nullptr);
 

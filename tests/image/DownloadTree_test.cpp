@@ -302,6 +302,21 @@ TEST_F(DownloadTreeTest, PanelImageCarriesThePackedProjectSource)
     EXPECT_EQ(root.offset[0], 20 + zipLength + 8 + 30);
 }
 
+// A source that cannot be packed (UpLoad cannot be made) leaves the image
+// without it, and the mode word does not announce it.
+TEST_F(DownloadTreeTest, PanelImageWithoutTheSourceThatCouldNotBePacked)
+{
+    std::ofstream(folder.file(kUploadFolderName)) << "a file where the folder belongs";
+    project.settings.downloadAll = 1;
+    const Vec image = Build(1 << 20);
+    ASSERT_TRUE(VerifyImageCheckWord(image));
+    EXPECT_EQ(U32At(image, 8), 0u);
+    EXPECT_EQ(U32At(image, 12), ((1u << 20) - image.size()) / 2);
+    const RootView root = ReadRoot(image, 20);
+    EXPECT_EQ(root.count[0], 1);
+    EXPECT_EQ(root.offset[0], 20u + 30);
+}
+
 } // namespace
 
 namespace {
