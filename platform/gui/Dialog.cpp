@@ -101,6 +101,7 @@ bool Dialog::Build(QWidget* parent, bool child)
     if (IsCreated())
         return true;
     EnsureApplication();
+    m_handlersBeforeBuild = m_handlers;
     auto* w = new DialogWidget(*this, parent);
     if (child)
         w->setWindowFlags(Qt::Widget);
@@ -167,6 +168,10 @@ void Dialog::Destroy()
     m_controls.clear();
     m_radioGroups.clear();
     DestroyWidget();
+    if (m_handlersBeforeBuild) {
+        m_handlers = std::move(*m_handlersBeforeBuild);
+        m_handlersBeforeBuild.reset();
+    }
 }
 
 void Dialog::EndDialog(int result)

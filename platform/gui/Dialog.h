@@ -84,7 +84,9 @@ public:
     void SetRadioIndex(int anyId, int index);
     std::vector<int> RadioGroup(int anyId) const;
 
-    // Notification handlers; several may be registered for one id.
+    // Notification handlers; several may be registered for one id. Those
+    // registered while the dialog exists (in OnInitDialog) go with its
+    // windows; those registered before it is created stay for every run.
     void On(int id, Notify n, std::function<void()> handler);
     void OnClick(int id, std::function<void()> handler) { On(id, Notify::Click, std::move(handler)); }
     void OnChange(int id, std::function<void()> handler) { On(id, Notify::Change, std::move(handler)); }
@@ -114,7 +116,9 @@ private:
     std::vector<Control*> m_order;
     std::map<int, Control*> m_byId;
     std::vector<std::vector<int>> m_radioGroups;
-    std::map<std::pair<int, Notify>, std::vector<std::function<void()>>> m_handlers;
+    using Handlers = std::map<std::pair<int, Notify>, std::vector<std::function<void()>>>;
+    Handlers m_handlers;
+    std::optional<Handlers> m_handlersBeforeBuild;
     Timers m_timers;
 };
 

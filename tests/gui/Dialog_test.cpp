@@ -157,6 +157,27 @@ TEST(Dialog, CancelKeepsTheMembersAndAnUnscriptedRunIsCancelled)
     EXPECT_NE(script.Errors()[0].find("Sample"), std::string::npos);
 }
 
+TEST(Dialog, ASecondRunDeliversEachNotificationOnce)
+{
+    // Handlers that OnInitDialog registers belong to that run; handlers
+    // registered before the run stay for every run.
+    ModalScript script;
+    SampleDialog dlg;
+    int before = 0;
+    dlg.OnClick(kApplyName, [&] { ++before; });
+    for (int run = 1; run <= 2; ++run) {
+        script.ThenDialog([run](Dialog& d) {
+            Click(d, kApplyName);
+            SetText(d, kName, "typed " + std::to_string(run));
+            d.PressOK();
+        });
+        EXPECT_EQ(dlg.DoModal(), result::Ok);
+        EXPECT_EQ(dlg.clicks, run);
+        EXPECT_EQ(dlg.changes, run);
+        EXPECT_EQ(before, run);
+    }
+}
+
 TEST(Dialog, DisabledAndHiddenControlsIgnoreTheUser)
 {
     ModalScript script;
