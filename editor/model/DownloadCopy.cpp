@@ -28,7 +28,7 @@ template <class F> void ForBothLists(CUnit& unit, F f)
 void CUnit::CollectLinkedVars(std::vector<CUnit*>& vars)
 {
     ForBothLists(*this, [&](CUnit& c) { c.CollectLinkedVars(vars); });
-    ForEachPortLink([&](LinkRecord& link) { AddOnce(vars, link.var); });
+    ForEachLink([&](LinkRecord& link) { AddOnce(vars, link.var); });
     for (const UnitAttr& attr : m_attrList)
         AddOnce(vars, attr.own.var);
 }

@@ -205,7 +205,7 @@ void CUnit::UnlinkUnits(const std::vector<CUnit*>& removed)
         child->UnlinkUnits(removed);
     for (auto& child : m_memberList)
         child->UnlinkUnits(removed);
-    ForEachPortLink([&](LinkRecord& link) {
+    ForEachLink([&](LinkRecord& link) {
         if (IsUnitListed(link.var, removed))
             link.var = nullptr;
         if (IsUnitListed(link.unit, removed)) {
@@ -262,11 +262,15 @@ int CUnit::GetType() const
 
 // ---- Ports ---------------------------------------------------------------------
 
-void CUnit::ForEachPortLink(const std::function<void(LinkRecord&)>& f)
+void CUnit::ForEachLink(const std::function<void(LinkRecord&)>& f)
 {
+    LinkRecord* const geometry[] = {&m_linkX, &m_linkY, &m_linkW, &m_linkH};
+    for (LinkRecord* link : geometry)
+        f(*link);
     for (int port = 0; port < GetPortCount(); ++port) {
         LinkRecord* link = nullptr;
-        if (GetPort(port, nullptr, &link) && link)
+        if (GetPort(port, nullptr, &link) && link
+            && std::find(std::begin(geometry), std::end(geometry), link) == std::end(geometry))
             f(*link);
     }
 }

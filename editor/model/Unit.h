@@ -191,9 +191,9 @@ public:
     // Base: appends this unit.
     virtual void OptimizeInto(std::vector<CUnit*>& out);
 
-    // Base: children first, then empties the port links (every port the unit
-    // answers) and attribute links of this unit that name a removed unit (or
-    // one inside a removed unit).
+    // Base: children first, then empties the links (the geometry links and
+    // every port's) and attribute links of this unit that name a removed unit
+    // (or one inside a removed unit).
     virtual void UnlinkUnits(const std::vector<CUnit*>& removed);
 
     // Base: passes the call to both lists.
@@ -203,8 +203,8 @@ public:
     // recursively) to the unit and port value it finally names; null if none.
     virtual CUnit* ResolveAttr(const UnitAttr* attr, int** value);
 
-    // Base: children first, then re-points each port (every port the unit
-    // answers) that is linked to an attribute at the port that attribute
+    // Base: children first, then re-points each link (the geometry links and
+    // every port's) that names an attribute at the port that attribute
     // finally resolves to.
     virtual void ResolveAttrLinks();
 
@@ -362,8 +362,8 @@ public:
     // ---- Steps of the download copy (DownloadCopy.cpp) ---------------------
 
     // Base: passes the call to both lists, then adds each variable that its
-    // port links (every port it answers) and its attributes' own links name,
-    // once each.
+    // links (the geometry links and every port's) and its attributes' own
+    // links name, once each.
     virtual void CollectLinkedVars(std::vector<CUnit*>& vars);
 
     // Base: deletes each attached unit that is a variable unit and not listed
@@ -434,8 +434,10 @@ public:
 protected:
     explicit CUnit(int classType);
 
-    // Calls `f` with the link of every port 0 to GetPortCount() - 1.
-    void ForEachPortLink(const std::function<void(LinkRecord&)>& f);
+    // Calls `f` once with each link the unit holds: the four geometry links
+    // (saved with every unit, whichever ports the class answers), then the
+    // link of every other port 0 to GetPortCount() - 1.
+    void ForEachLink(const std::function<void(LinkRecord&)>& f);
 
     // Walks one attribute's AttrLink list for GetAttrValue and GetAttrColor.
     int WalkAttrLinks(const UnitAttr* attr, bool colour);

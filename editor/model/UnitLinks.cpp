@@ -364,7 +364,7 @@ void CUnit::ResolveAttrLinks()
         child->ResolveAttrLinks();
     for (auto& child : m_memberList)
         child->ResolveAttrLinks();
-    ForEachPortLink([](LinkRecord& link) {
+    ForEachLink([](LinkRecord& link) {
         if (link.var || !link.unit || link.byIndex)
             return;
         int* value = nullptr;

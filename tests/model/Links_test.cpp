@@ -1,6 +1,7 @@
 // Link evaluation and named attributes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "TestUnits.h"
@@ -401,6 +402,58 @@ TEST_F(LinksTest, LinkPassesCoverAPartsOwnPorts)
     EXPECT_EQ(part.m_linkValue.unit, child);
     EXPECT_TRUE(part.m_linkValue.byIndex);
     EXPECT_EQ(part.m_linkValue.index, CUnit::kPortWidth);
+}
+
+// A statement-like part whose only port (0) is its own value: its ports do
+// not include the four geometry links, which a record still carries.
+class OnePortUnit : public PlainUnit {
+public:
+    int GetPortCount() const override { return 1; }
+    bool GetPort(int port, int** value, LinkRecord** link) override
+    {
+        if (port != 0)
+            return false;
+        if (value)
+            *value = &m_nValue;
+        if (link)
+            *link = &m_linkValue;
+        return true;
+    }
+    uint8_t PortIndexOf(const int* value) const override { return value == &m_nValue ? 0 : kNoPort; }
+    int m_nValue = 0;
+    LinkRecord m_linkValue;
+};
+
+// The geometry links stay covered by the passes on a part whose ports are
+// others: a variable they name is kept in the download copy, and a removed
+// unit they name is unlinked (else it would dangle once deleted).
+TEST_F(LinksTest, LinkPassesKeepCoveringTheGeometryLinksOfEveryPart)
+{
+    PlainUnit holder;
+    VarUnit* kept = static_cast<VarUnit*>(holder.AppendAttached(Make<VarUnit>()));
+    VarUnit* removed = static_cast<VarUnit*>(holder.AppendAttached(Make<VarUnit>()));
+    auto* part = static_cast<OnePortUnit*>(holder.AppendMember(Make<OnePortUnit>()));
+    part->m_linkX.var = kept;
+    part->m_linkY.var = removed;
+    part->m_linkValue.var = kept;
+
+    std::vector<CUnit*> vars;
+    holder.CollectLinkedVars(vars);
+    EXPECT_NE(std::find(vars.begin(), vars.end(), kept), vars.end());
+    EXPECT_NE(std::find(vars.begin(), vars.end(), removed), vars.end());
+    EXPECT_EQ(std::count(vars.begin(), vars.end(), kept), 1) << "each variable once";
+
+    holder.UnlinkUnits({removed});
+    EXPECT_EQ(part->m_linkX.var, kept);
+    EXPECT_EQ(part->m_linkY.var, nullptr);
+
+    CUnit* child = holder.AppendMember(Make());
+    ASSERT_TRUE(holder.AddAttrLink(0, 2, CUnit::kPortHeight));
+    part->m_linkW = LinkRecord{&holder, false, -1, &holder.m_attrList.front(), nullptr};
+    holder.ResolveAttrLinks();
+    EXPECT_EQ(part->m_linkW.unit, child);
+    EXPECT_TRUE(part->m_linkW.byIndex);
+    EXPECT_EQ(part->m_linkW.index, CUnit::kPortHeight);
 }
 
 } // namespace
