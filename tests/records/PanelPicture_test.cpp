@@ -1,11 +1,11 @@
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "DownloadUnits.h"
 #include "editor/model/PanelPicture.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -63,11 +63,8 @@ TEST(GetImageDataSize, RowsAndBandsPadToWholeBytes)
 
 TEST(GetPictureDataType, ReadFromTheGenerateSection)
 {
-    const std::string path = std::string(VELT_TEST_BUILD_DIR) + "/picture-type-hmi.ini";
-    {
-        std::ofstream ini(path);
-        ini << "[generate]\r\nImage_Picture_DataType=1\r\n";
-    }
+    const testing_support::TempFolder dir;
+    const std::string path = dir.Write("hmi.ini", "[generate]\r\nImage_Picture_DataType=1\r\n");
     EXPECT_EQ(GetPictureDataType(path), 1);
     panel::PanelSettings settings = MonoPanel();
     const PanelFormat format = MakePanelFormat(settings, "\\Panel\\QD10\\A", path);
