@@ -19,12 +19,14 @@
 #include "editor/variables/VarEnvironment.h"
 #include "outside/huetab/CHuetabCommon.h"
 #include "outside/placard/CPlacardCommon.h"
+#include "outside/propsy/ComInfoDialog.h"
 #include "platform/gui/testing/Drive.h"
 
 namespace {
 
 using platform::gui::testing::Click;
 using platform::gui::testing::ModalScript;
+using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
 
 constexpr uint8_t kWordKind = 1;      // the Simulator's "W" objects
@@ -359,6 +361,22 @@ TEST_F(SeamsTest, TheContainerPagesFindTheMembersColoursAndVariableParts)
     std::vector<CUnit*> vars;
     CollectVarParts(box, vars);
     EXPECT_EQ(vars, (std::vector<CUnit*>{read, innerWrite}));
+}
+
+TEST_F(SeamsTest, TheFunctionLibraryRunsTheEditorsSerialSettingsDialog)
+{
+    ASSERT_NE(Start(), nullptr);
+    FunctionComInfo settings{};
+    settings.baudRate = 9600;
+    settings.dataBits = 8;
+    ModalScript script;
+    script.ThenDialog([](platform::gui::Dialog& dialog) {
+        Select(dialog, propsy::ComInfoDialog::kIdBaudRate, 4); // 19200
+        dialog.PressOK();
+    });
+    EXPECT_EQ(SharedFunctionLibrary().OnComInfoSet(settings, nullptr), std::optional<int32_t>(1));
+    EXPECT_TRUE(script.Errors().empty()) << script.Errors()[0];
+    EXPECT_EQ(settings.baudRate, 19200u);
 }
 
 TEST_F(SeamsTest, VariableAndStatementNamesAreMeasuredInTheMainWindowsFont)
