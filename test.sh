@@ -14,9 +14,12 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 # The model and record tests again under AddressSanitizer.
 sanitized=(test_model test_records)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
+# The target list is read whole first: a grep that stops at its first match
+# would end ninja with a broken pipe and drop the target under pipefail.
+targets=$(ninja -C build-asan -t targets all 2>/dev/null || true)
 present=()
 for t in "${sanitized[@]}"; do
-  ninja -C build-asan -t targets all 2>/dev/null | grep -q "^$t:" && present+=("$t")
+  grep -q "^$t:" <<<"$targets" && present+=("$t")
 done
 if [ ${#present[@]} -gt 0 ]; then
   cmake --build build-asan -j "$jobs" --target "${present[@]}"
