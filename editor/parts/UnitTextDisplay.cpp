@@ -202,83 +202,94 @@ ColorRef CUnitText::EffectiveBack() const
     return kind == ValueKind::Color ? c : m_crBack;
 }
 
-Rect CUnitText::DrawStyledText(Canvas& dc, const SELFFONTSTYLE& style, const std::string& text, ColorRef fore,
-                               ColorRef back, bool drawBackground) const
+namespace {
+
+// Where a text block stands in the part: its lines and its top-left corner.
+struct TextLayout {
+    std::vector<std::string> lines; // the CR segments
+    int left = 0;
+    int top = 0;
+    Size block;                     // the widest line, the height of all lines
+    int lineHeight = 0;
+    int hAlign = 0;
+};
+
+// Near (0), centre (1) or far (2) placement of `size` in `room`.
+int Place(int align, int room, int size)
 {
-    fore &= 0xFFFFFF;
-    back &= 0xFFFFFF;
-    const platform::gui::LogFont& font = DrawingFont();
-    const platform::gui::LogFont previous = dc.SelectFont(font);
-    const Size block = MeasureLines(text, dc);
-    const int lineHeight = dc.GetTextExtent("dd").cy;
-    const UnitRect part = GetShowRect();
-    const Rect partRect{part.x, part.y, part.x + part.w, part.y + part.h};
-    auto place = [](int align, int room, int size) { return align == 1 ? (room - size) / 2 : align == 2 ? room - size : 0; };
-    const int left = part.x + place(m_nHAlign, part.w, block.cx);
-    const int top = part.y + place(m_nVAlign, part.h, block.cy);
-    const std::vector<std::string> lines = SplitAtCr(text);
+    return align == 1 ? (room - size) / 2 : align == 2 ? room - size : 0;
+}
 
-    Rect covered{left, top, left + block.cx, top + block.cy};
-    if (drawBackground) {
-        dc.FillRect(partRect, platform::gui::Brush::Solid(back));
-        covered = Union(covered, partRect);
+// Each line in the fore colour, aligned within the block.
+void DrawPlainLines(Canvas& dc, const TextLayout& layout, ColorRef fore)
+{
+    namespace dt = platform::gui::draw_text;
+    dc.SetTextColor(fore);
+    const auto mode = dc.SetBkMode(platform::gui::BackgroundMode::Transparent);
+    const uint32_t align = layout.hAlign == 1 ? dt::Center : layout.hAlign == 2 ? dt::Right : dt::Left;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const int y = layout.top + static_cast<int>(i) * layout.lineHeight;
+        Rect r{layout.left, y, layout.left + layout.block.cx, y + layout.lineHeight};
+        dc.DrawText(DrawnLine(layout.lines[i]), r, align | dt::SingleLine | dt::NoPrefix | dt::NoClip);
     }
+    dc.SetBkMode(mode);
+}
 
-    if (!style.HasEffect()) {
-        dc.SetTextColor(fore);
-        const auto mode = dc.SetBkMode(platform::gui::BackgroundMode::Transparent);
-        const uint32_t align = m_nHAlign == 1 ? platform::gui::draw_text::Center
-                             : m_nHAlign == 2 ? platform::gui::draw_text::Right : platform::gui::draw_text::Left;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const int y = top + static_cast<int>(i) * lineHeight;
-            Rect r{left, y, left + block.cx, y + lineHeight};
-            dc.DrawText(DrawnLine(lines[i]), r, align | platform::gui::draw_text::SingleLine
-                                                    | platform::gui::draw_text::NoPrefix
-                                                    | platform::gui::draw_text::NoClip);
-        }
-        dc.SetBkMode(mode);
-        dc.SelectFont(previous);
-        return covered;
+// The text as a path, each line placed by the horizontal alignment, moved by (dx, dy).
+platform::gui::Path TextPath(const Canvas& dc, const TextLayout& layout, const platform::gui::LogFont& font, int dx,
+                             int dy)
+{
+    platform::gui::Path path;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const std::string line = DrawnLine(layout.lines[i]);
+        const int w = dc.GetTextExtent(line).cx;
+        const int x = layout.left + Place(layout.hAlign, layout.block.cx, w);
+        const int y = layout.top + static_cast<int>(i) * layout.lineHeight;
+        path.AddString(line, font, PointF{static_cast<double>(x + dx), static_cast<double>(y + dy)});
     }
+    return path;
+}
 
-    // The text as a path, each line placed by the horizontal alignment, moved by (dx, dy).
-    auto textPath = [&](int dx, int dy) {
-        platform::gui::Path path;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const std::string line = DrawnLine(lines[i]);
-            const int w = dc.GetTextExtent(line).cx;
-            const int x = left + place(m_nHAlign, block.cx, w);
-            const int y = top + static_cast<int>(i) * lineHeight;
-            path.AddString(line, font, PointF{static_cast<double>(x + dx), static_cast<double>(y + dy)});
-        }
-        return path;
-    };
-    const platform::gui::Path body = textPath(0, 0);
-    const RectF box = body.IsEmpty() ? RectF{double(left), double(top), double(block.cx), double(block.cy)} : body.Bounds();
+// The displacements of the copies: word 3 chooses one copy by (1, 1) or
+// (-1, -1), one copy per distance from word 5 down to 1, or one copy at
+// distance word 5, each turned by the angle of word 4.
+std::vector<Point> ShadowOffsets(const SELFFONTSTYLE& style)
+{
+    std::vector<Point> offsets;
+    const int mode = text_style::Word(style, text_style::kShadowMode);
+    const int angle = text_style::Word(style, text_style::kShadowAngle);
+    const int distance = text_style::Word(style, text_style::kShadowDistance);
+    if (mode == 2)
+        offsets.push_back({1, 1});
+    else if (mode == 3)
+        offsets.push_back({-1, -1});
+    else if (mode == 1)
+        for (int n = distance; n >= 1; --n)
+            offsets.push_back(CUnitText::RotatePoint(angle, static_cast<unsigned>(n)));
+    else
+        offsets.push_back(CUnitText::RotatePoint(angle, static_cast<unsigned>(std::max(distance, 0))));
+    return offsets;
+}
 
+// The three effects through the smooth painter: the displaced copies, the
+// body (the fill brush with the fill switch on, else the text colour) and
+// the outline. Grows `covered` by what they drew.
+void DrawEffects(Canvas& dc, const TextLayout& layout, const platform::gui::LogFont& font,
+                 const SELFFONTSTYLE& style, ColorRef fore, Rect& covered)
+{
+    const platform::gui::Path body = TextPath(dc, layout, font, 0, 0);
+    const RectF box = body.IsEmpty() ? RectF{double(layout.left), double(layout.top), double(layout.block.cx),
+                                             double(layout.block.cy)}
+                                     : body.Bounds();
     if (style.bShadow) {
-        std::vector<Point> offsets;
-        const int mode = text_style::Word(style, text_style::kShadowMode);
-        const int angle = text_style::Word(style, text_style::kShadowAngle);
-        const int distance = text_style::Word(style, text_style::kShadowDistance);
-        if (mode == 2)
-            offsets.push_back({1, 1});
-        else if (mode == 3)
-            offsets.push_back({-1, -1});
-        else if (mode == 1)
-            for (int n = distance; n >= 1; --n)
-                offsets.push_back(RotatePoint(angle, static_cast<unsigned>(n)));
-        else
-            offsets.push_back(RotatePoint(angle, static_cast<unsigned>(std::max(distance, 0))));
         const auto brush = platform::gui::SmoothBrush::Solid(Opaque(style.crShadow));
-        for (const Point& o : offsets) {
-            const platform::gui::Path copy = textPath(o.x, o.y);
+        for (const Point& o : ShadowOffsets(style)) {
+            const platform::gui::Path copy = TextPath(dc, layout, font, o.x, o.y);
             dc.FillPath(brush, copy);
             if (!copy.IsEmpty())
                 covered = Union(covered, OuterRect(copy.Bounds(), 1));
         }
     }
-    // The body: the fill brush with the fill switch on, else the text colour.
     dc.FillPath(style.bGradient ? FillBrush(style, box) : platform::gui::SmoothBrush::Solid(Opaque(fore)), body);
     double grow = 1;
     if (style.bOutline) {
@@ -288,6 +299,36 @@ Rect CUnitText::DrawStyledText(Canvas& dc, const SELFFONTSTYLE& style, const std
     }
     if (!body.IsEmpty())
         covered = Union(covered, OuterRect(box, grow));
+}
+
+} // namespace
+
+Rect CUnitText::DrawStyledText(Canvas& dc, const SELFFONTSTYLE& style, const std::string& text, ColorRef fore,
+                               ColorRef back, bool drawBackground) const
+{
+    fore &= 0xFFFFFF;
+    back &= 0xFFFFFF;
+    const platform::gui::LogFont& font = DrawingFont();
+    const platform::gui::LogFont previous = dc.SelectFont(font);
+    const UnitRect part = GetShowRect();
+    TextLayout layout;
+    layout.lines = SplitAtCr(text);
+    layout.block = MeasureLines(text, dc);
+    layout.lineHeight = dc.GetTextExtent("dd").cy;
+    layout.hAlign = m_nHAlign;
+    layout.left = part.x + Place(m_nHAlign, part.w, layout.block.cx);
+    layout.top = part.y + Place(m_nVAlign, part.h, layout.block.cy);
+
+    Rect covered{layout.left, layout.top, layout.left + layout.block.cx, layout.top + layout.block.cy};
+    if (drawBackground) {
+        const Rect partRect{part.x, part.y, part.x + part.w, part.y + part.h};
+        dc.FillRect(partRect, platform::gui::Brush::Solid(back));
+        covered = Union(covered, partRect);
+    }
+    if (style.HasEffect())
+        DrawEffects(dc, layout, font, style, fore, covered);
+    else
+        DrawPlainLines(dc, layout, fore);
     dc.SelectFont(previous);
     return covered;
 }
