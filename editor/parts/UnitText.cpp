@@ -226,8 +226,13 @@ void CUnitText::FoldConstantLinks()
     foldColor(m_crFore, m_linkFore);
     foldColor(m_crBack, m_linkBack);
     foldInt(m_bTransparent, m_linkTransparent);
+    FoldDisplayContent();
+}
 
-    // The display content last: a value of any other kind leaves it linked.
+// The text of a text, the number of a number; a value of any other kind
+// leaves the display content linked.
+void CUnitText::FoldDisplayContent()
+{
     int kind = ValueKind::None;
     if (IsTextMode()) {
         Value v = EvalLink(m_linkValue);

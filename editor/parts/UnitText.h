@@ -164,6 +164,8 @@ public:
                                        const PanelFormat& format, platform::gui::Size screen) const;
 
 private:
+    // Folds the display-content link into the text or the number.
+    void FoldDisplayContent();
     // Every link the download record of the current form carries, in order.
     std::vector<const LinkRecord*> DownloadLinks() const;
 public:
