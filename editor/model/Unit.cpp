@@ -24,7 +24,8 @@ int Round(double v)
     return static_cast<int>(std::lround(v));
 }
 
-UnitRect Widened(UnitRect r, int by)
+// The rectangle with a negative width or height turned positive.
+UnitRect Normalized(UnitRect r)
 {
     if (r.w < 0) {
         r.x += r.w;
@@ -34,6 +35,12 @@ UnitRect Widened(UnitRect r, int by)
         r.y += r.h;
         r.h = -r.h;
     }
+    return r;
+}
+
+UnitRect Widened(const UnitRect& rect, int by)
+{
+    const UnitRect r = Normalized(rect);
     return UnitRect{r.x - by, r.y - by, r.w + 2 * by + 1, r.h + 2 * by + 1};
 }
 
@@ -362,16 +369,8 @@ void CUnit::EndCreate(UnitView* view, int x, int y, int* state)
         m_rect.w = x - m_rect.x;
         m_rect.h = y - m_rect.y;
     }
-    if (*state == 1 || *state > 2) {
-        if (m_rect.w < 0) {
-            m_rect.x += m_rect.w;
-            m_rect.w = -m_rect.w;
-        }
-        if (m_rect.h < 0) {
-            m_rect.y += m_rect.h;
-            m_rect.h = -m_rect.h;
-        }
-    }
+    if (*state == 1 || *state > 2)
+        m_rect = Normalized(m_rect);
     CommitRect();
     if (view)
         view->InvalidateRect(Widened(m_rect, kGripHalfSize));
@@ -489,15 +488,7 @@ int CUnit::GetCursorAt(int x, int y) const
 
 UnitRect CUnit::GetShowRect() const
 {
-    UnitRect r = m_rect;
-    if (r.w < 0) {
-        r.x += r.w;
-        r.w = -r.w;
-    }
-    if (r.h < 0) {
-        r.y += r.h;
-        r.h = -r.h;
-    }
+    UnitRect r = Normalized(m_rect);
     r.w = std::max(r.w, 1);
     r.h = std::max(r.h, 1);
     return r;
@@ -512,15 +503,7 @@ void CUnit::GetShowPos(int* x, int* y) const
 
 bool CUnit::IsInRect(const UnitRect& band) const
 {
-    UnitRect b = band;
-    if (b.w < 0) {
-        b.x += b.w;
-        b.w = -b.w;
-    }
-    if (b.h < 0) {
-        b.y += b.h;
-        b.h = -b.h;
-    }
+    const UnitRect b = Normalized(band);
     auto inside = [&](int x, int y) { return x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h; };
     return inside(m_rect.x, m_rect.y) && inside(m_rect.x + m_rect.w, m_rect.y + m_rect.h);
 }
