@@ -14,32 +14,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "platform/Bytes.h"
-
-#if __has_include("outside/glyphtab/SelfFontStyle.h")
 #include "outside/glyphtab/SelfFontStyle.h"
-#else
-struct SELFFONTSTYLE {
-    static constexpr size_t kSize = 68;
-
-    int32_t bShadow = 0;
-    int32_t bOutline = 0;
-    int32_t bGradient = 0;
-    int32_t nShadowMode = 0;
-    int32_t nShadowAngle = 0;
-    int32_t nShadowDistance = 0;
-    uint32_t crShadow = 0;
-    int32_t nOutlineWidth = 1;
-    uint32_t crOutline = 0;
-    int32_t nFillKind = 0;
-    int32_t nReserved = 0;
-    uint32_t crGradient[5] = {};
-    float fGradientMiddle = 0.5f;
-
-    bool HasEffect() const { return bShadow != 0 || bOutline != 0 || bGradient != 0; }
-    friend bool operator==(const SELFFONTSTYLE&, const SELFFONTSTYLE&) = default;
-};
-#endif
+#include "platform/Bytes.h"
 
 static_assert(sizeof(SELFFONTSTYLE) == 68 && std::is_trivially_copyable_v<SELFFONTSTYLE>);
 
@@ -65,16 +41,11 @@ inline void SetWord(SELFFONTSTYLE& s, int index, int32_t w)
 // The 68 bytes as stored (little-endian words in order).
 inline void Write(const SELFFONTSTYLE& s, platform::ByteWriter& out)
 {
-    for (int i = 0; i < 17; ++i)
-        out.i32(Word(s, i));
+    s.Write(out);
 }
 inline SELFFONTSTYLE Read(platform::ByteReader& in)
 {
-    in.require(68, "text effect");
-    SELFFONTSTYLE s;
-    for (int i = 0; i < 17; ++i)
-        SetWord(s, i, in.i32());
-    return s;
+    return SELFFONTSTYLE::Read(in);
 }
 
 // Every word 0 (a new record starts with words 7 and 16 set).
