@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/UnitRegistry.h"
+#include "editor/model/UnitServices.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitText.h"
 #include "editor/shell/EditorSeams.h"
@@ -49,6 +50,27 @@ public:
     std::string GetName() const override { return "Box"; }
     void Draw(platform::gui::Canvas&, int) override {}
 };
+
+// A part of a template type whose plug-in has upgrade steps.
+constexpr int kTypeTemplated = 9102;
+constexpr int kTemplateType = 81;
+
+class TemplatedUnit : public CUnit {
+public:
+    TemplatedUnit() : CUnit(kTypeTemplated) {}
+    int GetPortCount() const override { return kBasePortCount; }
+    void GetPortInfo(std::vector<PortInfo>& out) const override { AppendBasePortInfo(out); }
+    std::string GetName() const override { return "Templated"; }
+    void Draw(platform::gui::Canvas&, int) override {}
+};
+
+std::unique_ptr<CUnit> Templated(const std::string& name, int version)
+{
+    auto unit = std::make_unique<TemplatedUnit>();
+    unit->m_strName = name;
+    unit->m_nKind = (version << 16) | kTemplateType;
+    return unit;
+}
 
 class SeamsTest : public ShellTest {
 protected:
@@ -243,6 +265,38 @@ TEST_F(SeamsTest, AFailedReadKeepsTheOpenProjectsTables)
     EXPECT_TRUE(frame->Project().IsOpen());
     EXPECT_EQ(CurrentVarEnvironment().tables, &frame->Project().DeviceObjects());
     EXPECT_EQ(CurrentVarEnvironment().MainObjects().size(), 2u);
+}
+
+TEST_F(SeamsTest, APartOfAnOlderTemplateIsUpgradedWithTheTemplatesOfTheLoadedProjectsPanel)
+{
+    UnitRegistry::Global().Register<TemplatedUnit>(kTypeTemplated);
+    CopyIn(TEMPLATE_PLUG_PATH, "TestTemplatePlug.so");
+    ASSERT_TRUE(platform::WriteIniString(dir / "SoftWare.ini", "TempDLL", "DLLName81", "TestTemplatePlug"));
+    const std::string hmiIni = panel::PanelIniPath(dir.path(), kClassicPanel);
+    ASSERT_TRUE(platform::WriteIniString(hmiIni, "UnitTempPath", "tempname81", "\\Temp\\Language\\Key"));
+    ASSERT_TRUE(platform::WriteIniString(hmiIni, "UnitTempPath", "tempname81_h", "\\Temp\\Language\\Key_h"));
+    const auto writeTemplate = [&](const std::string& name, int version) {
+        std::vector<uint8_t> bytes(kTemplateFileMagic, kTemplateFileMagic + kTemplateFileMagicSize);
+        const std::vector<uint8_t> record = UnitToBytes(*Templated(name, version));
+        bytes.insert(bytes.end(), record.begin(), record.end());
+        std::filesystem::create_directories(dir / "Temp/en");
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / ("Temp/en/" + name + ".kmt"), bytes));
+    };
+    writeTemplate("Key", 3);
+    writeTemplate("Key_h1", 1);
+    writeTemplate("Key_h2", 2);
+
+    ProjectData d = SampleProject();
+    d.roots.screen->m_children.front()->m_pPic->m_units.push_back(Templated("user", 1));
+    const std::string path = Write(d, "templated.vqj");
+    // Read into an empty editor: only the project's own panel knows the templates.
+    CMainFrame* frame = Start({path});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->Project().IsOpen());
+    const UnitList& units = Screen1(*frame).m_units;
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units.front()->m_strName, "Key"); // the current template is kept
+    EXPECT_EQ(units.front()->GetTemplateVersion(), 3);
 }
 
 TEST_F(SeamsTest, ThePositionPageOfTheTextSheetMovesResizesAndLocksThePartOnOK)
