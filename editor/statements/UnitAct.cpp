@@ -206,16 +206,20 @@ void CUnitAct::EndCreate(UnitView* view, int x, int y, int* state)
 
 void CUnitAct::Draw(platform::gui::Canvas& dc, int)
 {
+    if (m_bShow)
+        DrawNameBox(dc, m_rect, GetName());
+}
+
+void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name)
+{
     using namespace platform::gui;
-    if (!m_bShow)
-        return;
     const panel::PanelSettings& panel = panel::CurrentPanelSettings();
     const ColorRef color = panel::GetInverseColor(panel, panel.GetBackground());
     const Pen oldPen = dc.SelectPen(Pen{PenStyle::Dash, 1, color});
     const ColorRef oldText = dc.SetTextColor(color);
     const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);
-    const int x = m_rect.x, y = m_rect.y, w = m_rect.w, h = m_rect.h;
-    dc.TextOut(x, y, GetName());
+    const int x = box.x, y = box.y, w = box.w, h = box.h;
+    dc.TextOut(x, y, name);
     dc.MoveTo(x, y);
     dc.LineTo(x, y + h);
     dc.LineTo(x + w, y + h);

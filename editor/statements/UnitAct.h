@@ -88,6 +88,13 @@ protected:
     int OperandRefSizeIfLinked(const LinkRecord& link) const;
 };
 
+// The box of a part that shows no picture (a statement, a read or a write):
+// its name at the top-left corner over a transparent background and its
+// outline with a dashed one-pixel pen, both in the panel colour nearest to
+// the inverse of the screen background. The canvas's pen, text colour and
+// background mode are restored.
+void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name);
+
 // The size a statement box takes for its type name: the text extent in the
 // font of the editor's main window. The shell sets the measure once its
 // main window exists; until then a canvas with the default font measures.

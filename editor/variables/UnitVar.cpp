@@ -9,8 +9,7 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitServices.h"
-#include "editor/panel/PanelColorModel.h"
-#include "editor/panel/PanelSettings.h"
+#include "editor/statements/UnitAct.h"
 #include "editor/variables/VarEnvironment.h"
 #include "platform/Bytes.h"
 #include "platform/IniFile.h"
@@ -421,24 +420,8 @@ void CUnitVar::DragHandle(UnitView*, int, int, int, int, int) {}
 
 void CUnitVar::Draw(platform::gui::Canvas& dc, int)
 {
-    using namespace platform::gui;
-    if (!m_bShow)
-        return;
-    const panel::PanelSettings& panel = panel::CurrentPanelSettings();
-    const ColorRef color = panel::GetInverseColor(panel, panel.GetBackground());
-    const Pen oldPen = dc.SelectPen(Pen{PenStyle::Dash, 1, color});
-    const ColorRef oldText = dc.SetTextColor(color);
-    const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);
-    const int x = m_rect.x, y = m_rect.y, w = m_rect.w, h = m_rect.h;
-    dc.MoveTo(x, y);
-    dc.LineTo(x + w, y);
-    dc.LineTo(x + w, y + h);
-    dc.LineTo(x, y + h);
-    dc.LineTo(x, y);
-    dc.TextOut(x, y, GetName());
-    dc.SetBkMode(oldMode);
-    dc.SetTextColor(oldText);
-    dc.SelectPen(oldPen);
+    if (m_bShow)
+        DrawNameBox(dc, m_rect, GetName());
 }
 
 // ---- Address operations --------------------------------------------------------------------
