@@ -9,14 +9,10 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitServices.h"
-#include "editor/statements/UnitAct.h"
 #include "editor/variables/VarEnvironment.h"
 #include "platform/Bytes.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
-#include "platform/gui/Application.h"
-#include "platform/gui/Bitmap.h"
-#include "platform/gui/Canvas.h"
 
 namespace {
 
@@ -65,13 +61,7 @@ void SetVarTextMeasure(VarTextMeasure measure)
 
 VarTextExtent MeasureVarText(const std::string& utf8)
 {
-    if (Measure())
-        return Measure()(utf8);
-    platform::gui::EnsureApplication();
-    platform::gui::Bitmap bitmap(1, 1, 32);
-    platform::gui::Canvas dc(bitmap);
-    const platform::gui::Size s = dc.GetTextExtent(utf8);
-    return VarTextExtent{s.cx, s.cy};
+    return Measure() ? Measure()(utf8) : MeasureStatementText(utf8);
 }
 
 // ---- Construction ------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "editor/model/Unit.h"
+#include "editor/statements/UnitAct.h"
 #include "editor/variables/PlcAddress.h"
 
 class CUnitVar : public CUnit {
@@ -143,11 +144,8 @@ private:
 
 // The size the editor measures a variable part's name with: the text extent
 // in the font of the main window. The shell sets it once that window
-// exists; until then a canvas with the default font measures.
-struct VarTextExtent {
-    int cx = 0;
-    int cy = 0;
-};
-using VarTextMeasure = std::function<VarTextExtent(const std::string& utf8)>;
+// exists; until then it is the statements' measure.
+using VarTextExtent = TextExtent;
+using VarTextMeasure = StatementTextMeasure;
 void SetVarTextMeasure(VarTextMeasure measure);
 VarTextExtent MeasureVarText(const std::string& utf8);
