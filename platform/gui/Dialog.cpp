@@ -76,9 +76,14 @@ Rect Dialog::MapDialogRect(const Rect& r) const
 
 int Dialog::DoModal()
 {
-    if (!Build(m_parent ? m_parent->Widget() : nullptr, false))
+    m_startingModal = true;
+    m_endedWhileStarting.reset();
+    const bool built = Build(m_parent ? m_parent->Widget() : nullptr, false);
+    m_startingModal = false;
+    if (!built)
         return -1;
-    const int r = RunModal(*static_cast<QDialog*>(Widget()));
+    const int r = m_endedWhileStarting ? *m_endedWhileStarting : RunModal(*static_cast<QDialog*>(Widget()));
+    m_endedWhileStarting.reset();
     Destroy();
     return r;
 }
@@ -178,6 +183,8 @@ void Dialog::EndDialog(int result)
 {
     if (IsRunningModal())
         EndModal(result);
+    else if (m_startingModal)
+        m_endedWhileStarting = result;
     else
         Show(false);
 }

@@ -41,7 +41,8 @@ public:
     bool CreateInside(QWidget* parent);
     void Destroy();
     bool IsCreated() const { return Exists(); }
-    // Ends a modal run (or hides a modeless dialog).
+    // Ends a modal run (or hides a modeless dialog). Called from
+    // OnInitDialog of a modal run, the run ends before the dialog shows.
     void EndDialog(int result);
 
     // The first time: after the controls exist. Return false when the
@@ -111,6 +112,8 @@ private:
 
     res::DialogTemplate m_template;
     Window* m_parent;
+    bool m_startingModal = false;       // DoModal is building the dialog
+    std::optional<int> m_endedWhileStarting;
     Size m_baseUnits{6, 13};
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<Control*> m_order;

@@ -178,6 +178,26 @@ TEST(Dialog, ASecondRunDeliversEachNotificationOnce)
     }
 }
 
+TEST(Dialog, EndDialogInOnInitDialogEndsTheRunBeforeItShows)
+{
+    // A dialog that finds nothing to edit closes itself while it starts.
+    class NothingToEdit : public SampleDialog {
+    public:
+        bool OnInitDialog() override
+        {
+            SampleDialog::OnInitDialog();
+            EndDialog(result::Abort);
+            return true;
+        }
+    };
+    ModalScript script;
+    NothingToEdit dlg;
+    EXPECT_EQ(dlg.DoModal(), result::Abort);
+    EXPECT_TRUE(script.Captions().empty()) << "the dialog never ran modally";
+    EXPECT_TRUE(script.Errors().empty());
+    EXPECT_FALSE(dlg.IsCreated());
+}
+
 TEST(Dialog, DisabledAndHiddenControlsIgnoreTheUser)
 {
     ModalScript script;
