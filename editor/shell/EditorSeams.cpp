@@ -262,8 +262,31 @@ PropertyContext OpenProjectContext(UnitView*)
     return context;
 }
 
+// A read or write part from a part template: a device address takes the
+// project's default station and the defaults of its object in the main
+// device's table (or, when that table lacks the object, in the panel's,
+// as panel memory); its field links follow the number of field values.
+void FitVarToProjectDevices(CUnit& part, CDisplayApp& app)
+{
+    auto* var = dynamic_cast<CUnitVar*>(&part);
+    if (!var || var->m_addr.IsOut != 1)
+        return;
+    PlcAddress& a = var->m_addr;
+    a.StationNO = CurrentVarEnvironment().DefaultStationNo();
+    uint8_t station = 0;
+    const devopt::DeviceObjectList* main = app.GetMainDeviceObjects();
+    if (!main || main->empty()
+        || !CDisplayApp::FindDeviceObjectDefaults(main, a.ObjectType, &station, &a.DataType, &a.SegValue)) {
+        a.IsOut = 0;
+        CDisplayApp::FindDeviceObjectDefaults(app.GetPanelObjects(), a.ObjectType, &station, &a.DataType,
+                                              &a.SegValue);
+    }
+    var->SyncFieldLinks();
+}
+
 void RegisterProjectSeams()
 {
+    CDisplayApp::SetVariablePartReset(FitVarToProjectDevices);
     SetPropertyContextSource(OpenProjectContext);
     SetUnitUpgrader([](std::unique_ptr<CUnit> unit) {
         return g_readInProgress ? std::move(unit) : UpGradeUnit(std::move(unit));
@@ -307,6 +330,7 @@ void RegisterEditorSeams(CDisplayApp& /*app*/)
 
 void UnregisterEditorSeams()
 {
+    CDisplayApp::SetVariablePartReset({});
     SetPropertyContextSource({});
     SetUnitUpgrader({});
     SetVarTextMeasure({});

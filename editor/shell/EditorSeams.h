@@ -2,7 +2,8 @@
 // variable classes for the class registry, the writers and accessors the
 // outside property pages reach the parts through, the serial-settings
 // dialog of the function library, the template upgrade of parts that are
-// read, the paths a template plug-in's sheet is given, the text measure of
+// read, the fitting of a part template's variable parts to the project's
+// devices, the paths a template plug-in's sheet is given, the text measure of
 // variable parts and statements, and the open project's device tables that
 // the variable parts check their addresses against.
 //

@@ -299,6 +299,34 @@ TEST_F(SeamsTest, APartOfAnOlderTemplateIsUpgradedWithTheTemplatesOfTheLoadedPro
     EXPECT_EQ(units.front()->GetTemplateVersion(), 3);
 }
 
+TEST_F(SeamsTest, AVariablePartFromAPartTemplateIsFittedToTheProjectsDevices)
+{
+    UnitRegistry::Global().Register<TemplatedUnit>(kTypeTemplated);
+    const std::string path = Write(ProjectWithParts(), "parts.vqj");
+    ASSERT_NE(Start({path}), nullptr);
+    auto group = Templated("group", 1);
+    group->AppendAttached(DeviceWordRead());
+    auto* other = static_cast<CUnitVar*>(group->AppendAttached(DeviceWordRead()));
+    other->m_addr.ObjectType = kObjectPFW; // the Simulator has no object 2
+    std::vector<uint8_t> bytes(kTemplateFileMagic, kTemplateFileMagic + kTemplateFileMagicSize);
+    const std::vector<uint8_t> record = UnitToBytes(*group);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "part.kmt", bytes));
+
+    std::unique_ptr<CUnit> loaded = app->LoadTemplateFile(dir / "part.kmt");
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->m_attachList.size(), 2u);
+    const auto& fitted = static_cast<const CUnitVar&>(*CUnit::UnitAt(loaded->m_attachList, 0));
+    EXPECT_EQ(fitted.m_addr.IsOut, 1);
+    EXPECT_EQ(fitted.m_addr.StationNO, 0); // the Simulator's default station
+    EXPECT_EQ(fitted.m_addr.SegValue, std::vector<uint32_t>{0});
+    const auto& moved = static_cast<const CUnitVar&>(*CUnit::UnitAt(loaded->m_attachList, 1));
+    EXPECT_EQ(moved.m_addr.IsOut, 0);
+    EXPECT_EQ(moved.m_addr.ObjectType, kObjectPFW);
+    EXPECT_EQ(moved.m_fieldLinks.size(), moved.m_addr.SegValue.size());
+    EXPECT_FALSE(moved.GetAddressText().empty());
+}
+
 TEST_F(SeamsTest, ThePositionPageOfTheTextSheetMovesResizesAndLocksThePartOnOK)
 {
     const std::string path = Write(ProjectWithParts(), "parts.vqj");
