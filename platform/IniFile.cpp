@@ -220,7 +220,11 @@ int ReadIniInt(const std::string& path, std::string_view section, std::string_vi
 
 bool WriteIniString(const std::string& path, std::string_view section, std::string_view key, std::string_view value)
 {
-    IniFile ini(path);
+    // A file that exists but cannot be read is left alone: writing the one key
+    // would replace everything else it holds.
+    IniFile ini;
+    if (!ini.Load(path) && FindCaseInsensitive(path))
+        return false;
     ini.SetString(section, key, value);
     return ini.Save(path);
 }

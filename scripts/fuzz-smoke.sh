@@ -19,7 +19,7 @@ corpus="$build/fuzz-corpus/project"
 rm -rf "$corpus"
 mkdir -p "$corpus"
 ASAN_OPTIONS=detect_leaks=0 "$build/bin/fuzz_project_seeds" "$corpus"
-for seeds in "$root/build/tests/project/fuzz-seeds" "$root/build-project/tests/project/fuzz-seeds"; do
+for seeds in "$root/build/tests/project/fuzz-seeds"; do
   if [ -d "$seeds" ]; then
     cp "$seeds"/* "$corpus"/ 2>/dev/null || true
   fi

@@ -3,6 +3,8 @@
 #include "platform/TempFolder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -145,4 +147,20 @@ TEST(IniFile, WriteFailsWhenTheFolderIsMissing)
     TempFolder dir;
     EXPECT_FALSE(WriteIniString(dir / "no/such/folder/x.ini", "S", "K", "V"));
     EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+}
+
+TEST(IniFile, WriteLeavesAFileItCannotReadAlone)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    TempFolder dir;
+    const std::string path = dir / "locked.ini";
+    {
+        std::ofstream out(path);
+        out << "[Keep]\nall=of this\n";
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_FALSE(WriteIniString(path, "S", "K", "V"));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EXPECT_EQ(platform::ReadIniString(path, "Keep", "all"), "of this");
 }
