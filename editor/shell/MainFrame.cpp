@@ -147,16 +147,16 @@ bool CMainFrame::CreateToolBars()
     if (!resources)
         return false;
     m_toolBars.clear();
-    for (const FrameToolBarSpec& spec : kFrameToolBars) {
+    for (const FrameToolBarSpec& barEntry : kFrameToolBars) {
         auto bar = std::make_unique<platform::gui::ToolBar>();
-        if (!bar->Create(*this, spec.resourceId, *resources))
+        if (!bar->Create(*this, barEntry.resourceId, *resources))
             return false;
-        std::string title = resources->String(spec.titleId);
+        std::string title = resources->String(barEntry.titleId);
         if (title.empty()) // toolbar 9043's title is not in the string table: its one button names it
             title = resources->Tooltip(bar->ButtonIds().empty() ? 0 : bar->ButtonIds().front());
         bar->SetText(title);
         bar->Bar()->setWindowTitle(QString::fromStdString(title));
-        if (spec.resourceId == 194) {
+        if (barEntry.resourceId == 194) {
             // The zoom combo in place of the second button.
             platform::gui::ToolCombo* zoom = bar->ReplaceWithCombo(1, 80, kZoomComboId, true);
             if (!zoom)
@@ -164,7 +164,7 @@ bool CMainFrame::CreateToolBars()
             zoom->SetItems({"25%", "50%", "75%", "100%", "125%", "150%", "200%", "350%", "500%"});
             zoom->SetCurSel(3);
             zoom->Enable(false);
-        } else if (spec.resourceId == 9023) {
+        } else if (barEntry.resourceId == 9023) {
             platform::gui::ToolCombo* state = bar->ReplaceWithCombo(1, 40, kStateComboId, false);
             if (!state)
                 return false;

@@ -62,9 +62,9 @@ void CMainFrame::MapViewToggles()
             s.check = bar->IsVisible() ? 1 : 0;
         });
     };
-    for (const FrameToolBarSpec& spec : kFrameToolBars) {
-        const int command = spec.viewCommand;
-        const int resource = spec.resourceId;
+    for (const FrameToolBarSpec& barEntry : kFrameToolBars) {
+        const int command = barEntry.viewCommand;
+        const int resource = barEntry.resourceId;
         // The bars exist only after OnCreate: look the bar up when asked.
         OnCommand(command, [this, resource] {
             if (platform::gui::ToolBar* bar = FindToolBar(resource))

@@ -43,32 +43,32 @@ constexpr int kDataRole = Qt::UserRole;
 
 // ---- Control ---------------------------------------------------------------
 
-std::unique_ptr<Control> Control::Create(Dialog& owner, QWidget* parent, const res::DialogControl& spec,
+std::unique_ptr<Control> Control::Create(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl,
                                          const Rect& pixels)
 {
     std::unique_ptr<Control> c;
-    switch (spec.kind) {
+    switch (tmpl.kind) {
     case ControlKind::Static:
-    case ControlKind::Picture: c = std::make_unique<StaticText>(owner, parent, spec); break;
-    case ControlKind::GroupBox: c = std::make_unique<GroupBox>(owner, parent, spec); break;
-    case ControlKind::Edit: c = std::make_unique<EditBox>(owner, parent, spec); break;
+    case ControlKind::Picture: c = std::make_unique<StaticText>(owner, parent, tmpl); break;
+    case ControlKind::GroupBox: c = std::make_unique<GroupBox>(owner, parent, tmpl); break;
+    case ControlKind::Edit: c = std::make_unique<EditBox>(owner, parent, tmpl); break;
     case ControlKind::PushButton:
     case ControlKind::DefPushButton:
     case ControlKind::CheckBox:
-    case ControlKind::RadioButton: c = std::make_unique<Button>(owner, parent, spec); break;
-    case ControlKind::ComboBox: c = std::make_unique<ComboBox>(owner, parent, spec); break;
-    case ControlKind::ListBox: c = std::make_unique<ListBox>(owner, parent, spec); break;
-    case ControlKind::ListView: c = std::make_unique<ListView>(owner, parent, spec); break;
-    case ControlKind::TreeView: c = std::make_unique<TreeView>(owner, parent, spec); break;
+    case ControlKind::RadioButton: c = std::make_unique<Button>(owner, parent, tmpl); break;
+    case ControlKind::ComboBox: c = std::make_unique<ComboBox>(owner, parent, tmpl); break;
+    case ControlKind::ListBox: c = std::make_unique<ListBox>(owner, parent, tmpl); break;
+    case ControlKind::ListView: c = std::make_unique<ListView>(owner, parent, tmpl); break;
+    case ControlKind::TreeView: c = std::make_unique<TreeView>(owner, parent, tmpl); break;
     case ControlKind::Slider:
     case ControlKind::Spin:
     case ControlKind::Progress:
-    case ControlKind::ScrollBar: c = std::make_unique<RangeControl>(owner, parent, spec); break;
-    case ControlKind::Tab: c = std::make_unique<TabControl>(owner, parent, spec); break;
-    case ControlKind::Custom: c = std::make_unique<CustomControl>(owner, parent, spec); break;
+    case ControlKind::ScrollBar: c = std::make_unique<RangeControl>(owner, parent, tmpl); break;
+    case ControlKind::Tab: c = std::make_unique<TabControl>(owner, parent, tmpl); break;
+    case ControlKind::Custom: c = std::make_unique<CustomControl>(owner, parent, tmpl); break;
     }
     Rect r = pixels;
-    if (spec.kind == ControlKind::ComboBox) // the template's height includes the drop-down list
+    if (tmpl.kind == ControlKind::ComboBox) // the template's height includes the drop-down list
         r.bottom = r.top + std::min(r.Height(), std::max(c->Widget()->sizeHint().height(), 20));
     c->Move(r);
     return c;
@@ -87,13 +87,13 @@ void Control::FocusChanged(bool gained)
 
 // ---- StaticText and GroupBox -----------------------------------------------
 
-StaticText::StaticText(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+StaticText::StaticText(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
-    auto* w = new QLabel(Q(spec.text), parent);
-    const uint32_t align = spec.style & 0x3;
+    auto* w = new QLabel(Q(tmpl.text), parent);
+    const uint32_t align = tmpl.style & 0x3;
     w->setAlignment((align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    w->setWordWrap(spec.kind == ControlKind::Static);
-    if (spec.kind == ControlKind::Picture)
+    w->setWordWrap(tmpl.kind == ControlKind::Static);
+    if (tmpl.kind == ControlKind::Picture)
         w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Attach(w);
 }
@@ -116,9 +116,9 @@ void StaticText::SetBitmap(const Bitmap& bitmap)
         w->setPixmap(QPixmap::fromImage(bitmap.ToImage()));
 }
 
-GroupBox::GroupBox(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+GroupBox::GroupBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
-    Attach(new QGroupBox(Q(spec.text), parent));
+    Attach(new QGroupBox(Q(tmpl.text), parent));
 }
 
 void GroupBox::SetText(std::string_view utf8)
@@ -135,22 +135,22 @@ std::string GroupBox::GetText() const
 
 // ---- EditBox ---------------------------------------------------------------
 
-EditBox::EditBox(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+EditBox::EditBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
-    if (spec.style & edit_style::Multiline) {
-        auto* w = new QPlainTextEdit(Q(spec.text), parent);
-        w->setReadOnly(spec.style & edit_style::ReadOnly);
+    if (tmpl.style & edit_style::Multiline) {
+        auto* w = new QPlainTextEdit(Q(tmpl.text), parent);
+        w->setReadOnly(tmpl.style & edit_style::ReadOnly);
         QObject::connect(w, &QPlainTextEdit::textChanged, w, [this] { Send(Notify::Change); });
         Attach(w);
         return;
     }
-    auto* w = new QLineEdit(Q(spec.text), parent);
-    const uint32_t align = spec.style & 0x3;
+    auto* w = new QLineEdit(Q(tmpl.text), parent);
+    const uint32_t align = tmpl.style & 0x3;
     w->setAlignment(align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft);
-    if (spec.style & edit_style::Password)
+    if (tmpl.style & edit_style::Password)
         w->setEchoMode(QLineEdit::Password);
-    w->setReadOnly(spec.style & edit_style::ReadOnly);
-    if (spec.style & edit_style::Number)
+    w->setReadOnly(tmpl.style & edit_style::ReadOnly);
+    if (tmpl.style & edit_style::Number)
         w->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), w));
     QObject::connect(w, &QLineEdit::textChanged, w, [this] { Send(Notify::Change); });
     Attach(w);
@@ -209,21 +209,21 @@ void EditBox::TypeText(std::string_view utf8)
 
 // ---- Button ----------------------------------------------------------------
 
-Button::Button(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+Button::Button(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
     QAbstractButton* b = nullptr;
-    switch (spec.kind) {
+    switch (tmpl.kind) {
     case ControlKind::CheckBox: {
-        auto* c = new QCheckBox(Q(spec.text), parent);
-        const uint32_t type = spec.style & 0xF;
+        auto* c = new QCheckBox(Q(tmpl.text), parent);
+        const uint32_t type = tmpl.style & 0xF;
         c->setTristate(type == 5 || type == 6);
         b = c;
         break;
     }
-    case ControlKind::RadioButton: b = new QRadioButton(Q(spec.text), parent); break;
+    case ControlKind::RadioButton: b = new QRadioButton(Q(tmpl.text), parent); break;
     default: {
-        auto* p = new QPushButton(Q(spec.text), parent);
-        p->setDefault(spec.kind == ControlKind::DefPushButton);
+        auto* p = new QPushButton(Q(tmpl.text), parent);
+        p->setDefault(tmpl.kind == ControlKind::DefPushButton);
         p->setAutoDefault(false);
         b = p;
         break;
@@ -270,10 +270,10 @@ int Button::GetCheck() const
 
 // ---- ComboBox --------------------------------------------------------------
 
-ComboBox::ComboBox(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+ComboBox::ComboBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
     auto* w = new QComboBox(parent);
-    w->setEditable(!spec.dropList);
+    w->setEditable(!tmpl.dropList);
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, &QComboBox::currentIndexChanged, w, [this] { Send(Notify::SelChange); });
     if (w->lineEdit())
@@ -386,11 +386,11 @@ QListWidget* List(QWidget* w) { return static_cast<QListWidget*>(w); }
 constexpr uint32_t kListMultiple = 0x0008, kListExtended = 0x0800;
 } // namespace
 
-ListBox::ListBox(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+ListBox::ListBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
     auto* w = new QListWidget(parent);
-    if (spec.style & (kListMultiple | kListExtended))
-        w->setSelectionMode(spec.style & kListExtended ? QAbstractItemView::ExtendedSelection
+    if (tmpl.style & (kListMultiple | kListExtended))
+        w->setSelectionMode(tmpl.style & kListExtended ? QAbstractItemView::ExtendedSelection
                                                        : QAbstractItemView::MultiSelection);
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this] { Send(Notify::SelChange); });
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this] { Send(Notify::DoubleClick); });
@@ -486,12 +486,12 @@ QTreeWidget* Tree(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 constexpr uint32_t kListViewReport = 0x1, kListViewNoHeader = 0x4000;
 } // namespace
 
-ListView::ListView(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+ListView::ListView(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
     auto* w = new QTreeWidget(parent);
     w->setRootIsDecorated(false);
     w->setColumnCount(1);
-    w->setHeaderHidden(!(spec.style & kListViewReport) || (spec.style & kListViewNoHeader));
+    w->setHeaderHidden(!(tmpl.style & kListViewReport) || (tmpl.style & kListViewNoHeader));
     QObject::connect(w, &QTreeWidget::currentItemChanged, w, [this] { Send(Notify::SelChange); });
     QObject::connect(w, &QTreeWidget::itemClicked, w, [this] { Send(Notify::Click); });
     QObject::connect(w, &QTreeWidget::itemDoubleClicked, w, [this] { Send(Notify::DoubleClick); });
@@ -614,7 +614,7 @@ void ListView::Choose(int item)
 
 // ---- TreeView --------------------------------------------------------------
 
-TreeView::TreeView(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+TreeView::TreeView(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
     auto* w = new QTreeWidget(parent);
     w->setHeaderHidden(true);
@@ -720,11 +720,11 @@ namespace {
 constexpr uint32_t kSliderVertical = 0x2, kScrollVertical = 0x1, kSpinHorizontal = 0x40, kSpinSetBuddyInt = 0x2;
 } // namespace
 
-RangeControl::RangeControl(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+RangeControl::RangeControl(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
-    switch (spec.kind) {
+    switch (tmpl.kind) {
     case ControlKind::Slider: {
-        auto* w = new QSlider(spec.style & kSliderVertical ? Qt::Vertical : Qt::Horizontal, parent);
+        auto* w = new QSlider(tmpl.style & kSliderVertical ? Qt::Vertical : Qt::Horizontal, parent);
         w->setRange(0, 100);
         QObject::connect(w, &QSlider::valueChanged, w, [this] { Send(Notify::Change); });
         Attach(w);
@@ -739,10 +739,10 @@ RangeControl::RangeControl(Dialog& owner, QWidget* parent, const res::DialogCont
         break;
     }
     default: {
-        const bool vertical = spec.kind == ControlKind::Spin ? !(spec.style & kSpinHorizontal)
-                                                             : (spec.style & kScrollVertical) != 0;
+        const bool vertical = tmpl.kind == ControlKind::Spin ? !(tmpl.style & kSpinHorizontal)
+                                                             : (tmpl.style & kScrollVertical) != 0;
         auto* w = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
-        if (spec.kind == ControlKind::Spin) {
+        if (tmpl.kind == ControlKind::Spin) {
             w->setRange(0, 100);
             w->setInvertedAppearance(vertical); // the upper arrow raises the position
             w->setInvertedControls(vertical);
@@ -821,7 +821,7 @@ void RangeControl::MoveTo(int pos)
 
 // ---- TabControl ------------------------------------------------------------
 
-TabControl::TabControl(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+TabControl::TabControl(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
     auto* w = new QTabBar(parent);
     QObject::connect(w, &QTabBar::currentChanged, w, [this] { Send(Notify::SelChange); });
@@ -878,7 +878,7 @@ private:
 
 } // namespace
 
-CustomControl::CustomControl(Dialog& owner, QWidget* parent, const res::DialogControl& spec) : Control(owner, spec)
+CustomControl::CustomControl(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
 {
     auto* w = new PaintedWidget(parent, *this);
     w->setFocusPolicy(Qt::StrongFocus);

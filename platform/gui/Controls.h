@@ -37,12 +37,12 @@ public:
     const res::DialogControl& Spec() const { return m_spec; }
     Dialog& Owner() const { return m_owner; }
 
-    // Builds the control of `spec` as a child of `parent` at `pixels`.
-    static std::unique_ptr<Control> Create(Dialog& owner, QWidget* parent, const res::DialogControl& spec,
+    // Builds the control of `tmpl` as a child of `parent` at `pixels`.
+    static std::unique_ptr<Control> Create(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl,
                                            const Rect& pixels);
 
 protected:
-    Control(Dialog& owner, const res::DialogControl& spec) : m_owner(owner), m_spec(spec) {}
+    Control(Dialog& owner, const res::DialogControl& tmpl) : m_owner(owner), m_spec(tmpl) {}
     void Send(Notify n);
     void FocusChanged(bool gained) override;
     // True while the code changes the control (its signals then notify no one).
@@ -65,7 +65,7 @@ private:
 
 class StaticText : public Control {
 public:
-    StaticText(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    StaticText(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     void SetText(std::string_view utf8) override;
     std::string GetText() const override;
     // A picture control shows a bitmap.
@@ -74,7 +74,7 @@ public:
 
 class GroupBox : public Control {
 public:
-    GroupBox(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    GroupBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     void SetText(std::string_view utf8) override;
     std::string GetText() const override;
 };
@@ -86,7 +86,7 @@ constexpr uint32_t Center = 0x1, Right = 0x2, Multiline = 0x4, Password = 0x20, 
 
 class EditBox : public Control {
 public:
-    EditBox(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    EditBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     void SetText(std::string_view utf8) override;
     std::string GetText() const override;
     void SetReadOnly(bool readOnly);
@@ -98,7 +98,7 @@ public:
 
 class Button : public Control {
 public:
-    Button(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    Button(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     void SetText(std::string_view utf8) override;
     std::string GetText() const override;
     // As a user's click: nothing happens while the button is disabled.
@@ -113,7 +113,7 @@ constexpr int kNoItem = -1;
 
 class ComboBox : public Control {
 public:
-    ComboBox(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    ComboBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     int AddString(std::string_view utf8);
     int InsertString(int index, std::string_view utf8);
     void DeleteString(int index);
@@ -136,7 +136,7 @@ public:
 
 class ListBox : public Control {
 public:
-    ListBox(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    ListBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     int AddString(std::string_view utf8);
     int InsertString(int index, std::string_view utf8);
     void DeleteString(int index);
@@ -156,7 +156,7 @@ public:
 
 class ListView : public Control {
 public:
-    ListView(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    ListView(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     void InsertColumn(int column, std::string_view title, int width);
     int GetColumnCount() const;
     int InsertItem(int index, std::string_view utf8);
@@ -189,7 +189,7 @@ struct TreeItem {
 
 class TreeView : public Control {
 public:
-    TreeView(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    TreeView(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     // Appended under `parent` (the root when empty).
     TreeItem InsertItem(std::string_view utf8, TreeItem parent = {});
     void DeleteItem(TreeItem item);
@@ -211,7 +211,7 @@ public:
 // Sliders, spin buttons, progress bars and scroll bars: a position in a range.
 class RangeControl : public Control {
 public:
-    RangeControl(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    RangeControl(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     void SetRange(int low, int high);
     int GetRangeMin() const;
     int GetRangeMax() const;
@@ -229,7 +229,7 @@ private:
 
 class TabControl : public Control {
 public:
-    TabControl(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    TabControl(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     int InsertItem(int index, std::string_view utf8);
     void DeleteAllItems();
     int GetCount() const;
@@ -242,7 +242,7 @@ public:
 // the control's size whenever the control is shown or invalidated.
 class CustomControl : public Control {
 public:
-    CustomControl(Dialog& owner, QWidget* parent, const res::DialogControl& spec);
+    CustomControl(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     void SetPainter(std::function<void(Canvas&)> painter);
     // What the painter draws now, at the control's size.
     Bitmap Render() const;

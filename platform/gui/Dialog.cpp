@@ -122,16 +122,16 @@ bool Dialog::Build(QWidget* parent, bool child)
     bool recordsVisibility = false;
     for (const auto& c : m_template.controls)
         recordsVisibility |= (c.style & res::style::Visible) != 0;
-    for (const auto& spec : m_template.controls) {
-        const Rect pixels = MapDialogRect({spec.x, spec.y, spec.x + spec.cx, spec.y + spec.cy});
-        auto control = Control::Create(*this, w, spec, pixels);
-        if (recordsVisibility && !(spec.style & res::style::Visible))
+    for (const auto& tmpl : m_template.controls) {
+        const Rect pixels = MapDialogRect({tmpl.x, tmpl.y, tmpl.x + tmpl.cx, tmpl.y + tmpl.cy});
+        auto control = Control::Create(*this, w, tmpl, pixels);
+        if (recordsVisibility && !(tmpl.style & res::style::Visible))
             control->Show(false);
-        if (spec.style & res::style::Disabled)
+        if (tmpl.style & res::style::Disabled)
             control->Enable(false);
         m_order.push_back(control.get());
-        if (spec.id != -1 && spec.id != 0xFFFF)
-            m_byId.emplace(spec.id, control.get());
+        if (tmpl.id != -1 && tmpl.id != 0xFFFF)
+            m_byId.emplace(tmpl.id, control.get());
         m_controls.push_back(std::move(control));
     }
     BuildRadioGroups();

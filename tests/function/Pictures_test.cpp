@@ -99,7 +99,7 @@ TEST_F(FunctionPictures, APlainBmpKeepsItsHeaderColourTableAndBitsAsStored)
 {
     struct Case {
         const char* what;
-        BmpSpec spec;
+        BmpSpec shape;
         int32_t infoSize;
     } cases[] = {
         {"24-bit", {3, 2, 24, 0, 0, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 0, 0}}, 40},
@@ -108,21 +108,21 @@ TEST_F(FunctionPictures, APlainBmpKeepsItsHeaderColourTableAndBitsAsStored)
         {"32-bit bit fields", {1, 1, 32, 3, 0, {0xFF0000, 0x00FF00, 0x0000FF}, {9, 8, 7, 0}}, 52},
     };
     for (const Case& c : cases) {
-        std::vector<uint8_t> file = MakeBmp(c.spec);
+        std::vector<uint8_t> file = MakeBmp(c.shape);
         auto loaded = Load(folder.Write("picture.bmp", file));
         ASSERT_TRUE(loaded) << c.what;
         EXPECT_EQ(loaded->info.size(), size_t(c.infoSize)) << c.what;
         EXPECT_EQ(loaded->info, Slice(file, 14, size_t(c.infoSize))) << c.what;
-        EXPECT_EQ(loaded->bits, c.spec.rows) << c.what;
-        EXPECT_EQ(loaded->header().width, c.spec.width);
-        EXPECT_EQ(loaded->header().bitCount, c.spec.bitCount);
+        EXPECT_EQ(loaded->bits, c.shape.rows) << c.what;
+        EXPECT_EQ(loaded->header().width, c.shape.width);
+        EXPECT_EQ(loaded->header().bitCount, c.shape.bitCount);
     }
 }
 
 TEST_F(FunctionPictures, ATopDownBmpBecomesBottomUp)
 {
-    BmpSpec spec{1, -2, 24, 0, 0, {}, {10, 20, 30, 0, 40, 50, 60, 0}}; // top row first
-    auto loaded = Load(folder.Write("topdown.bmp", MakeBmp(spec)));
+    BmpSpec shape{1, -2, 24, 0, 0, {}, {10, 20, 30, 0, 40, 50, 60, 0}}; // top row first
+    auto loaded = Load(folder.Write("topdown.bmp", MakeBmp(shape)));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header().height, 2);
     EXPECT_EQ(loaded->header().bitCount, 24);
@@ -132,8 +132,8 @@ TEST_F(FunctionPictures, ATopDownBmpBecomesBottomUp)
 TEST_F(FunctionPictures, ARunLengthCodedBmpIsDecodedWithItsColourTable)
 {
     // 4 x 2 at 8 bits: bottom row four pixels of colour 1, top row 0, 0, 2, 2.
-    BmpSpec spec{4, 2, 8, 1, 3, {0x000000, 0x0000FF, 0xFF0000}, {4, 1, 0, 0, 2, 0, 2, 2, 0, 0, 0, 1}};
-    auto loaded = Load(folder.Write("rle.bmp", MakeBmp(spec)));
+    BmpSpec shape{4, 2, 8, 1, 3, {0x000000, 0x0000FF, 0xFF0000}, {4, 1, 0, 0, 2, 0, 2, 2, 0, 0, 0, 1}};
+    auto loaded = Load(folder.Write("rle.bmp", MakeBmp(shape)));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header().bitCount, 8);
     EXPECT_EQ(loaded->header().compression, 0u);
