@@ -60,3 +60,23 @@ function(velt_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# velt_test_module(<target> <output name> <source> FOLDER <subfolder> FOR <test target>)
+# A run-time loaded library "<output name>.so" that a test program loads,
+# built with hidden symbols (only what the export macros mark is visible)
+# into <subfolder> of the test's build folder, apart from the program folder.
+# Part classes' type information stays inside the editor, so the sanitizer's
+# check of dynamic types cannot run in such a library.
+function(velt_test_module target output source)
+  cmake_parse_arguments(ARG "" "FOLDER;FOR" "" ${ARGN})
+  add_library(${target} MODULE ${source})
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${output} SUFFIX ".so"
+    CXX_VISIBILITY_PRESET hidden
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FOLDER})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  add_dependencies(${ARG_FOR} ${target})
+  if(VELT_ASAN)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+  endif()
+endfunction()
