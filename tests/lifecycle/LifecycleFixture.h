@@ -53,12 +53,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        platform::gui::testing::InitGuiTesting();
-        std::string error;
-        std::shared_ptr<const platform::res::ResourceModule> module =
-            platform::res::ResourceModule::Load("en", &error, VELT_BIN_DIR);
-        ASSERT_TRUE(module) << error;
-        platform::res::SetResourceModule(module);
+        ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         // The libraries the function library brings in stay in place while
         // the tests load copies of it.
         static void* kept = ::dlopen((std::string(VELT_BIN_DIR) + "/function.so").c_str(), RTLD_NOW | RTLD_NODELETE);

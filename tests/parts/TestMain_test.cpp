@@ -13,12 +13,7 @@ class PartEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        platform::gui::testing::InitGuiTesting();
-        std::string error;
-        std::shared_ptr<const platform::res::ResourceModule> module =
-            platform::res::ResourceModule::Load("en", &error, VELT_BIN_DIR);
-        ASSERT_NE(module, nullptr) << error;
-        platform::res::SetResourceModule(module);
+        ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
     }
     void TearDown() override { platform::res::SetResourceModule(nullptr); }
