@@ -14,50 +14,17 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
+#include "platform/TempFolder.h"
 
 namespace function_test {
 
-class ScratchFolder {
+class ScratchFolder : public testing_support::TempFolder {
 public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velt-function-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        return Write(name, std::vector<uint8_t>(text.begin(), text.end()));
-    }
-    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const
-    {
-        std::string full = *this / name;
-        std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-        std::ofstream(full, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
-        return full;
-    }
     // A program folder of its own: function.so copied from the build's program folder.
     void CopyLibrary() const
     {
         std::filesystem::copy_file(std::string(VELT_BIN_DIR) + "/function.so", *this / "function.so");
     }
-
-private:
-    std::string m_path;
 };
 
 // A BMP file: file header, 40-byte info header, colour table, rows as given

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
+#include "platform/TempFolder.h"
 
 #include "platform/gui/testing/GuiTest.h"
 
@@ -33,35 +33,7 @@ public:
 
 namespace outside_test {
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velt-outside-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        const std::string full = m_path + "/" + name;
-        std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-        std::ofstream(full, std::ios::binary) << text;
-        return full;
-    }
-
-private:
-    std::string m_path;
-};
+using ScratchFolder = testing_support::TempFolder;
 
 // An hmi.ini whose palette holds `colors` (COLORREF values).
 inline std::string PaletteIni(const std::vector<uint32_t>& colors)

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -32,9 +34,14 @@ public:
     // Writes `text` to `name` (folders created as needed); its full path.
     std::string Write(const std::string& name, const std::string& text) const
     {
+        return Write(name, std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const
+    {
         std::string full = *this / name;
         std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-        std::ofstream(full, std::ios::binary) << text;
+        std::ofstream(full, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return full;
     }
     std::string Read(const std::string& name) const
