@@ -42,7 +42,7 @@ CDisplayApp* GetDisplayApp()
     return g_app;
 }
 
-CDisplayApp::CDisplayApp()
+CDisplayApp::CDisplayApp() : m_recentFiles(kRecentFileKey, kRecentFileCount)
 {
     g_app = this;
     MapCommands();
@@ -170,11 +170,21 @@ int CDisplayApp::Run()
 
 void CDisplayApp::LoadRecentFiles()
 {
-    m_recentFiles.clear();
-    const std::string key = std::string("Software\\") + kSettingsKey + "\\Velt\\Recent File List";
-    for (int i = 1; i <= kRecentFileCount; ++i)
-        if (auto file = platform::ReadRegistryString(key, "File" + std::to_string(i)); file && !file->empty())
-            m_recentFiles.push_back(*file);
+    m_recentFiles.Load();
+}
+
+void CDisplayApp::AddRecentFile(const std::string& path)
+{
+    if (m_recentFiles.Add(path) && !m_recentFiles.Save())
+        std::fprintf(stderr, "velt: the recent-file list could not be stored in %s\n",
+                     platform::RegistryFilePath().c_str());
+}
+
+void CDisplayApp::RemoveRecentFile(const std::string& path)
+{
+    if (m_recentFiles.Remove(path) && !m_recentFiles.Save())
+        std::fprintf(stderr, "velt: the recent-file list could not be stored in %s\n",
+                     platform::RegistryFilePath().c_str());
 }
 
 // ---- Commands ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/model/ModelPluginServices.h"
+#include "editor/shell/RecentFileList.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -27,6 +28,9 @@ inline constexpr int kMainFrameResource = 127;
 inline constexpr int kDocTemplateResource = 371;
 inline constexpr int kRecentFileCount = 4;
 inline constexpr const char* kSettingsKey = "Local AppWizard-Generated Applications";
+// The registry key of the recent project files.
+inline constexpr const char* kRecentFileKey =
+    "Software\\Local AppWizard-Generated Applications\\Velt\\Recent File List";
 
 // The part classes whose addresses ResetPartExFields fits to the devices.
 inline constexpr int kTypeVarRead = 32861;
@@ -52,7 +56,13 @@ public:
     CMultiDocTemplate* GetDocTemplate() const { return m_docTemplate.get(); }
     const platform::res::Menu& ProjectMenu() const { return m_projectMenu; }
     const platform::res::Menu& EmptyProjectMenu() const { return m_emptyMenu; }
-    const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+    // The recent project files, newest first.
+    const std::vector<std::string>& RecentFiles() const { return m_recentFiles.Entries(); }
+    // A project file was opened or saved under a new name: it goes to the
+    // top of the recent files, which are stored at once.
+    void AddRecentFile(const std::string& path);
+    // A recent file that no longer opens leaves the list.
+    void RemoveRecentFile(const std::string& path);
     const std::string& LanguageFolder() const { return m_languageFolder; }
     // Why the start-up stopped (empty when it did not).
     const std::string& StartupError() const { return m_startupError; }
@@ -114,7 +124,7 @@ private:
     std::shared_ptr<const platform::res::ResourceModule> m_previousResources;
     std::string m_programDir;
     std::string m_languageFolder;
-    std::vector<std::string> m_recentFiles;
+    RecentFileList m_recentFiles;
     std::unique_ptr<CMultiDocTemplate> m_docTemplate;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::string m_startupError;

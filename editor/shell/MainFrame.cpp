@@ -73,7 +73,7 @@ bool CMainFrame::LoadFrame(int resourceId)
     m_frameTitle = platform::res::ResString(resourceId);
     if (!Create(m_frameTitle))
         return false;
-    SetMenu(&m_app.EmptyProjectMenu());
+    ShowMenu(m_app.EmptyProjectMenu());
     if (auto resources = platform::res::GetResourceModule())
         SetAccelerators(resources->Accelerators(resourceId));
     MapCommands();

@@ -29,6 +29,14 @@ inline constexpr int kTimerOpenFirstScreen = 1;
 inline constexpr int kTimerAutoSave = 2;
 inline constexpr int kOpenFirstScreenDelayMs = 100;
 
+// The File menu item that stands for the recent project files, and the
+// command of the first of them; the others follow it.
+inline constexpr int kCmdRecentFileFirst = 57616;
+
+// `menu` with its recent-file item replaced by one item "<n> <path>" per
+// file (the item stays as it is when there is none).
+platform::res::Menu WithRecentFiles(const platform::res::Menu& menu, const std::vector<std::string>& files);
+
 // What the main frame asks of the display when it is created.
 inline constexpr const char* kTrueColorMessage = "please set the display to be true color mode";
 inline constexpr const char* kCopyErrorMessage = "copy error!";
@@ -67,6 +75,10 @@ public:
     platform::FileResult WriteProjectFile(const std::string& path) { return m_project.WriteProjectFile(path); }
     // Closes the open project, offering to save it; false when the user cancelled.
     bool CloseProject();
+    // Opens recent file `index` (0 the newest); a file that does not open
+    // leaves the list; one that is missing or unreadable is reported. True
+    // when it opened.
+    bool OpenRecentFile(int index);
     void OpenFirstScreen() { m_lifecycle.OpenFirstScreen(); }
     // The open project's file; empty while it is untitled or none is open.
     const std::string& ProjectPath() const { return m_lifecycle.ProjectPath(); }
@@ -105,6 +117,7 @@ public:
     void SetTitle(const std::string& utf8) override { SetText(utf8); }
     void ProjectOpened() override;
     void ProjectClosing() override;
+    void ProjectFileNamed(const std::string& path) override;
     void StartTimer(int id, int milliseconds) override { m_timers.Set(id, milliseconds); }
     void EnableModelTools(bool enable) override { m_modelTools = enable; }
     bool ModelToolsEnabled() const { return m_modelTools; }
@@ -121,6 +134,9 @@ private:
     void MapViewToggles();
     void MapEditCommands();
     void MapProjectCommands();
+    void MapRecentFileCommands();
+    // Shows `menu` (one of the application's) with the recent files in it.
+    void ShowMenu(const platform::res::Menu& menu);
     void UpdateRouteTargets();
 
     CDisplayApp& m_app;
@@ -138,4 +154,5 @@ private:
     std::string m_autoSaveFolder;
     std::string m_frameTitle; // the frame's own title (string 127)
     bool m_modelTools = true;
+    const platform::res::Menu* m_baseMenu = nullptr; // the menu shown, before the recent files went in
 };

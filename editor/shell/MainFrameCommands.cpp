@@ -48,6 +48,7 @@ void CMainFrame::MapCommands()
     MapViewToggles();
     MapEditCommands();
     MapProjectCommands();
+    MapRecentFileCommands();
     OnCommand(kCmdWindowCascade, [this] { ClientArea()->cascadeSubWindows(); });
     OnCommand(kCmdWindowTile, [this] { ClientArea()->tileSubWindows(); });
     OnCommand(kCmdWindowArrange, [this] { ClientArea()->tileSubWindows(); });

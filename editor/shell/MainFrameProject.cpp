@@ -30,7 +30,7 @@ void CMainFrame::ProjectOpened()
 {
     m_projectBar.FillProjectTree(m_project);
     m_projectBar.EnableTree(true);
-    SetMenu(&m_app.ProjectMenu());
+    ShowMenu(m_app.ProjectMenu());
     if (Options().savePeriod > 0)
         m_timers.Set(kTimerAutoSave, Options().savePeriod);
     UpdateCommandUI();
@@ -45,7 +45,7 @@ void CMainFrame::ProjectClosing()
     m_projectBar.EnableTree(false);
     m_timers.Kill(kTimerOpenFirstScreen);
     panel::CurrentPanelSettings().Reset();
-    SetMenu(&m_app.EmptyProjectMenu());
+    ShowMenu(m_app.EmptyProjectMenu());
     UpdateCommandUI();
 }
 

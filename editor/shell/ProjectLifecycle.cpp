@@ -237,8 +237,11 @@ bool ProjectLifecycle::SaveProject()
     }
     if (!WriteTo(path))
         return false;
+    const bool renamed = path != m_projectPath;
     m_projectPath = path;
     SetTitleFromPath();
+    if (renamed)
+        m_frame.ProjectFileNamed(path);
     return true;
 }
 
@@ -251,6 +254,7 @@ bool ProjectLifecycle::SaveProjectAs()
         return false;
     m_projectPath = path;
     SetTitleFromPath();
+    m_frame.ProjectFileNamed(path);
     return true;
 }
 
@@ -288,6 +292,7 @@ bool ProjectLifecycle::OpenProject()
 bool ProjectLifecycle::OpenProjectFile(const std::string& path)
 {
     m_loaded = false;
+    m_closeCancelled = false;
     // Nothing read may be checked against the tables of the project open now.
     BeforeProjectRead(m_project);
     m_project.ReadProjectFile(path);
@@ -303,6 +308,7 @@ bool ProjectLifecycle::ProjectLoaded(CProject& project, const std::string& path)
     SetTitleFromPath();
     UpgradeTemplateProject(project.Settings().templateVersion);
     ProjectReady();
+    m_frame.ProjectFileNamed(path);
     return CallAddressLibrary();
 }
 

@@ -46,6 +46,9 @@ public:
     // The project is about to be freed: every open screen window is closed
     // and the project tree emptied and disabled.
     virtual void ProjectClosing() = 0;
+    // The project's file is now `path`: it was read, or saved under a name
+    // it did not have before.
+    virtual void ProjectFileNamed(const std::string& /*path*/) {}
     virtual void StartTimer(int id, int milliseconds) = 0;
     // Enables (true) or disables the tool commands a panel model may lack.
     virtual void EnableModelTools(bool enable) = 0;

@@ -3,9 +3,11 @@
 // the editor's application object started in it headless; a sample project.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,10 @@ protected:
             CopyIn(bin + "/" + library, library);
         platform::SetProgramDirForTesting(dir.path());
         platform::gui::SetDisplayColorDepthForTesting(32);
+        // The recent files and other registry values go to a folder of the test.
+        if (const char* xdg = std::getenv("XDG_CONFIG_HOME"))
+            savedConfigHome = xdg;
+        ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     }
 
     void TearDown() override
@@ -61,6 +67,10 @@ protected:
         platform::gui::SetDisplayColorDepthForTesting(0);
         platform::SetProgramDirForTesting("");
         ReloadSharedFunctionLibrary();
+        if (savedConfigHome)
+            ::setenv("XDG_CONFIG_HOME", savedConfigHome->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
     }
 
     void CopyIn(const std::string& from, const std::string& name) const
@@ -127,4 +137,5 @@ protected:
     testing_support::TempFolder dir;
     platform::gui::testing::ScriptedPrompts prompts;
     std::unique_ptr<CDisplayApp> app;
+    std::optional<std::string> savedConfigHome;
 };
