@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "editor/build/DownloadImage.h"
-#include "editor/build/DownloadTree.h"
+#include "editor/image/DownloadImage.h"
+#include "editor/image/DownloadTree.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/UnitText.h"

@@ -1,6 +1,6 @@
 // Run-length coding of a 4 MB download image of mixed runs and literals,
 // beside a plain copy of the same bytes.
-#include "editor/build/RunLength.h"
+#include "editor/image/RunLength.h"
 
 #include <cstring>
 #include <random>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ImageTestSupport.h"
-#include "editor/build/DownNode.h"
+#include "editor/image/DownNode.h"
 #include "editor/model/DownloadContext.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ImageTestSupport.h"
-#include "editor/build/DownNode.h"
-#include "editor/build/DownloadImage.h"
+#include "editor/image/DownNode.h"
+#include "editor/image/DownloadImage.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <fstream>
 
 #include "TreeTestSupport.h"
-#include "editor/build/DownNode.h"
-#include "editor/build/DownloadImage.h"
-#include "editor/build/DownloadTree.h"
-#include "editor/build/GlyphSet.h"
-#include "editor/build/ProjectSource.h"
+#include "editor/image/DownNode.h"
+#include "editor/image/DownloadImage.h"
+#include "editor/image/DownloadTree.h"
+#include "editor/image/GlyphSet.h"
+#include "editor/image/ProjectSource.h"
 #include "editor/parts/TextFontTable.h"
 #include "editor/parts/UnitText.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ImageTestSupport.h"
-#include "editor/build/DownNode.h"
-#include "editor/build/GlyphSet.h"
+#include "editor/image/DownNode.h"
+#include "editor/image/GlyphSet.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/PanelPicture.h"
 #include "editor/panel/PanelSettings.h"

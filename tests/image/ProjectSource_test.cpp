@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ImageTestSupport.h"
-#include "editor/build/ProjectSource.h"
+#include "editor/image/ProjectSource.h"
 #include "editor/project/ProjectFile.h"
 #include "outside/packlet/Zip.h"
 #include "platform/Files.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "TreeTestSupport.h"
-#include "editor/build/DownloadImage.h"
-#include "editor/build/DownloadTree.h"
-#include "editor/build/GlyphSet.h"
+#include "editor/image/DownloadImage.h"
+#include "editor/image/DownloadTree.h"
+#include "editor/image/GlyphSet.h"
 #include "editor/parts/TextFontTable.h"
 #include "editor/parts/UnitText.h"
 #include "editor/variables/PlcAddress.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "VarFixture.h"
-#include "editor/build/DeviceDownloadLibrary.h"
-#include "editor/build/PollTables.h"
+#include "editor/image/DeviceDownloadLibrary.h"
+#include "editor/image/PollTables.h"
 #include "platform/Library.h"
 
 namespace {

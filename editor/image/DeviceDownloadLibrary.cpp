@@ -1,6 +1,6 @@
-#include "editor/build/DeviceDownloadLibrary.h"
+#include "editor/image/DeviceDownloadLibrary.h"
 
-#include "editor/build/DeviceLibraryLoader.h"
+#include "editor/image/DeviceLibraryLoader.h"
 #include "platform/Library.h"
 
 namespace {

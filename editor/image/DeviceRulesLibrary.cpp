@@ -1,6 +1,6 @@
-#include "editor/build/DeviceRulesLibrary.h"
+#include "editor/image/DeviceRulesLibrary.h"
 
-#include "editor/build/DeviceLibraryLoader.h"
+#include "editor/image/DeviceLibraryLoader.h"
 #include "outside/tabulon/TabulonApi.h"
 #include "platform/Library.h"
 

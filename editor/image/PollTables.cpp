@@ -1,4 +1,4 @@
-#include "editor/build/PollTables.h"
+#include "editor/image/PollTables.h"
 
 #include <algorithm>
 #include <string>

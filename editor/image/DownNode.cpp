@@ -1,4 +1,4 @@
-#include "editor/build/DownNode.h"
+#include "editor/image/DownNode.h"
 
 #include <cstring>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "editor/build/PicDownload.h"
+#include "editor/image/PicDownload.h"
 
 #include <string>
 

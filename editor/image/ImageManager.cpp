@@ -1,4 +1,4 @@
-#include "editor/build/ImageManager.h"
+#include "editor/image/ImageManager.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "editor/build/DownloadBuildScope.h"
+#include "editor/image/DownloadBuildScope.h"
 
 #include "outside/function/FunctionLibrary.h"
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "PicImageUnits.h"
-#include "editor/build/DeviceDownloadLibrary.h"
-#include "editor/build/PollTables.h"
+#include "editor/image/DeviceDownloadLibrary.h"
+#include "editor/image/PollTables.h"
 #include "platform/Bytes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/build/SysParamBlock.h"
+#include "editor/image/SysParamBlock.h"
 
 #include <algorithm>
 #include <vector>

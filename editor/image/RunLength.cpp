@@ -1,4 +1,4 @@
-#include "editor/build/RunLength.h"
+#include "editor/image/RunLength.h"
 
 #include "platform/Bytes.h"
 

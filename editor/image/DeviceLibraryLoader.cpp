@@ -1,4 +1,4 @@
-#include "editor/build/DeviceLibraryLoader.h"
+#include "editor/image/DeviceLibraryLoader.h"
 
 #include <filesystem>
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PicImageUnits.h"
-#include "editor/build/PicDownload.h"
+#include "editor/image/PicDownload.h"
 #include "editor/model/DownloadCopy.h"
 #include "editor/project/Pic.h"
 

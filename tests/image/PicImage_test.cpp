@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "PicImageUnits.h"
-#include "editor/build/DeviceDownloadLibrary.h"
-#include "editor/build/PicDownload.h"
+#include "editor/image/DeviceDownloadLibrary.h"
+#include "editor/image/PicDownload.h"
 #include "editor/project/Pic.h"
 
 namespace {

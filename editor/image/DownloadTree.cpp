@@ -1,18 +1,18 @@
-#include "editor/build/DownloadTree.h"
+#include "editor/image/DownloadTree.h"
 
 #include <algorithm>
 #include <chrono>
 #include <iterator>
 
-#include "editor/build/DeviceDownloadLibrary.h"
-#include "editor/build/DeviceRulesLibrary.h"
-#include "editor/build/DownNode.h"
-#include "editor/build/DownloadBuildScope.h"
-#include "editor/build/DownloadImage.h"
-#include "editor/build/GlyphSet.h"
-#include "editor/build/ImageManager.h"
-#include "editor/build/PicDownload.h"
-#include "editor/build/ProjectSource.h"
+#include "editor/image/DeviceDownloadLibrary.h"
+#include "editor/image/DeviceRulesLibrary.h"
+#include "editor/image/DownNode.h"
+#include "editor/image/DownloadBuildScope.h"
+#include "editor/image/DownloadImage.h"
+#include "editor/image/GlyphSet.h"
+#include "editor/image/ImageManager.h"
+#include "editor/image/PicDownload.h"
+#include "editor/image/ProjectSource.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/DownloadPorts.h"
 #include "editor/parts/TextFontTable.h"

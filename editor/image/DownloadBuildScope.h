@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/build/ImageManager.h"
+#include "editor/image/ImageManager.h"
 #include "editor/model/BuildState.h"
 
 // At the start: sets the download-build flag, sets the run-data flag for an

@@ -1,4 +1,4 @@
-#include "editor/build/ProjectSource.h"
+#include "editor/image/ProjectSource.h"
 
 #include <cctype>
 #include <filesystem>

@@ -1,10 +1,10 @@
-#include "editor/build/GlyphSet.h"
+#include "editor/image/GlyphSet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "editor/build/DownNode.h"
+#include "editor/image/DownNode.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/PanelPicture.h"
 #include "editor/parts/SelfFontStyle.h"

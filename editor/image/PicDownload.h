@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/build/PollTables.h"
+#include "editor/image/PollTables.h"
 #include "editor/model/DownloadPorts.h"
 
 class CPic;

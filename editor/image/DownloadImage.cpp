@@ -1,9 +1,9 @@
-#include "editor/build/DownloadImage.h"
+#include "editor/image/DownloadImage.h"
 
 #include <cstring>
 #include <limits>
 
-#include "editor/build/DownNode.h"
+#include "editor/image/DownNode.h"
 #include "editor/model/DownloadContext.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "editor/build/DownloadBuildScope.h"
-#include "editor/build/ImageManager.h"
+#include "editor/image/DownloadBuildScope.h"
+#include "editor/image/ImageManager.h"
 
 #include <stdexcept>
 
