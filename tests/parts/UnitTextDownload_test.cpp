@@ -45,6 +45,8 @@ protected:
         panel.SetCoordBits(16);
         panel.SetColorBits(24);
         panel.SetScreenSize(320, 240);
+        format = PanelFormat(panel); // the form is taken from the settings once
+        ctx.format = format;
         ctx.images = &images;
         g_TextFontTable.Clear();
     }
