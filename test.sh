@@ -11,7 +11,7 @@ cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
-# The shared record, model, record and plug-in tests again under AddressSanitizer.
+# The common, model, record and plug-in tests again under AddressSanitizer.
 sanitized=(test_common test_model test_records test_plugins)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
