@@ -29,9 +29,13 @@ int OperandRefSize(const LinkRecord& link)
 
 void WriteOperandRef(const LinkRecord& link, platform::ByteWriter& out, DownloadContext& ctx)
 {
-    const size_t index = records::WriteOperandRef(out, OperandRefOf(link));
-    if (index != records::kNoIndexField)
-        ctx.fixups.push_back(DownloadFixup{link.var ? link.var : link.unit, index});
+    QueueOperandFixup(link, records::WriteOperandRef(out, OperandRefOf(link)), ctx);
+}
+
+void QueueOperandFixup(const LinkRecord& link, size_t indexField, DownloadContext& ctx)
+{
+    if (indexField != records::kNoIndexField)
+        ctx.fixups.push_back(DownloadFixup{link.var ? link.var : link.unit, indexField});
 }
 
 // ---- Coordinate -----------------------------------------------------------------

@@ -34,6 +34,9 @@ int OperandRefSize(const LinkRecord& link);
 // index of the target unit, u8 port number (the link's index). Else u8 0.
 // The indices are placeholders until the top-level part is complete.
 void WriteOperandRef(const LinkRecord& link, platform::ByteWriter& out, DownloadContext& ctx);
+// Queues the placeholder of a link's operand reference written at
+// `indexField` (records::WriteOperandRef's answer; nothing for kNoIndexField).
+void QueueOperandFixup(const LinkRecord& link, size_t indexField, DownloadContext& ctx);
 
 // Bytes of a coordinate: the panel's coordinate width / 8 (1, 2 or 4). Any
 // other width refuses the build (DownloadError).
