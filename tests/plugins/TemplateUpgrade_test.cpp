@@ -165,6 +165,7 @@ TEST_F(Upgrade, MissingPiecesKeepTheUnitAndRunNoStep)
         {"intermediate template", [this] { std::filesystem::remove(dir / "Temp/de/Key_h2.kmt"); }},
         {"unreadable template", [this] { dir.Write("Temp/de/Key.kmt", "ZIZOZATEMP\x01"); }},
         {"other magic", [this] { dir.Write("Temp/de/Key.kmt", "NOTATEMPLATE-FILE"); }},
+        {"bytes after the record", [this] { dir.Write("Temp/de/Key.kmt", dir.Read("Temp/de/Key.kmt") + "\x01"); }},
         {"library key", [this] { WriteSoftware({}); }},
         {"library file", [this] { std::filesystem::remove(dir / kPlugin); }},
         {"step export", [this] { SetTemplates(kType, 5); }},
