@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "editor/model/ModelPluginServices.h"
 #include "editor/model/PropertyDispatch.h"
+#include "editor/model/UnitSheetHost.h"
 #include "editor/parts/UnitText.h"
 #include "outside/glyphtab/CGlyphtabCommonEx.h"
 #include "outside/huetab/CHuetabCommon.h"
@@ -220,7 +222,8 @@ bool CPageTextData::OnApply()
 int RunTextSheet(CUnitText& unit, UnitView* view)
 {
     const PropertyContext context = CurrentPropertyContext(view);
-    CProperty sheet(unit.GetName());
+    UnitSheetHost host(GetPluginServices().GetPanelPath());
+    CProperty sheet(unit.GetName(), host);
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;
 
@@ -236,13 +239,13 @@ int RunTextSheet(CUnitText& unit, UnitView* view)
     sheet.AddPage(font);
 
     CHuetabCommon colors;
+    sheet.AddPage(colors); // on its sheet first: the host names the panel folder
     colors.m_pView = view;
     colors.SetCheckBox(platform::res::ResString(kStringTransparentBack), -1, 1);
     colors.AppendCheck(&unit.m_bTransparent);
     colors.AddItem(platform::res::ResString(kStringBackColor), &unit.m_crBack);
     colors.AddItem(platform::res::ResString(kStringForeColor), &unit.m_crFore);
     colors.SetColorTable(GetAppFilePath("\\hmi.ini"));
-    sheet.AddPage(colors);
 
     CPlacardCommon position(context.deviceIniPath, FolderOf(context.hmiIniPath));
     position.m_nX = unit.m_rect.x;
