@@ -8,17 +8,33 @@ packages=(
   libminizip-dev zlib1g-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core fonts-wqy-zenhei
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then
   run=()
 elif command -v sudo >/dev/null 2>&1; then
   run=(sudo)
 else
+  run=(false)
+fi
+
+# A locale with a decimal comma, for the tests that read and write numbers
+# under one; without it those tests are skipped, nothing fails.
+comma_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
+  "${run[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 \
+    || echo "install-deps: could not generate the locale de_DE.UTF-8; the decimal-comma tests will be skipped" >&2
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  comma_locale
+  exit 0
+fi
+if [ "${run[*]}" = false ]; then
   echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
@@ -32,3 +48,4 @@ if ! "${run[@]}" apt-get update -qq >"$log" 2>&1 \
   echo "install-deps: apt-get could not install: ${missing[*]}" >&2
   exit 1
 fi
+comma_locale

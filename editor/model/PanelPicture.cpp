@@ -16,11 +16,25 @@ std::optional<ColorRef> ReadPixel(const panel::PixelBufferView& view, int x, int
 {
     if (!view.bits || x < 0 || y < 0 || x >= view.width || y >= view.height)
         return std::nullopt;
+    if (view.bitsPerPixel == 1) {
+        const uint8_t byte = view.bits[static_cast<size_t>(y) * static_cast<size_t>(view.stride) + (x >> 3)];
+        return view.oneBitColors[byte >> (7 - (x & 7)) & 1] & 0xFFFFFF;
+    }
     if (view.bitsPerPixel != 24 && view.bitsPerPixel != 32)
         return std::nullopt;
     const uint8_t* p = view.bits + static_cast<size_t>(y) * static_cast<size_t>(view.stride)
                        + static_cast<size_t>(x) * static_cast<size_t>(view.bitsPerPixel / 8);
     return panel::Rgb(p[2], p[1], p[0]);
+}
+
+// Refuses a buffer whose pixels ReadPixel cannot read, rather than taking
+// it for a black picture or an empty mask.
+void CheckSourceDepth(const panel::PixelBufferView& view)
+{
+    const int bits = view.bitsPerPixel;
+    if (view.bits && bits != 1 && bits != 24 && bits != 32)
+        throw DownloadError("A picture of " + std::to_string(bits)
+                            + " bits per pixel cannot be converted for the download.");
 }
 
 ColorRef PixelOrBlack(const panel::PixelBufferView& view, int x, int y)
@@ -114,6 +128,7 @@ std::vector<uint8_t> BitmapToPanelData(const panel::PixelBufferView& pixels, int
                             + std::to_string(bits) + " bits per pixel.");
     if (bits > 8 && bits != 16 && bits != 24)
         throw DownloadError("Pictures cannot be converted to a colour depth of " + std::to_string(bits) + " bits.");
+    CheckSourceDepth(pixels);
     std::vector<uint8_t> data(static_cast<size_t>(GetImageDataSize(width, height, bits, type)), 0);
     if (data.empty())
         return data;
@@ -145,6 +160,7 @@ std::vector<uint8_t> MaskBits(const panel::PixelBufferView& pixels, ColorRef key
                               const PanelFormat& format)
 {
     const int type = format.pictureDataType;
+    CheckSourceDepth(pixels);
     std::vector<uint8_t> data(static_cast<size_t>(GetImageDataSize(width, height, 1, type)), 0);
     if (data.empty())
         return data;

@@ -1,7 +1,8 @@
 // Pictures in the panel's own pixel layout: the picture data of shapes,
 // picture parts, texts and groups drawn as pictures, and the one-bit masks
 // beside them. The source is a plain pixel buffer (24 or 32 bits, blue,
-// green, red) that the caller has drawn.
+// green, red, or 1 bit through the buffer's two colours) that the caller
+// has drawn.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,8 @@ inline int GetImageDataSize(int width, int height, int bitsPerPixel, const Panel
 // bits first, each row starting at a new byte; 16 bits the level word,
 // little-endian; 24 bits blue, green, red. A pixel outside the buffer counts
 // as black. Any other layout gives nothing. The band layout on a panel
-// deeper than 1 bit, and a depth other than 1 to 8, 16 or 24, refuse the
-// build (DownloadError).
+// deeper than 1 bit, a depth other than 1 to 8, 16 or 24, and a source of
+// another depth than 1, 24 or 32 bits refuse the build (DownloadError).
 std::vector<uint8_t> BitmapToPanelData(const panel::PixelBufferView& pixels, int width, int height,
                                        const PanelFormat& format);
 

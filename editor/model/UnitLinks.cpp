@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "editor/model/Unit.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ float CUnit::GetLinkFloat(const LinkRecord& link, int* kind)
         result = static_cast<float>(NumberOf(v));
         outKind = ValueKind::Float;
     } else if (const std::string* text = v.AsText()) {
-        double d = std::strtod(text->c_str(), nullptr);
+        double d = platform::ParseDouble(text->c_str());
         if (std::fabs(d) >= 1e-6) {
             result = static_cast<float>(d);
             outKind = ValueKind::Float;

@@ -1,7 +1,5 @@
 #include "editor/model/UnitServices.h"
 
-#include <cassert>
-
 #include "editor/model/Unit.h"
 #include "editor/model/UnitRecord.h"
 #include "editor/model/UnitRegistry.h"
@@ -10,12 +8,15 @@
 std::vector<uint8_t> UnitToBytes(const CUnit& unit)
 {
     SaveScope scope(unit);
-    [[maybe_unused]] const int size = unit.GetSaveSize(scope);
+    const int size = unit.GetSaveSize(scope);
     platform::ByteWriter out;
     SaveContext ctx(out, scope);
     unit.Save(ctx);
     ResolveSaveFixups(ctx.fixups, ctx.saved, out);
-    assert(static_cast<int>(out.size()) == size && "GetSaveSize disagrees with Save");
+    if (size < 0 || out.size() != static_cast<size_t>(size))
+        throw UnitSaveError("the part \"" + unit.GetName() + "\" (class " + std::to_string(unit.GetType())
+                            + ") wrote " + std::to_string(out.size()) + " bytes for a record it counts as "
+                            + std::to_string(size) + " bytes");
     return out.take();
 }
 
@@ -51,7 +52,12 @@ std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& positi
 
 std::unique_ptr<CUnit> CloneUnit(const CUnit& unit)
 {
-    std::vector<uint8_t> bytes = UnitToBytes(unit);
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = UnitToBytes(unit);
+    } catch (const UnitSaveError&) {
+        return nullptr;
+    }
     size_t position = 0;
     return BytesToUnit(bytes, position);
 }

@@ -6,14 +6,23 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 class CUnit;
 class UnitRegistry;
 
+// A part whose record came out another size than its class counts for it:
+// a file holding it would be damaged, so what saves it fails instead.
+class UnitSaveError : public std::runtime_error {
+public:
+    explicit UnitSaveError(const std::string& what) : std::runtime_error(what) {}
+};
+
 // The unit record of one top-level part, every reference local to it (a
-// reference to a unit outside the part is saved unbound).
+// reference to a unit outside the part is saved unbound). A record whose
+// size differs from the part's GetSaveSize raises UnitSaveError.
 std::vector<uint8_t> UnitToBytes(const CUnit& unit);
 
 // The part whose record starts at `position`; the position advances past it.
@@ -25,5 +34,6 @@ std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& positi
                                    const UnitRegistry& registry, std::string* error = nullptr);
 
 // A deep copy through the record: references inside the part point inside
-// the copy. None when the part's class cannot be read back.
+// the copy. None when the part's class cannot be read back or its record
+// miscounts.
 std::unique_ptr<CUnit> CloneUnit(const CUnit& unit);

@@ -61,13 +61,17 @@ void MatchPanelColor(const PanelSettings& panel, ColorRef& c);
 void MatchPanelColor(ColorRef& c);
 
 // A view of a bitmap's pixels: rows of `stride` bytes, pixels of 24 or 32
-// bits in memory order blue, green, red (then a fourth byte, left as it is).
+// bits in memory order blue, green, red (then a fourth byte, left as it is),
+// or of 1 bit (a picture read for the download may be one).
 struct PixelBufferView {
     std::uint8_t* bits = nullptr;
     int width = 0;
     int height = 0;
     int stride = 0;
     int bitsPerPixel = 0;
+    // The colours of the bits 0 and 1 of a 1-bit buffer (leftmost pixel in
+    // the highest bit); a 1-bit platform bitmap holds black and white.
+    ColorRef oneBitColors[2] = {0x000000, 0xFFFFFF};
 };
 
 // Reduces the pixels in place to the panel's colours by error diffusion

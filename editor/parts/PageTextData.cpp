@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
+#include "editor/model/ModelPluginServices.h"
 #include "editor/model/PropertyDispatch.h"
+#include "editor/model/UnitSheetHost.h"
 #include "editor/parts/UnitText.h"
 #include "outside/glyphtab/CGlyphtabCommonEx.h"
 #include "outside/huetab/CHuetabCommon.h"
 #include "outside/placard/CPlacardCommon.h"
 #include "outside/propsy/CProperty.h"
+#include "platform/NumberText.h"
 #include "platform/Text.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -63,14 +65,11 @@ int CheckedIndex(const platform::gui::Dialog& d, const int (&ids)[N], int fallba
 
 std::string NumberText(const CUnitText& unit)
 {
-    char buffer[400]; // "%f" of the largest double takes 317 characters
     if (unit.m_nNumKind == CUnitText::kKindFloat)
-        std::snprintf(buffer, sizeof buffer, "%f", unit.m_dValue);
-    else if (unit.m_nNumKind == CUnitText::kKindUnsigned)
-        std::snprintf(buffer, sizeof buffer, "%u", static_cast<unsigned>(unit.m_nValue));
-    else
-        std::snprintf(buffer, sizeof buffer, "%d", unit.m_nValue);
-    return buffer;
+        return platform::FormatNumber("%f", unit.m_dValue);
+    if (unit.m_nNumKind == CUnitText::kKindUnsigned)
+        return platform::FormatNumber("%u", static_cast<unsigned>(unit.m_nValue));
+    return platform::FormatNumber("%d", unit.m_nValue);
 }
 
 // The first `length` bytes of a code-page text, without splitting a double-byte character.
@@ -195,7 +194,7 @@ void CPageTextData::WriteUnit(CUnitText& unit)
         return;
     }
     if (unit.m_nNumKind == CUnitText::kKindFloat) {
-        unit.m_dValue = std::strtod(m_strValue.c_str(), nullptr);
+        unit.m_dValue = platform::ParseDouble(m_strValue.c_str());
     } else {
         // Read as a 32-bit long reads it: a number beyond stops at the nearest end.
         const long long typed = std::strtoll(m_strValue.c_str(), nullptr, 10);
@@ -223,7 +222,8 @@ bool CPageTextData::OnApply()
 int RunTextSheet(CUnitText& unit, UnitView* view)
 {
     const PropertyContext context = CurrentPropertyContext(view);
-    CProperty sheet(unit.GetName());
+    UnitSheetHost host(GetPluginServices().GetPanelPath());
+    CProperty sheet(unit.GetName(), host);
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;
 
@@ -239,13 +239,13 @@ int RunTextSheet(CUnitText& unit, UnitView* view)
     sheet.AddPage(font);
 
     CHuetabCommon colors;
+    sheet.AddPage(colors); // on its sheet first: the host names the panel folder
     colors.m_pView = view;
     colors.SetCheckBox(platform::res::ResString(kStringTransparentBack), -1, 1);
     colors.AppendCheck(&unit.m_bTransparent);
     colors.AddItem(platform::res::ResString(kStringBackColor), &unit.m_crBack);
     colors.AddItem(platform::res::ResString(kStringForeColor), &unit.m_crFore);
     colors.SetColorTable(GetAppFilePath("\\hmi.ini"));
-    sheet.AddPage(colors);
 
     CPlacardCommon position(context.deviceIniPath, FolderOf(context.hmiIniPath));
     position.m_nX = unit.m_rect.x;

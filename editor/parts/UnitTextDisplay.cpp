@@ -2,10 +2,10 @@
 // three text effects (displaced copies, outline, fill).
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "editor/panel/PanelSettings.h"
 #include "editor/parts/UnitText.h"
+#include "platform/NumberText.h"
 #include "platform/Text.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
@@ -22,27 +22,25 @@ namespace {
 // The placeholder of a wide character: U+4E2D in the project code page.
 const std::string kWidePlaceholder = "\xD6\xD0";
 
-// The whole formatted text, however long a width of up to 255 makes it.
-template <class... Args>
-std::string Format(const char* format, Args... args)
+// A whole number as shown: its digits padded with zeros to at least
+// decimals + 1 so that a digit stands before the point, the point before the
+// last `decimals` digits, the sign in front of the digits, and then zeros
+// after the sign or blanks in front up to the width (the point not counted),
+// as the panel shows a number: 5 with 2 decimals is "0.05", -5 is "-0.05".
+std::string NumberWithPoint(std::string digits, bool negative, int width, int decimals, bool zeros)
 {
-    const int n = std::snprintf(nullptr, 0, format, args...);
-    if (n <= 0)
-        return std::string();
-    std::string text(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, args...);
-    text.resize(static_cast<size_t>(n));
+    const size_t places = static_cast<size_t>(std::max(decimals, 0));
+    if (places > 0 && digits.size() < places + 1)
+        digits.insert(0, places + 1 - digits.size(), '0');
+    const int room = width - static_cast<int>(digits.size()) - (negative ? 1 : 0);
+    if (zeros && room > 0)
+        digits.insert(0, static_cast<size_t>(room), '0');
+    if (places > 0)
+        digits.insert(digits.size() - places, ".");
+    std::string text = negative ? "-" + digits : digits;
+    if (!zeros && room > 0)
+        text.insert(0, static_cast<size_t>(room), ' ');
     return text;
-}
-
-// Inserts the decimal point `decimals` places before the end of the digits
-// (at the start when the text is shorter).
-void InsertPoint(std::string& text, int decimals)
-{
-    if (decimals <= 0)
-        return;
-    const int at = static_cast<int>(text.size()) - decimals;
-    text.insert(static_cast<size_t>(std::max(at, 0)), ".");
 }
 
 std::string Placeholder(int mode, int kind, int length, int decimals, bool wide)
@@ -147,25 +145,19 @@ std::string CUnitText::GetDisplayText() const
     const int w = m_nLength;
     const int d = m_nDecimals;
     const bool zeros = m_bLeadingZeros != 0;
-    std::string s;
     switch (m_nNumKind) {
-    case kKindSigned:
-        s = zeros ? Format("%0*d", w, m_nValue) : Format("%*d", w, m_nValue);
-        InsertPoint(s, d);
-        break;
-    case kKindHex:
-        s = zeros ? Format("%0*x", w, static_cast<unsigned>(m_nValue)) : Format("%*x", w, static_cast<unsigned>(m_nValue));
-        InsertPoint(s, d);
-        break;
-    case kKindFloat:
-        s = zeros ? Format("%0*.*f", w, d, m_dValue) : Format("%*.*f", w, d, m_dValue);
-        break;
-    default:
-        s = zeros ? Format("%0*u", w, static_cast<unsigned>(m_nValue)) : Format("%*u", w, static_cast<unsigned>(m_nValue));
-        InsertPoint(s, d);
-        break;
+    case kKindSigned: {
+        const int64_t v = m_nValue;
+        return NumberWithPoint(std::to_string(v < 0 ? -v : v), v < 0, w, d, zeros);
     }
-    return s;
+    case kKindHex:
+        return NumberWithPoint(platform::FormatNumber("%x", static_cast<unsigned>(m_nValue)), false, w, d, zeros);
+    case kKindFloat:
+        return zeros ? platform::FormatNumber("%0*.*f", w, d, m_dValue)
+                     : platform::FormatNumber("%*.*f", w, d, m_dValue);
+    default:
+        return NumberWithPoint(std::to_string(static_cast<uint32_t>(m_nValue)), false, w, d, zeros);
+    }
 }
 
 Point CUnitText::RotatePoint(int degrees, unsigned length)

@@ -100,12 +100,8 @@ void CPic::Save(platform::ByteWriter& out) const
     out.u8(m_byFrame);                                     // frame (from 35)
     out.u32(m_crBack);                                     // background (from 36)
     out.u16(static_cast<uint16_t>(m_units.size()));        // count
-    for (const auto& unit : m_units) {                     // parts: class type and unit record
-        SaveScope scope(*unit);
-        SaveContext ctx(out, scope);
-        unit->Save(ctx);
-        ResolveSaveFixups(ctx.fixups, ctx.saved, out);
-    }
+    for (const auto& unit : m_units)                       // parts: class type and unit record
+        out.bytes(UnitToBytes(*unit));
 }
 
 size_t CPic::GetSaveSize() const

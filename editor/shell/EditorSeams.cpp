@@ -1,9 +1,5 @@
 #include "editor/shell/EditorSeams.h"
 
-#include <cctype>
-#include <cstring>
-#include <optional>
-
 #include <QFontMetrics>
 #include <QMainWindow>
 #include <QString>
@@ -20,16 +16,11 @@
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
 #include "editor/statements/StatementClasses.h"
-#include "editor/statements/StatementSheet.h"
 #include "editor/statements/UnitAct.h"
-#include "editor/variables/PlcAddress.h"
 #include "editor/variables/UnitVar.h"
 #include "editor/variables/VarClasses.h"
 #include "editor/variables/VarEnvironment.h"
-#include "outside/huetab/CHuetabCommon.h"
-#include "outside/placard/CPlacardCommon.h"
 #include "outside/propsy/ComInfoDialog.h"
-#include "outside/subvarix/CSubvarixCommon.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/gui/Application.h"
@@ -38,8 +29,6 @@
 #include "platform/resources/ResourceModule.h"
 
 namespace {
-
-constexpr int kPortKindColor = 0;
 
 // While a project file is read, the parts read wait for their upgrade
 // until the project they belong to is in place.
@@ -94,116 +83,6 @@ platform::gui::Size MeasureInMainWindowFont(const std::string& utf8)
     return dc.GetTextExtent(utf8);
 }
 
-// ---- The position page of part sheets ---------------------------------------------------------
-
-// Passes the repaints of a move or a resize on, but not the cursor the
-// resize grip would show: no drag is going on.
-class RepaintOnly : public UnitView {
-public:
-    explicit RepaintOnly(UnitView* view) : m_view(view) {}
-    void InvalidateRect(const UnitRect& rect) override
-    {
-        if (m_view)
-            m_view->InvalidateRect(rect);
-    }
-    void SetCursor(int) override {}
-
-private:
-    UnitView* m_view;
-};
-
-// The page's values into the part: moved as a drag moves it (children
-// too), resized as the bottom-right grip resizes it, both committed; then
-// the layout mode and the lock. A locked part is placed all the same: the
-// user typed the place.
-void WritePlacard(CUnit& unit, UnitView* view, const CPlacardCommon& page)
-{
-    RepaintOnly repaint(view);
-    UnitView* target = view ? &repaint : nullptr;
-    unit.m_bLocked = false;
-    unit.CommitRect();
-    unit.Move(target, unit.m_rect.x, unit.m_rect.y, page.m_nX, page.m_nY);
-    unit.CommitRect();
-    const UnitRect r = unit.m_rect;
-    if (page.m_nWidth != r.w || page.m_nHeight != r.h) {
-        unit.DragHandle(target, r.x + r.w, r.y + r.h, r.x + page.m_nWidth, r.y + page.m_nHeight, kGripBottomRight);
-        unit.CommitRect();
-    }
-    const int mode = page.m_bAnchor ? 0 : 1;
-    if ((unit.m_nLayoutMode == 0) != (mode == 0))
-        unit.SetLayoutMode(mode, nullptr);
-    unit.m_bLocked = page.m_bLocked != 0;
-}
-
-// ---- Captions and address texts -------------------------------------------------------------
-
-std::string PortCaption(const PortInfo& info)
-{
-    std::string text = platform::res::ResString(info.captionId);
-    if (const size_t at = text.find("%d"); at != std::string::npos && info.captionArg >= 0)
-        text.replace(at, 2, std::to_string(info.captionArg));
-    return text;
-}
-
-bool SameLetters(char a, char b)
-{
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-}
-
-// `text` from `at` starts with `word` (letters in any case); `at` moves past it.
-bool TakeWord(const std::string& text, size_t& at, const std::string& word)
-{
-    if (text.size() - at < word.size())
-        return false;
-    for (size_t i = 0; i < word.size(); ++i)
-        if (!SameLetters(text[at + i], word[i]))
-            return false;
-    at += word.size();
-    return true;
-}
-
-bool IsDigitOf(char c, uint32_t radix)
-{
-    const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
-                                                               : 99;
-    return v < static_cast<int>(radix);
-}
-
-// The field values after the object's name; none when a field is missing,
-// out of its range or text is left over.
-std::optional<std::vector<uint32_t>> ParseFields(const devopt::DeviceObjectEntry& entry, const std::string& text,
-                                                 size_t at)
-{
-    std::vector<uint32_t> values;
-    for (const devopt::DeviceFieldRecord& field : entry.fields) {
-        if (field.radix != 8 && field.radix != 10 && field.radix != 16)
-            return std::nullopt;
-        if (!TakeWord(text, at, std::string(field.prefix, strnlen(field.prefix, sizeof field.prefix))))
-            return std::nullopt;
-        const size_t begin = at;
-        while (at < text.size() && at - begin < 10 && IsDigitOf(text[at], field.radix))
-            ++at;
-        if (at == begin)
-            return std::nullopt;
-        const unsigned long long v = std::stoull(text.substr(begin, at - begin), nullptr, static_cast<int>(field.radix));
-        if (v < field.lowerIndex || v > field.upperIndex)
-            return std::nullopt;
-        values.push_back(static_cast<uint32_t>(v));
-    }
-    if (at != text.size())
-        return std::nullopt;
-    return values;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
 // ---- Registration pieces ----------------------------------------------------------------------------
 
 void RegisterClasses()
@@ -211,32 +90,7 @@ void RegisterClasses()
     UnitRegistry& registry = UnitRegistry::Global();
     RegisterTextParts(registry);
     RegisterStatementClasses(registry);
-    RegisterVarClasses(registry); // gives the address page its access too
-    RegisterStatementPageSeams();
-}
-
-void RegisterPageAccess()
-{
-    SetPlacardUnitWriter(WritePlacard);
-    SetHuetabUnitColors(CollectMemberColors);
-    SetHuetabPanelFolder([] {
-        CDisplayApp* app = GetDisplayApp();
-        return app ? app->GetPanelPath() : std::string();
-    });
-    SubvarixVarAccess vars;
-    vars.collect = CollectVarParts;
-    vars.name = [](const CUnit& var) {
-        return var.m_strName.empty() ? var.GetName() : platform::GbkToUtf8(var.m_strName);
-    };
-    vars.address = [](const CUnit& var) {
-        const auto* v = dynamic_cast<const CUnitVar*>(&var);
-        return v ? platform::GbkToUtf8(v->GetAddressText()) : std::string();
-    };
-    vars.setAddress = [](CUnit& var, const std::string& text, const std::string&, const std::string&) {
-        auto* v = dynamic_cast<CUnitVar*>(&var);
-        return v && SetVarAddressFromText(*v, text);
-    };
-    SetSubvarixVarAccess(std::move(vars));
+    RegisterVarClasses(registry);
 }
 
 // What a template plug-in's sheet is given: the open project's panel
@@ -323,7 +177,6 @@ void UpgradeProjectParts(CProject& project)
 void RegisterEditorSeams(CDisplayApp& /*app*/)
 {
     RegisterClasses();
-    RegisterPageAccess();
     propsy::RegisterComInfoDialog(SharedFunctionLibrary());
     RegisterProjectSeams();
 }
@@ -335,10 +188,6 @@ void UnregisterEditorSeams()
     SetUnitUpgrader({});
     SetVarTextMeasure({});
     SetStatementTextMeasure({});
-    SetPlacardUnitWriter({});
-    SetHuetabUnitColors({});
-    SetHuetabPanelFolder({});
-    SetSubvarixVarAccess({});
     ClearVarEnvironment();
     g_readInProgress = false;
 }
@@ -410,87 +259,4 @@ void RevalidateVarParts(CProject& project)
             ForEachUnitBelow(*unit, check);
         }
     });
-}
-
-// ---- Page accessors ---------------------------------------------------------------------------------------
-
-void CollectMemberColors(CUnit& container, std::vector<HuetabColorItem>& out)
-{
-    for (auto& member : container.m_memberList) {
-        if (member->IsVariableUnit())
-            continue;
-        std::vector<PortInfo> ports;
-        member->GetPortInfo(ports);
-        for (int port = 0; port < static_cast<int>(ports.size()); ++port) {
-            int* value = nullptr;
-            LinkRecord* link = nullptr;
-            if (ports[port].kind != kPortKindColor || !member->GetPort(port, &value, &link) || !value)
-                continue;
-            if (link && link->IsBound())
-                continue; // the link gives the colour, not the value
-            out.push_back({member->GetName() + " " + PortCaption(ports[port]), reinterpret_cast<uint32_t*>(value)});
-        }
-        CollectMemberColors(*member, out);
-    }
-}
-
-void CollectVarParts(CUnit& container, std::vector<CUnit*>& out)
-{
-    ForEachUnitBelow(container, [&](CUnit& unit) {
-        if (dynamic_cast<CUnitVar*>(&unit))
-            out.push_back(&unit);
-    });
-}
-
-bool SetVarAddressFromText(CUnitVar& var, const std::string& utf8)
-{
-    const VarEnvironment& env = CurrentVarEnvironment();
-    if (!env.tables)
-        return false;
-    const std::string text = platform::Utf8ToGbk(Trimmed(utf8));
-    struct Table {
-        const devopt::DeviceObjectList* objects;
-        int isOut;
-        int comNO;
-    };
-    std::vector<Table> tables;
-    if (var.m_addr.IsOut == 1)
-        tables.push_back({&var.AddressTable(), 1, var.m_addr.ComNO});
-    tables.push_back({&env.PanelObjects(), 0, var.m_addr.ComNO});
-    tables.push_back({&env.MainObjects(), 1, kComMain});
-    if (env.HasSlaveDevice())
-        tables.push_back({&env.SlaveObjects(), 1, kComSlave});
-
-    for (const Table& table : tables) {
-        // The longest name that fits wins ("DM" before "D").
-        const devopt::DeviceObjectEntry* best = nullptr;
-        std::vector<uint32_t> bestFields;
-        size_t bestLength = 0;
-        for (const devopt::DeviceObjectEntry& entry : *table.objects) {
-            if (entry.record.unitType != var.m_addr.UnitType)
-                continue;
-            const std::string name(entry.record.name, strnlen(entry.record.name, sizeof entry.record.name));
-            size_t at = 0;
-            if (name.empty() || name.size() < bestLength || !TakeWord(text, at, name))
-                continue;
-            if (auto fields = ParseFields(entry, text, at)) {
-                best = &entry;
-                bestFields = std::move(*fields);
-                bestLength = name.size();
-            }
-        }
-        if (!best)
-            continue;
-        PlcAddress& a = var.m_addr;
-        a.IsOut = table.isOut;
-        if (table.isOut == 1)
-            a.ComNO = table.comNO;
-        a.ObjectType = best->record.objectId;
-        a.SegValue = std::move(bestFields);
-        if ((best->record.dataTypes & a.DataType) == 0 && best->record.dataTypes != 0)
-            a.DataType = static_cast<uint8_t>(best->record.dataTypes & -best->record.dataTypes);
-        var.SyncFieldLinks();
-        return true;
-    }
-    return false;
 }

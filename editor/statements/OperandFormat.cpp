@@ -3,9 +3,9 @@
 #include <bit>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ ValueTextResult ReadFloat(std::string_view text)
     const std::string copy(text);
     char* end = nullptr;
     errno = 0;
-    const float f = std::strtof(copy.c_str(), &end);
+    const float f = platform::ParseFloat(copy.c_str(), &end);
     if (end == copy.c_str())
         return r;
     if (errno == ERANGE && (f > 1.0f || f < -1.0f)) {
@@ -121,23 +121,17 @@ OperandFormat OperandFormatOf(int code)
 
 std::string FormatValueText(int32_t value, OperandFormat format)
 {
-    char text[64];
     switch (format) {
     case OperandFormat::Hex:
-        std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(value));
-        break;
+        return platform::FormatNumber("%x", static_cast<unsigned>(value));
     case OperandFormat::Float:
-        std::snprintf(text, sizeof text, "%f", static_cast<double>(std::bit_cast<float>(value)));
-        break;
+        return platform::FormatNumber("%f", static_cast<double>(std::bit_cast<float>(value)));
     case OperandFormat::Unsigned:
-        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
-        break;
+        return platform::FormatNumber("%u", static_cast<unsigned>(value));
     case OperandFormat::Dec:
     default:
-        std::snprintf(text, sizeof text, "%d", value);
-        break;
+        return platform::FormatNumber("%d", value);
     }
-    return text;
 }
 
 int32_t ValueTextResult::Bits() const

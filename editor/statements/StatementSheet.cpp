@@ -1,25 +1,11 @@
 #include "editor/statements/StatementSheet.h"
 
+#include "editor/model/ModelPluginServices.h"
 #include "editor/model/Unit.h"
+#include "editor/model/UnitSheetHost.h"
 #include "outside/placmove/CPlacmoveCommon.h"
 #include "outside/propsy/CProperty.h"
 #include "platform/resources/ResourceModule.h"
-
-namespace {
-
-// The page's values into the unit: moved like a drag from its resting
-// place (a locked unit too: the user typed the place), then committed.
-void WritePosition(CUnit& unit, UnitView* view, const CPlacmoveCommon& page)
-{
-    unit.m_bShow = page.m_bShow != 0;
-    unit.m_bLocked = false;
-    unit.CommitRect();
-    unit.Move(view, unit.m_rect.x, unit.m_rect.y, page.m_nX, page.m_nY);
-    unit.CommitRect();
-    unit.m_bLocked = page.m_bLocked != 0;
-}
-
-} // namespace
 
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page)
 {
@@ -31,16 +17,11 @@ UnitView* SheetViewOf(const platform::gui::PropertyPage& page)
     return CProperty::ViewOf(page);
 }
 
-void RegisterStatementPageSeams()
-{
-    SetPlacmoveUnitWriter(WritePosition);
-}
-
 void RunStatementSheet(CUnit& unit, UnitView* view, int captionId,
                        std::initializer_list<platform::gui::PropertyPage*> pages)
 {
-    RegisterStatementPageSeams();
-    CProperty sheet(platform::res::ResString(captionId), nullptr, 0);
+    UnitSheetHost host(GetPluginServices().GetPanelPath());
+    CProperty sheet(platform::res::ResString(captionId), host, nullptr, 0);
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;
     CPlacmoveCommon position;

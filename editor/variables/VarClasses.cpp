@@ -3,11 +3,9 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
-#include "editor/variables/VarAddressPage.h"
 
 void RegisterVarClasses(UnitRegistry& registry)
 {
     registry.Register<CUnitVarRead>(CUnitVarRead::kType);
     registry.Register<CUnitVarWrite>(CUnitVarWrite::kType);
-    InstallVarAddressPage();
 }

@@ -1,9 +1,9 @@
 #include "editor/variables/VarSheet.h"
 
 #include "editor/model/ModelPluginServices.h"
-#include "editor/statements/StatementSheet.h"
 #include "editor/variables/UnitVar.h"
-#include "editor/variables/VarAddressPage.h"
+#include "editor/variables/VarEnvironment.h"
+#include "editor/variables/VarSheetHost.h"
 #include "outside/addrpane/CAddrpaneCommon.h"
 #include "outside/placmove/CPlacmoveCommon.h"
 #include "outside/propsy/CProperty.h"
@@ -11,10 +11,9 @@
 
 void RunVarSheet(CUnitVar& part, UnitView* view, int captionId, bool writePart)
 {
-    InstallVarAddressPage();
-    RegisterStatementPageSeams(); // the position page writes the place it shows into the part
     PluginServices& app = GetPluginServices();
-    CProperty sheet(platform::res::ResString(captionId), nullptr, 0);
+    VarSheetHost host(app.GetPanelPath(), CurrentVarEnvironment());
+    CProperty sheet(platform::res::ResString(captionId), host, nullptr, 0);
 
     CAddrpaneCommon address(app.GetMainDeviceIniPath(), app.GetPanelPath());
     address.AddItem(20, 10);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "outside/propsy/CProperty.h"
 #include "outside/propsy/PageTemplate.h"
 #include "platform/Text.h"
 #include "platform/gui/Prompt.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using Group = CAddrpaneCommon::Group;
-
-AddrpaneVarAccess& Access()
-{
-    static AddrpaneVarAccess access;
-    return access;
-}
 
 // The position every caller gives item 0; the template is laid out from it.
 constexpr int kOriginX = 20;
@@ -107,11 +102,6 @@ uint8_t LowestDataType(uint8_t types)
 
 } // namespace
 
-void SetAddrpaneVarAccess(AddrpaneVarAccess access)
-{
-    Access() = std::move(access);
-}
-
 std::string AddrpaneAddressText(const devopt::DeviceObjectEntry& entry, const std::vector<uint32_t>& fields)
 {
     std::string text = Name(entry);
@@ -192,8 +182,7 @@ int CAddrpaneCommon::ItemNoObjNO(int item)
 
 bool CAddrpaneCommon::IsBound() const
 {
-    const AddrpaneVarAccess& a = Access();
-    return !m_items.empty() && m_items[0].var && a.read && a.write;
+    return m_bound;
 }
 
 bool CAddrpaneCommon::Shows(Group group) const
@@ -206,8 +195,8 @@ bool CAddrpaneCommon::Shows(Group group) const
 
 const devopt::DeviceObjectList* CAddrpaneCommon::Table(AddrpaneTable table) const
 {
-    const AddrpaneVarAccess& a = Access();
-    return a.table ? a.table(table) : nullptr;
+    SheetHost* host = CProperty::HostOf(*this);
+    return host ? host->AddressTable(table) : nullptr;
 }
 
 const devopt::DeviceObjectList* CAddrpaneCommon::CurrentTable() const
@@ -233,8 +222,13 @@ const devopt::DeviceObjectEntry* CAddrpaneCommon::CurrentObject() const
 bool CAddrpaneCommon::OnInitDialog()
 {
     PlaceControls();
-    if (IsBound())
-        m_edit = Access().read(*m_items[0].var);
+    SheetHost* host = CProperty::HostOf(*this);
+    std::optional<AddrpaneAddress> read;
+    if (host && !m_items.empty() && m_items[0].var)
+        read = host->ReadAddress(*m_items[0].var);
+    m_bound = read.has_value();
+    if (m_bound)
+        m_edit = std::move(*read);
     ShowGroups();
     FillAll();
     OnSelChange(kIdUnitType, [this] { OnUnitTypeChosen(); });
@@ -527,7 +521,8 @@ bool CAddrpaneCommon::OnApply()
         return true;
     if (!Collect(true))
         return false;
-    Access().write(*m_items[0].var, m_edit);
+    if (SheetHost* host = CProperty::HostOf(*this))
+        host->WriteAddress(*m_items[0].var, m_edit);
     SetModified(false);
     return true;
 }

@@ -5,53 +5,28 @@
 // part writes) and bind the variable part whose address the item edits
 // (SetVar). The page edits that part's address in place on OK or Apply.
 //
-// The page reaches the part only through the access the editor registers
-// (SetAddrpaneVarAccess): it reads the address into a working copy when it
-// is shown, offers the objects of the device-object tables the access gives
-// (panel memory, the PLC port's device, the download port's device), checks
-// what the user types, and hands the edited address back through the access
-// on OK or Apply. Without an access, or without a part, the page shows its
-// controls empty and writes nothing.
+// The page reaches the part only through the sheet's host: it reads the
+// address into a working copy when it is shown, offers the objects of the
+// device-object tables the host gives (panel memory, the PLC port's device,
+// the download port's device), checks what the user types, and hands the
+// edited address back through the host on OK or Apply. On a sheet whose host
+// cannot read the address, or without a part, the page shows its controls
+// empty and writes nothing.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "outside/devopt/DeviceObject.h"
+#include "outside/propsy/SheetHost.h"
 #include "platform/gui/PropertySheet.h"
 
 class CUnitVar;
 
-// The address fields the page edits, as the editor hands them over and takes
-// them back (the names are the editor's PlcAddress fields).
-struct AddrpaneAddress {
-    uint8_t unitType = 0;        // 0 bit, 1 register, 2 n registers
-    uint8_t objectType = 0;      // object number in the chosen table
-    uint8_t dataType = 1;        // 1 bit, 2 byte, 4 word, 8 double word, 16 block
-    int stationNo = 0;
-    int virStaNo = 0;
-    int isOut = 0;               // 0 panel memory, 1 a device
-    int regNumber = 0;
-    int comNo = 1;               // 1 the PLC port's device, 0 the download port's
-    std::vector<uint32_t> fields;
-    std::string value;           // the value a write part writes (UTF-8 on the page)
-    bool operator==(const AddrpaneAddress&) const = default;
-};
-
-enum class AddrpaneTable { Panel, Main, Slave };
-
-struct AddrpaneVarAccess {
-    std::function<AddrpaneAddress(const CUnitVar& var)> read;
-    // Stores the edited address in the part (its field links follow the
-    // number of field values).
-    std::function<void(CUnitVar& var, const AddrpaneAddress& address)> write;
-    // A device-object table of the open project; none when it has none.
-    std::function<const devopt::DeviceObjectList*(AddrpaneTable table)> table;
-};
-// Registered once by the editor; an empty access leaves the page inert.
-void SetAddrpaneVarAccess(AddrpaneVarAccess access);
+// The address fields the page edits and the tables it offers.
+using AddrpaneAddress = SheetAddress;
+using AddrpaneTable = SheetTable;
 
 class CAddrpaneCommon : public platform::gui::PropertyPage {
 public:
@@ -153,6 +128,7 @@ private:
     std::vector<Item> m_items;
     AddrpaneAddress m_edit;
     bool m_filling = false;
+    bool m_bound = false; // the host read the address of item 0
 };
 
 // The address as text: the object's name and each field's prefix and value

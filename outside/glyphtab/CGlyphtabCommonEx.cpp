@@ -60,8 +60,8 @@ CGlyphtabCommonEx::CGlyphtabCommonEx()
     : CGlyphtabCommon(FontExTemplate()), m_shadowColor(std::make_unique<CColorComboBox>()),
       m_outlineColor(std::make_unique<CColorComboBox>())
 {
-    m_shadowColor->SetColorSource(&BasicColors());
-    m_outlineColor->SetColorSource(&BasicColors());
+    m_shadowColor->SetColorList(&BasicColors());
+    m_outlineColor->SetColorList(&BasicColors());
 }
 
 CGlyphtabCommonEx::~CGlyphtabCommonEx() = default;

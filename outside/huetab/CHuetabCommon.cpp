@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "outside/function/FunctionLibrary.h"
+#include "outside/propsy/CProperty.h"
 #include "outside/propsy/PageTemplate.h"
 #include "outside/swatchbox/CColorComboBox.h"
 #include "platform/Paths.h"
@@ -14,18 +15,6 @@
 namespace gui = platform::gui;
 
 namespace {
-
-HuetabUnitColors& UnitColors()
-{
-    static HuetabUnitColors collect;
-    return collect;
-}
-
-HuetabPanelFolder& PanelFolder()
-{
-    static HuetabPanelFolder folder;
-    return folder;
-}
 
 platform::res::DialogTemplate HuetabTemplate()
 {
@@ -69,15 +58,6 @@ std::string HmiIniOf(const std::string& path)
 
 } // namespace
 
-void SetHuetabUnitColors(HuetabUnitColors collect)
-{
-    UnitColors() = std::move(collect);
-}
-
-void SetHuetabPanelFolder(HuetabPanelFolder folder)
-{
-    PanelFolder() = std::move(folder);
-}
 
 CHuetabCommon::CHuetabCommon() : PropertyPage(HuetabTemplate()), m_combo(std::make_unique<CColorComboBox>()) {}
 
@@ -108,10 +88,11 @@ int CHuetabCommon::AppendCheck(int* flag, int checkedValue)
 
 int CHuetabCommon::AddUnit(CUnit* part)
 {
-    if (!part || !UnitColors())
+    SheetHost* host = CProperty::HostOf(*this);
+    if (!part || !host)
         return 0;
     std::vector<HuetabColorItem> found;
-    UnitColors()(*part, found);
+    host->CollectMemberColors(*part, found);
     int added = 0;
     for (const HuetabColorItem& f : found)
         if (f.color) {
@@ -125,8 +106,8 @@ int CHuetabCommon::AddUnit(CUnit* part)
 int CHuetabCommon::SetColorTable(const std::string& path)
 {
     std::string source = path;
-    if (PanelFolder())
-        if (std::string folder = PanelFolder()(); !folder.empty())
+    if (SheetHost* host = CProperty::HostOf(*this))
+        if (std::string folder = host->PanelFolder(); !folder.empty())
             source = folder;
     m_table.clear();
     if (source.empty())
@@ -134,7 +115,7 @@ int CHuetabCommon::SetColorTable(const std::string& path)
     const function_api::FunctionLibrary function;
     if (auto colors = function.GetColorTable(HmiIniOf(source)))
         m_table = std::move(*colors);
-    m_combo->SetColorSource(&m_table);
+    m_combo->SetColorList(&m_table);
     return static_cast<int>(m_table.size());
 }
 

@@ -11,11 +11,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "outside/propsy/SheetHost.h"
 #include "platform/gui/PropertySheet.h"
 
 class CUnit;
@@ -23,21 +23,7 @@ class UnitView;
 class CColorComboBox;
 
 // One colour of a container's member: its caption and the colour it edits.
-struct HuetabColorItem {
-    std::string caption;
-    uint32_t* color = nullptr;
-};
-
-// How AddUnit finds the colours of a container's members; the editor
-// registers it once (without one AddUnit finds none).
-using HuetabUnitColors = std::function<void(CUnit& container, std::vector<HuetabColorItem>& out)>;
-void SetHuetabUnitColors(HuetabUnitColors collect);
-
-// The panel folder of the open project, whose hmi.ini holds the colours every
-// colour page offers, whatever path its caller gives; the editor registers it
-// once. Without one (or while it answers an empty text) the given path is used.
-using HuetabPanelFolder = std::function<std::string()>;
-void SetHuetabPanelFolder(HuetabPanelFolder folder);
+using HuetabColorItem = SheetColorItem;
 
 class CHuetabCommon : public platform::gui::PropertyPage {
 public:
@@ -61,12 +47,14 @@ public:
     // the box shows checked while *flag is not 0 and writes `checkedValue`
     // (checked) or 0 back. Its index; -1 when no check box is left to bind.
     int AppendCheck(int* flag, int checkedValue = 1);
-    // Adds the colours of the container's members as items; the number found.
+    // Adds the colours of the container's members, as the sheet's host finds
+    // them, as items; the number found (none on a sheet without a host).
     int AddUnit(CUnit* part);
     // How many colours AddUnit found.
     int GetFloatColorCount() const { return m_unitItems; }
-    // Takes the colours the page offers from the panel's hmi.ini (see
-    // SetHuetabPanelFolder); `path` is an hmi.ini path or a panel folder.
+    // Takes the colours the page offers from the panel's hmi.ini: that of the
+    // panel folder the sheet's host names, else `path` (an hmi.ini path or a
+    // panel folder). Add the page to its sheet first.
     // The number of colours; 0 when none can be read.
     int SetColorTable(const std::string& path);
 

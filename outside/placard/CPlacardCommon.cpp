@@ -8,12 +8,6 @@
 
 namespace {
 
-PlacardUnitWriter& Writer()
-{
-    static PlacardUnitWriter writer;
-    return writer;
-}
-
 platform::res::DialogTemplate PlacardTemplate()
 {
     using P = CPlacardCommon;
@@ -29,11 +23,6 @@ platform::res::DialogTemplate PlacardTemplate()
 }
 
 } // namespace
-
-void SetPlacardUnitWriter(PlacardUnitWriter writer)
-{
-    Writer() = std::move(writer);
-}
 
 CPlacardCommon::CPlacardCommon(std::string deviceIniPath, std::string panelFolder)
     : PropertyPage(PlacardTemplate()), m_deviceIniPath(std::move(deviceIniPath)), m_panelFolder(std::move(panelFolder))
@@ -79,7 +68,9 @@ bool CPlacardCommon::OnApply()
     m_bLocked = IsButtonChecked(kIdLocked) == 1;
     m_bAnchor = IsButtonChecked(kIdAnchor) == 1;
     m_edited = false;
-    if (CUnit* unit = CProperty::UnitOf(*this); unit && Writer())
-        Writer()(*unit, CProperty::ViewOf(*this), *this);
+    CUnit* unit = CProperty::UnitOf(*this);
+    if (SheetHost* host = CProperty::HostOf(*this); unit && host)
+        host->WritePlacement(*unit, CProperty::ViewOf(*this),
+                             {m_nX, m_nY, m_nWidth, m_nHeight, m_bLocked != 0, m_bAnchor != 0});
     return true;
 }

@@ -2,22 +2,12 @@
 // public members from the part before the sheet runs; the page shows them,
 // and on OK or Apply, when the user changed something, stores the edited
 // values in the members and hands them to the part of its sheet
-// (CProperty::m_pUnit) through the writer the editor registers.
+// (CProperty::m_pUnit) through the sheet's host.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/gui/PropertySheet.h"
-
-class CUnit;
-class UnitView;
-class CPlacardCommon;
-
-// How the page's values reach the sheet's part; the editor registers it
-// once. Without one, or on a sheet without a part, only the members change.
-using PlacardUnitWriter = std::function<void(CUnit& unit, UnitView* view, const CPlacardCommon& page)>;
-void SetPlacardUnitWriter(PlacardUnitWriter writer);
 
 class CPlacardCommon : public platform::gui::PropertyPage {
 public:

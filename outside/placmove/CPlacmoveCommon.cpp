@@ -1,18 +1,10 @@
 #include "outside/placmove/CPlacmoveCommon.h"
 
-#include <utility>
-
 #include "outside/propsy/CProperty.h"
 #include "outside/propsy/PageFields.h"
 #include "outside/propsy/PageTemplate.h"
 
 namespace {
-
-PlacmoveUnitWriter& Writer()
-{
-    static PlacmoveUnitWriter writer;
-    return writer;
-}
 
 platform::res::DialogTemplate PlacmoveTemplate()
 {
@@ -27,11 +19,6 @@ platform::res::DialogTemplate PlacmoveTemplate()
 }
 
 } // namespace
-
-void SetPlacmoveUnitWriter(PlacmoveUnitWriter writer)
-{
-    Writer() = std::move(writer);
-}
 
 CPlacmoveCommon::CPlacmoveCommon() : PropertyPage(PlacmoveTemplate()) {}
 
@@ -68,7 +55,8 @@ bool CPlacmoveCommon::OnApply()
     m_bLocked = IsButtonChecked(kIdLocked) == 1;
     m_bShow = IsButtonChecked(kIdShow) == 1;
     m_edited = false;
-    if (CUnit* unit = CProperty::UnitOf(*this); unit && Writer())
-        Writer()(*unit, CProperty::ViewOf(*this), *this);
+    CUnit* unit = CProperty::UnitOf(*this);
+    if (SheetHost* host = CProperty::HostOf(*this); unit && host)
+        host->WriteActionPlace(*unit, CProperty::ViewOf(*this), {m_nX, m_nY, m_bLocked != 0, m_bShow != 0});
     return true;
 }

@@ -3,21 +3,10 @@
 // The caller fills the public members before the sheet runs; on OK or
 // Apply, when the user changed something, the page stores the edited values
 // in the members and hands them to the part of its sheet
-// (CProperty::m_pUnit) through the writer the editor registers.
+// (CProperty::m_pUnit) through the sheet's host.
 #pragma once
 
-#include <functional>
-
 #include "platform/gui/PropertySheet.h"
-
-class CUnit;
-class UnitView;
-class CPlacmoveCommon;
-
-// How the page's values reach the sheet's part; the editor registers it
-// once. Without one, or on a sheet without a part, only the members change.
-using PlacmoveUnitWriter = std::function<void(CUnit& unit, UnitView* view, const CPlacmoveCommon& page)>;
-void SetPlacmoveUnitWriter(PlacmoveUnitWriter writer);
 
 class CPlacmoveCommon : public platform::gui::PropertyPage {
 public:

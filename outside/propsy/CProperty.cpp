@@ -2,8 +2,13 @@
 
 #include <utility>
 
+CProperty::CProperty(std::string caption, SheetHost& host, platform::gui::Window* parent, int firstPage)
+    : PropertySheet(std::move(caption), parent, firstPage), m_host(host)
+{
+}
+
 CProperty::CProperty(std::string caption, platform::gui::Window* parent, int firstPage)
-    : PropertySheet(std::move(caption), parent, firstPage)
+    : CProperty(std::move(caption), SheetHost::None(), parent, firstPage)
 {
 }
 
@@ -24,4 +29,10 @@ UnitView* CProperty::ViewOf(const platform::gui::PropertyPage& page)
 {
     CProperty* sheet = Of(page);
     return sheet ? sheet->m_pView : nullptr;
+}
+
+SheetHost* CProperty::HostOf(const platform::gui::PropertyPage& page)
+{
+    CProperty* sheet = Of(page);
+    return sheet ? &sheet->m_host : nullptr;
 }

@@ -2,18 +2,13 @@
 
 #include <utility>
 
+#include "outside/propsy/CProperty.h"
 #include "outside/propsy/PageTemplate.h"
 #include "platform/gui/Prompt.h"
 
 namespace gui = platform::gui;
 
 namespace {
-
-SubvarixVarAccess& Access()
-{
-    static SubvarixVarAccess access;
-    return access;
-}
 
 platform::res::DialogTemplate SubvarixTemplate()
 {
@@ -25,11 +20,6 @@ platform::res::DialogTemplate SubvarixTemplate()
 
 } // namespace
 
-void SetSubvarixVarAccess(SubvarixVarAccess access)
-{
-    Access() = std::move(access);
-}
-
 CSubvarixCommon::CSubvarixCommon(std::string deviceIniPath, std::string panelFolder)
     : PropertyPage(SubvarixTemplate()), m_deviceIniPath(std::move(deviceIniPath)),
       m_panelFolder(std::move(panelFolder))
@@ -40,10 +30,11 @@ CSubvarixCommon::~CSubvarixCommon() = default;
 
 int CSubvarixCommon::AddUnit(CUnit* part)
 {
-    if (!part || !Access().collect)
+    SheetHost* host = CProperty::HostOf(*this);
+    if (!part || !host)
         return 0;
     std::vector<CUnit*> found;
-    Access().collect(*part, found);
+    host->CollectVarParts(*part, found);
     int added = 0;
     for (CUnit* var : found)
         if (var) {
@@ -62,11 +53,11 @@ bool CSubvarixCommon::OnInitDialog()
         return true;
     list->InsertColumn(0, "Variable", 110);
     list->InsertColumn(1, "Address", 110);
-    const SubvarixVarAccess& access = Access();
+    SheetHost& host = Host();
     for (size_t i = 0; i < m_vars.size(); ++i) {
         Var& var = m_vars[i];
-        var.shown = var.edited = access.address ? access.address(*var.unit) : std::string();
-        list->InsertItem(static_cast<int>(i), access.name ? access.name(*var.unit) : std::string());
+        var.shown = var.edited = host.VarAddressText(*var.unit);
+        list->InsertItem(static_cast<int>(i), host.VarName(*var.unit));
         list->SetItemText(static_cast<int>(i), 1, var.shown);
     }
     OnSelChange(kIdVars, [this] { ShowSelected(); });
@@ -74,7 +65,7 @@ bool CSubvarixCommon::OnInitDialog()
     if (!m_vars.empty())
         list->SetSelectedItem(0);
     ShowSelected();
-    EnableItem(kIdAddress, !m_vars.empty() && access.setAddress != nullptr);
+    EnableItem(kIdAddress, !m_vars.empty() && host.EditsVarAddresses());
     return true;
 }
 
@@ -82,9 +73,9 @@ bool CSubvarixCommon::OnApply()
 {
     for (size_t i = 0; i < m_vars.size(); ++i) {
         Var& var = m_vars[i];
-        if (var.edited == var.shown || !Access().setAddress)
+        if (var.edited == var.shown || !Host().EditsVarAddresses())
             continue;
-        if (!Access().setAddress(*var.unit, var.edited, m_deviceIniPath, m_panelFolder)) {
+        if (!Host().SetVarAddressText(*var.unit, var.edited, m_deviceIniPath, m_panelFolder)) {
             if (gui::ListView* list = GetListView(kIdVars))
                 list->SetSelectedItem(static_cast<int>(i));
             ShowSelected();
@@ -95,6 +86,12 @@ bool CSubvarixCommon::OnApply()
         var.shown = var.edited;
     }
     return true;
+}
+
+SheetHost& CSubvarixCommon::Host() const
+{
+    SheetHost* host = CProperty::HostOf(*this);
+    return host ? *host : SheetHost::None();
 }
 
 int CSubvarixCommon::Selected() const

@@ -1,34 +1,19 @@
 // CSubvarixCommon: the sub-variable page of containers (group, if, switch,
 // key). AddUnit collects the variable parts inside a container; the page
 // lists them by name and address and lets the user type a new address for
-// each. On OK or Apply every address the user changed is handed to its
-// variable part through the access the editor registers, which checks it
-// against the device and writes it; a refused address keeps the page open.
+// each. The sheet's host finds the variable parts, names them and, on OK or
+// Apply, sets every address the user changed, checked against the project's
+// device tables; a refused address keeps the page open.
 // Cancel writes nothing.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/gui/PropertySheet.h"
 
 class CUnit;
-
-// How the page finds and edits the variable parts; the editor registers it once.
-struct SubvarixVarAccess {
-    // Appends the variable parts inside the container, in order.
-    std::function<void(CUnit& container, std::vector<CUnit*>& out)> collect;
-    // The name and the address text shown for a variable part.
-    std::function<std::string(const CUnit& var)> name;
-    std::function<std::string(const CUnit& var)> address;
-    // Sets the address from its text, checked against the main device's ini
-    // file and the panel folder; false (the part untouched) when refused.
-    std::function<bool(CUnit& var, const std::string& text, const std::string& deviceIniPath,
-                       const std::string& panelFolder)>
-        setAddress;
-};
-void SetSubvarixVarAccess(SubvarixVarAccess access);
+class SheetHost;
 
 class CSubvarixCommon : public platform::gui::PropertyPage {
 public:
@@ -53,6 +38,7 @@ private:
         std::string edited; // the address text the user typed
     };
 
+    SheetHost& Host() const;
     int Selected() const;
     void ShowSelected();
     void AddressTyped();

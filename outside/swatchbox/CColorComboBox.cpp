@@ -33,7 +33,7 @@ QString ColorText(gui::ColorRef c)
 CColorComboBox::CColorComboBox() = default;
 CColorComboBox::~CColorComboBox() = default;
 
-void CColorComboBox::SetColorSource(const std::vector<ColorRef>* colors)
+void CColorComboBox::SetColorList(const std::vector<ColorRef>* colors)
 {
     m_source = colors ? *colors : std::vector<ColorRef>{};
     Refill();

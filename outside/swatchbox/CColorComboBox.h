@@ -29,7 +29,7 @@ public:
     CColorComboBox& operator=(const CColorComboBox&) = delete;
 
     // The colours to list (copied); null lists none.
-    void SetColorSource(const std::vector<ColorRef>* colors);
+    void SetColorList(const std::vector<ColorRef>* colors);
     void SetCurColor(ColorRef color);
     ColorRef GetCurColor() const;
 

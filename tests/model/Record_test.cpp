@@ -35,6 +35,31 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     return out;
 }
 
+// A unit whose class counts `extra` bytes more than it writes.
+class MiscountingUnit : public PlainUnit {
+public:
+    explicit MiscountingUnit(int extra) : m_extra(extra) {}
+    int GetSaveSize(const SaveScope& scope) const override { return PlainUnit::GetSaveSize(scope) + m_extra; }
+
+private:
+    int m_extra;
+};
+
+TEST_F(RecordTest, ARecordOfAnotherSizeThanItsClassCountsIsRefused)
+{
+    for (int extra : {1, -1}) {
+        const MiscountingUnit u(extra);
+        try {
+            UnitToBytes(u);
+            ADD_FAILURE() << "a miscount of " << extra << " passed";
+        } catch (const UnitSaveError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"Plain\" (class 9001) wrote 114 bytes"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(CloneUnit(u), nullptr);
+    }
+}
+
 TEST_F(RecordTest, BareUnitRecordIs114BytesInFieldOrder)
 {
     PlainUnit u;

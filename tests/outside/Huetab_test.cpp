@@ -28,13 +28,9 @@ protected:
     {
         panel = folder.path() + "/Panel/QD";
         folder.Write("Panel/QD/hmi.ini", PaletteIni({kRed, kGreen, kBlue}));
-        SetHuetabPanelFolder([this] { return panel; });
+        host.panelFolder = panel;
         sheet.m_pUnit = &part;
-    }
-    ~HuetabTest() override
-    {
-        SetHuetabPanelFolder({});
-        SetHuetabUnitColors({});
+        sheet.AddPage(page); // on its sheet first: the host names the panel folder
     }
 
     // The fill page of a shape: the "Fill" box governs the fill colour.
@@ -45,7 +41,6 @@ protected:
         page.AddItem("Fill Color", &fillColor, 1);
         page.AddItem("Frame Color", &frameColor, 1);
         page.SetColorTable("/nowhere/hmi.ini");
-        sheet.AddPage(page);
     }
 
     static std::string RowColor(Dialog& d, int row)
@@ -61,7 +56,8 @@ protected:
     uint32_t fillColor = kGreen;
     uint32_t frameColor = kOdd;
     CHuetabCommon page;
-    CProperty sheet{"Rectangle"};
+    outside_test::TestHost host;
+    CProperty sheet{"Rectangle", host};
 };
 
 TEST_F(HuetabTest, ShowsTheBoundColoursAndWritesTheChosenOneOnApply)
@@ -132,7 +128,7 @@ TEST_F(HuetabTest, TheColourTableComesFromThePanelFolderOfTheProject)
     // With the project's panel folder known, the path a caller gives does not count.
     EXPECT_EQ(page.SetColorTable(folder.path() + "/elsewhere/hmi.ini"), 3);
 
-    SetHuetabPanelFolder({});
+    host.panelFolder.clear();
     folder.Write("Other/HMI.INI", PaletteIni({kBlue}));
     const struct {
         std::string path;
@@ -177,15 +173,14 @@ TEST_F(HuetabTest, AddUnitCollectsTheMembersColours)
     b.colors = {kBlue};
     container.members = {&a, &b};
     EXPECT_EQ(page.AddUnit(&container), 0); // nothing registered: no colours
-    SetHuetabUnitColors([](CUnit& unit, std::vector<HuetabColorItem>& out) {
+    host.colors = [](CUnit& unit, std::vector<HuetabColorItem>& out) {
         for (CUnit* m : unit.members)
             for (uint32_t& c : m->colors)
                 out.push_back({"Color", &c});
-    });
+    };
     EXPECT_EQ(page.AddUnit(&container), 3);
     EXPECT_EQ(page.GetFloatColorCount(), 3);
     page.SetColorTable(panel);
-    sheet.AddPage(page);
     script.ThenSheet([&](PropertySheet& s) {
         Dialog& d = *s.GetPage(0);
         Select(d, CHuetabCommon::kIdItems, 2);
@@ -213,7 +208,7 @@ TEST(ColorComboBox, ListsTheSourceKeepsAnOddColourAndAnswersAfterTheDialogIsGone
     Dialog dialog(t);
     CColorComboBox box;
     const std::vector<uint32_t> palette = {kRed, kGreen};
-    box.SetColorSource(&palette);
+    box.SetColorList(&palette);
     box.SetCurColor(kGreen);
     EXPECT_EQ(box.ListedColors(), palette);
     box.SetCurColor(kOdd);

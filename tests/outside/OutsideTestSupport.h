@@ -1,14 +1,17 @@
 // What the tests of the page libraries share: a stand-in for the editor's
-// part (the libraries know it only by name and reach it through the seams
-// the editor registers), a scratch folder and the offscreen application.
+// part (the libraries know it only by name and reach it through the sheet's
+// host), a host whose answers a test sets, a scratch folder and the
+// offscreen application.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "outside/propsy/SheetHost.h"
 #include "platform/TempFolder.h"
 
 #include "platform/gui/testing/GuiTest.h"
@@ -32,6 +35,49 @@ public:
 };
 
 namespace outside_test {
+
+// A sheet host that answers as the test sets it; what it is not given it
+// answers as the host of a sheet without one.
+struct TestHost : SheetHost {
+    std::function<void(CUnit&, UnitView*, const SheetPlacement&)> placement;
+    std::function<void(CUnit&, UnitView*, const SheetActionPlace&)> actionPlace;
+    std::function<void(CUnit&, std::vector<SheetColorItem>&)> colors;
+    std::string panelFolder;
+    std::function<void(CUnit&, std::vector<CUnit*>&)> vars;
+    std::function<std::string(const CUnit&)> varName;
+    std::function<std::string(const CUnit&)> varAddress;
+    std::function<bool(CUnit&, const std::string&, const std::string&, const std::string&)> setVarAddress;
+
+    void WritePlacement(CUnit& u, UnitView* v, const SheetPlacement& p) override
+    {
+        if (placement)
+            placement(u, v, p);
+    }
+    void WriteActionPlace(CUnit& u, UnitView* v, const SheetActionPlace& p) override
+    {
+        if (actionPlace)
+            actionPlace(u, v, p);
+    }
+    void CollectMemberColors(CUnit& u, std::vector<SheetColorItem>& out) override
+    {
+        if (colors)
+            colors(u, out);
+    }
+    std::string PanelFolder() const override { return panelFolder; }
+    void CollectVarParts(CUnit& u, std::vector<CUnit*>& out) override
+    {
+        if (vars)
+            vars(u, out);
+    }
+    std::string VarName(const CUnit& u) const override { return varName ? varName(u) : std::string(); }
+    std::string VarAddressText(const CUnit& u) const override { return varAddress ? varAddress(u) : std::string(); }
+    bool EditsVarAddresses() const override { return setVarAddress != nullptr; }
+    bool SetVarAddressText(CUnit& u, const std::string& text, const std::string& ini,
+                           const std::string& panel) override
+    {
+        return setVarAddress && setVarAddress(u, text, ini, panel);
+    }
+};
 
 using ScratchFolder = testing_support::TempFolder;
 

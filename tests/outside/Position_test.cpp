@@ -16,28 +16,28 @@ using namespace platform::gui::testing;
 
 namespace {
 
-// The writers the editor would register: the page's members into the part.
+// A host that writes as the editor's would: the page's values into the part.
 class PositionTest : public ::testing::Test {
 protected:
     PositionTest()
     {
-        SetPlacardUnitWriter([this](CUnit& u, UnitView* v, const CPlacardCommon& p) {
+        host.placement = [this](CUnit& u, UnitView* v, const SheetPlacement& p) {
             ++writes;
             writtenView = v;
-            u.x = p.m_nX;
-            u.y = p.m_nY;
-            u.w = p.m_nWidth;
-            u.h = p.m_nHeight;
-            u.locked = p.m_bLocked != 0;
-            u.layoutMode = p.m_bAnchor ? 0 : 1;
-        });
-        SetPlacmoveUnitWriter([this](CUnit& u, UnitView*, const CPlacmoveCommon& p) {
+            u.x = p.x;
+            u.y = p.y;
+            u.w = p.width;
+            u.h = p.height;
+            u.locked = p.locked;
+            u.layoutMode = p.anchor ? 0 : 1;
+        };
+        host.actionPlace = [this](CUnit& u, UnitView*, const SheetActionPlace& p) {
             ++writes;
-            u.x = p.m_nX;
-            u.y = p.m_nY;
-            u.locked = p.m_bLocked != 0;
-            u.shown = p.m_bShow != 0;
-        });
+            u.x = p.x;
+            u.y = p.y;
+            u.locked = p.locked;
+            u.shown = p.shown;
+        };
         part.x = 10, part.y = 20, part.w = 30, part.h = 40;
         sheet.m_pUnit = &part;
         sheet.m_pView = &view;
@@ -45,12 +45,6 @@ protected:
         placard.m_bLocked = part.locked;
         placard.m_bAnchor = part.layoutMode == 0;
     }
-    ~PositionTest() override
-    {
-        SetPlacardUnitWriter({});
-        SetPlacmoveUnitWriter({});
-    }
-
     ModalScript script;
     ScriptedPrompts prompts;
     CUnit part;
@@ -58,7 +52,8 @@ protected:
     int writes = 0;
     UnitView* writtenView = nullptr;
     CPlacardCommon placard{"/dev/Device.ini", "/panel/QD"};
-    CProperty sheet{"Rectangle"};
+    outside_test::TestHost host;
+    CProperty sheet{"Rectangle", host};
 };
 
 TEST_F(PositionTest, PlacardShowsTheMembersAndWritesTheEditsOnApply)

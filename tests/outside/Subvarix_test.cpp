@@ -16,8 +16,8 @@ using namespace platform::gui::testing;
 
 namespace {
 
-// The access the editor would register: the members that have an address
-// are the variables; an address must start with "PSW".
+// A host that answers as the editor's would: the members that have an
+// address are the variables; an address must start with "PSW".
 class SubvarixTest : public ::testing::Test {
 protected:
     SubvarixTest()
@@ -26,39 +26,37 @@ protected:
         a.name = "Read", a.address = "PSW 10";
         b.name = "Write", b.address = "PSW 20";
         container.members = {&a, &plain, &b};
-        SubvarixVarAccess access;
-        access.collect = [](CUnit& c, std::vector<CUnit*>& out) {
+        host.vars = [](CUnit& c, std::vector<CUnit*>& out) {
             for (CUnit* m : c.members)
                 if (!m->address.empty())
                     out.push_back(m);
         };
-        access.name = [](const CUnit& u) { return u.name; };
-        access.address = [](const CUnit& u) { return u.address; };
-        access.setAddress = [this](CUnit& u, const std::string& text, const std::string& ini,
-                                   const std::string& panel) {
+        host.varName = [](const CUnit& u) { return u.name; };
+        host.varAddress = [](const CUnit& u) { return u.address; };
+        host.setVarAddress = [this](CUnit& u, const std::string& text, const std::string& ini,
+                                    const std::string& panel) {
             seenPaths = ini + "|" + panel;
             if (text.rfind("PSW", 0) != 0)
                 return false;
             u.address = text;
             return true;
         };
-        SetSubvarixVarAccess(access);
+        sheet.AddPage(page); // on its sheet first: the host finds the variables
     }
-    ~SubvarixTest() override { SetSubvarixVarAccess({}); }
 
     ModalScript script;
     ScriptedPrompts prompts;
     CUnit a, b, plain, container;
     std::string seenPaths;
     CSubvarixCommon page{"/dev/Device.ini", "/panel/QD"};
-    CProperty sheet{"Group"};
+    outside_test::TestHost host;
+    CProperty sheet{"Group", host};
 };
 
 TEST_F(SubvarixTest, ListsTheVariablesAndWritesTheChangedAddressOnApply)
 {
     EXPECT_EQ(page.AddUnit(&container), 2);
     EXPECT_EQ(page.GetVarCount(), 2);
-    sheet.AddPage(page);
     script.ThenSheet([&](PropertySheet& s) {
         Dialog& d = *s.GetPage(0);
         ListView* list = d.GetListView(CSubvarixCommon::kIdVars);
@@ -81,7 +79,6 @@ TEST_F(SubvarixTest, ListsTheVariablesAndWritesTheChangedAddressOnApply)
 TEST_F(SubvarixTest, ARefusedAddressKeepsThePageAndCancelWritesNothing)
 {
     page.AddUnit(&container);
-    sheet.AddPage(page);
     prompts.Answer(result::Ok);
     script.ThenSheet([&](PropertySheet& s) {
         Dialog& d = *s.GetPage(0);
@@ -100,7 +97,7 @@ TEST_F(SubvarixTest, ARefusedAddressKeepsThePageAndCancelWritesNothing)
 
 TEST_F(SubvarixTest, WithoutARegisteredAccessNoVariableIsFound)
 {
-    SetSubvarixVarAccess({});
+    host.vars = nullptr;
     EXPECT_EQ(page.AddUnit(&container), 0);
     EXPECT_EQ(page.AddUnit(nullptr), 0);
     EXPECT_EQ(page.GetVarCount(), 0);

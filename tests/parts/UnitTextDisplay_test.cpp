@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TextSupport.h"
+#include "platform/DecimalCommaLocale.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
 #include "platform/resources/ResourceModule.h"
@@ -47,7 +48,7 @@ TEST(TextDisplay, NumbersAreFormattedByKindLengthDecimalsAndZeros)
         {0, 9, 2, true, -12345, 0, "-000123.45"},
         {0, 9, 0, false, 12345, 0, "    12345"},
         {0, 5, 0, true, 42, 0, "00042"},
-        {0, 3, 5, false, 42, 0, ". 42"},         // more decimals than length: the point leads
+        {0, 3, 5, false, 42, 0, "0.00042"},      // more decimals than length: zeros fill up to the point
         {0, 3, 2, false, 123456, 0, "1234.56"},  // wider than its length: the digits all stay before the point
         // hexadecimal
         {1, 6, 0, false, 0xBEEF, 0, "  beef"},
@@ -76,6 +77,55 @@ TEST(TextDisplay, NumbersAreFormattedByKindLengthDecimalsAndZeros)
         text.m_dValue = c.real;
         EXPECT_EQ(text.GetDisplayText(), c.shown);
     }
+}
+
+TEST(TextDisplay, APointIsPlacedAsThePanelPlacesIt)
+{
+    // The panel pads the digits with zeros so that one stands before the
+    // point, keeps the sign in front of them, and the width pads the whole
+    // (zeros after the sign, or blanks in front).
+    const NumberCase cases[] = {
+        {0, 0, 2, false, 5, 0, "0.05"},
+        {0, 0, 2, false, -5, 0, "-0.05"},
+        {0, 0, 2, false, 1234, 0, "12.34"},
+        {0, 0, 2, false, 0, 0, "0.00"},
+        {0, 0, 1, false, -12, 0, "-1.2"},
+        {0, 6, 2, false, 5, 0, "   0.05"},
+        {0, 6, 2, false, -5, 0, "  -0.05"},
+        {0, 6, 2, true, 5, 0, "0000.05"},
+        {0, 6, 2, true, -5, 0, "-000.05"},
+        {0, 2, 2, true, -5, 0, "-0.05"},
+        {0, 9, 2, false, INT32_MIN, 0, "-21474836.48"},
+        {3, 0, 2, false, 5, 0, "0.05"},
+        {3, 6, 3, false, 5, 0, "  0.005"},
+        {3, 6, 3, true, 5, 0, "000.005"},
+        {3, 3, 1, true, 0, 0, "00.0"},
+        {1, 0, 2, false, 0xA, 0, "0.0a"},
+        {1, 4, 2, false, 0xA, 0, " 0.0a"},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CUnitText text;
+        text.m_nMode = CUnitText::kModeNumber;
+        text.m_nNumKind = c.kind;
+        text.m_nLength = c.length;
+        text.m_nDecimals = c.decimals;
+        text.m_bLeadingZeros = c.zeros;
+        text.m_nValue = c.value;
+        EXPECT_EQ(text.GetDisplayText(), c.shown);
+    }
+}
+
+TEST(TextDisplay, AFloatKeepsItsFullStopUnderADecimalCommaLocale)
+{
+    USE_DECIMAL_COMMA_LOCALE(locale);
+    CUnitText text;
+    text.m_nMode = CUnitText::kModeNumber;
+    text.m_nNumKind = CUnitText::kKindFloat;
+    text.m_nLength = 6;
+    text.m_nDecimals = 2;
+    text.m_dValue = 2.5;
+    EXPECT_EQ(text.GetDisplayText(), "  2.50");
 }
 
 TEST(TextDisplay, TheLongestLengthsAreShownWhole)

@@ -728,4 +728,22 @@ TEST_F(ProjectObjectTest, WriteProjectFileReplacesTheFileWhole)
     EXPECT_EQ(platform::ReadWholeFile(path), before);
 }
 
+// A part whose class counts one byte more than it writes.
+class MiscountingPart : public TestPart {
+public:
+    std::string GetName() const override { return "Miscounting"; }
+    int GetSaveSize(const SaveScope& scope) const override { return TestPart::GetSaveSize(scope) + 1; }
+};
+
+TEST_F(ProjectObjectTest, APartThatMiscountsItsRecordFailsTheSaveNamingIt)
+{
+    const std::string path = folder.file("out.vqj");
+    ASSERT_TRUE(project.WriteProjectFile(path));
+    project.Roots().screen->m_children.back()->m_pPic->m_units.push_back(std::make_unique<MiscountingPart>());
+    const platform::FileResult result = project.WriteProjectFile(path);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("\"Miscounting\""), std::string::npos) << result.error;
+    EXPECT_EQ(platform::ReadWholeFile(path), before);
+}
+
 } // namespace

@@ -11,15 +11,21 @@ namespace {
 
 using Vec = std::vector<uint8_t>;
 
-// A pixel buffer of 24 or 32 bits (blue, green, red) filled from a function of (x, y).
+// A pixel buffer of 24 or 32 bits (blue, green, red) filled from a function
+// of (x, y); of 1 bit, a set bit where the colour is white.
 struct Picture {
     Picture(int w, int h, const std::function<panel::ColorRef(int, int)>& colour, int bpp = 24)
     {
         const int bytes = bpp / 8;
-        stride = (w * bytes + 3) & ~3;
-        bits.assign(static_cast<size_t>(stride) * static_cast<size_t>(h), 0xAA);
+        stride = bpp == 1 ? ((w + 31) / 32) * 4 : (w * bytes + 3) & ~3;
+        bits.assign(static_cast<size_t>(stride) * static_cast<size_t>(h), bpp == 1 ? 0 : 0xAA);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
+                if (bpp == 1) {
+                    if (colour(x, y) == panel::Rgb(255, 255, 255))
+                        bits[static_cast<size_t>(y * stride + x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
+                    continue;
+                }
                 uint8_t* p = bits.data() + y * stride + x * bytes;
                 const panel::ColorRef c = colour(x, y);
                 p[0] = static_cast<uint8_t>(panel::BlueOf(c));
@@ -177,6 +183,27 @@ TEST(BitmapToPanelData, UnknownLayoutGivesNothingAndBandsNeedAOneBitPanel)
     EXPECT_THROW(BitmapToPanelData(pic.view, 4, 4, PanelFormat(odd)), DownloadError);
 }
 
+TEST(BitmapToPanelData, OneBitSourcesReadThroughTheirTwoColours)
+{
+    Picture pic(10, 3, Stripes, 1);
+    panel::PanelSettings mono = MonoPanel();
+    EXPECT_EQ(BitmapToPanelData(pic.view, 10, 3, PanelFormat(mono)), (Vec{0x92, 0x40, 0xFF, 0xC0, 0x92, 0x40}));
+    panel::PanelSettings deep = MakePanel(16, 8, {kBlack, kWhite, kRed, kBlue}, {0x10, 0x20, 0x30, 0x40});
+    pic.view.oneBitColors[0] = kBlue;
+    pic.view.oneBitColors[1] = kRed;
+    EXPECT_EQ(BitmapToPanelData(pic.view, 4, 2, PanelFormat(deep)),
+              (Vec{0x30, 0x40, 0x40, 0x30, 0x30, 0x30, 0x30, 0x30}));
+}
+
+TEST(BitmapToPanelData, ASourceOfAnotherDepthIsRefused)
+{
+    Picture pic(4, 4, [](int, int) { return kWhite; });
+    pic.view.bitsPerPixel = 8;
+    panel::PanelSettings mono = MonoPanel();
+    EXPECT_THROW(BitmapToPanelData(pic.view, 4, 4, PanelFormat(mono)), DownloadError);
+    EXPECT_THROW(MaskBits(pic.view, kWhite, 4, 4, PanelFormat(mono)), DownloadError);
+}
+
 // ---- Masks -------------------------------------------------------------------------------------
 
 TEST(MaskToPanelData, RowMaskOfTenByThreeWithItsByteCount)
@@ -205,6 +232,17 @@ TEST(MaskBits, AllKeyIsAllOnesButThePadding)
     EXPECT_EQ(MaskBits(pic.view, kRed | 0xFF000000, 10, 2, PanelFormat(settings)), (Vec{0xFF, 0xC0, 0xFF, 0xC0}));
     EXPECT_EQ(MaskBits(pic.view, kRed, 2, 10, PanelFormat(settings, false, kPictureBands)),
               (Vec{0xFF, 0xFF, 0x03, 0x03}));
+}
+
+TEST(MaskBits, OneBitSourcesMatchTheKeyThroughTheirTwoColours)
+{
+    Picture pic(10, 3, Stripes, 1);
+    panel::PanelSettings settings = MonoPanel();
+    EXPECT_EQ(MaskBits(pic.view, kWhite, 10, 3, PanelFormat(settings)), (Vec{0x92, 0x40, 0xFF, 0xC0, 0x92, 0x40}));
+    EXPECT_EQ(MaskBits(pic.view, kBlack, 10, 3, PanelFormat(settings)), (Vec{0x6D, 0x80, 0x00, 0x00, 0x6D, 0x80}));
+    pic.view.oneBitColors[1] = kRed;
+    EXPECT_EQ(MaskBits(pic.view, kRed, 10, 1, PanelFormat(settings)), (Vec{0x92, 0x40}));
+    EXPECT_EQ(MaskBits(pic.view, kWhite, 10, 1, PanelFormat(settings)), (Vec{0x00, 0x00}));
 }
 
 TEST(MaskBits, PixelsOutsideTheBufferNeverMatchTheKey)

@@ -1,14 +1,15 @@
 // What the start-up hands the libraries, seen from the started editor: the
-// classes a project's parts are read with, the position page's writer, the
+// classes a project's parts are read with, the position page of the text sheet, the
 // paths and the PickSave screen a plug-in sheet gets, the device tables the
 // variable parts check their addresses against across loads and closes,
-// the sub-variable and colour pages' accessors and the text measures.
+// what the sub-variable and colour pages find and the text measures.
 #include <QFont>
 #include <QFontMetrics>
 #include <QMainWindow>
 
 #include "ShellFixture.h"
 #include "editor/model/PropertyDispatch.h"
+#include "editor/model/UnitSheetHost.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/UnitServices.h"
 #include "editor/panel/LoadPanelIni.h"
@@ -17,7 +18,9 @@
 #include "editor/statements/UnitActJump.h"
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
+#include "editor/variables/VarAddressText.h"
 #include "editor/variables/VarEnvironment.h"
+#include "editor/variables/VarSheetHost.h"
 #include "outside/huetab/CHuetabCommon.h"
 #include "outside/placard/CPlacardCommon.h"
 #include "outside/propsy/ComInfoDialog.h"
@@ -408,7 +411,7 @@ TEST_F(SeamsTest, ASubVariableAddressIsTakenFromItsTextOnlyWhenItNamesAnObjectIn
          }) {
         auto var = DeviceWordRead();
         const PlcAddress before = var->m_addr;
-        EXPECT_EQ(SetVarAddressFromText(*var, c.text), c.taken) << c.text;
+        EXPECT_EQ(SetVarAddressFromText(*var, c.text, CurrentVarEnvironment()), c.taken) << c.text;
         if (c.taken) {
             EXPECT_EQ(var->m_addr.SegValue, c.fields) << c.text;
             EXPECT_EQ(var->m_addr.IsOut, 1);
@@ -432,7 +435,7 @@ TEST_F(SeamsTest, TheContainerPagesFindTheMembersColoursAndVariableParts)
     innerText->m_linkBack.var = read;
 
     std::vector<HuetabColorItem> colors;
-    CollectMemberColors(box, colors);
+    UnitSheetHost().CollectMemberColors(box, colors);
     std::vector<uint32_t*> bound;
     for (const HuetabColorItem& item : colors) {
         bound.push_back(item.color);

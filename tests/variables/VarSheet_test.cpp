@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "VarFixture.h"
-#include "editor/variables/VarAddressPage.h"
 #include "outside/addrpane/CAddrpaneCommon.h"
 #include "outside/placmove/CPlacmoveCommon.h"
 #include "platform/gui/testing/Drive.h"
@@ -19,12 +18,6 @@ namespace {
 
 class VarSheetTest : public VarTest {
 protected:
-    void SetUp() override
-    {
-        VarTest::SetUp();
-        InstallVarAddressPage();
-    }
-
     // Runs the part's sheet with `step` working its address page, then OK.
     void RunSheet(CUnit& part, std::function<void(C&, PropertySheet&)> step, bool ok = true)
     {

@@ -1,0 +1,103 @@
+#include "editor/variables/VarSheetHost.h"
+
+#include <utility>
+
+#include "editor/variables/UnitVar.h"
+#include "editor/variables/UnitVarWrite.h"
+#include "editor/variables/VarAddressText.h"
+#include "editor/variables/VarEnvironment.h"
+#include "platform/Text.h"
+
+namespace {
+
+template <class Fn>
+void ForEachUnitBelow(CUnit& unit, Fn&& fn)
+{
+    for (UnitList* list : {&unit.m_attachList, &unit.m_memberList})
+        for (auto& child : *list) {
+            fn(*child);
+            ForEachUnitBelow(*child, fn);
+        }
+}
+
+} // namespace
+
+void CollectVarParts(CUnit& container, std::vector<CUnit*>& out)
+{
+    ForEachUnitBelow(container, [&](CUnit& unit) {
+        if (dynamic_cast<CUnitVar*>(&unit))
+            out.push_back(&unit);
+    });
+}
+
+VarSheetHost::VarSheetHost(std::string panelFolder, const VarEnvironment& env)
+    : UnitSheetHost(std::move(panelFolder)), m_env(env)
+{
+}
+
+void VarSheetHost::CollectVarParts(CUnit& container, std::vector<CUnit*>& out)
+{
+    ::CollectVarParts(container, out);
+}
+
+std::string VarSheetHost::VarName(const CUnit& var) const
+{
+    return var.m_strName.empty() ? var.GetName() : platform::GbkToUtf8(var.m_strName);
+}
+
+std::string VarSheetHost::VarAddressText(const CUnit& var) const
+{
+    const auto* v = dynamic_cast<const CUnitVar*>(&var);
+    return v ? platform::GbkToUtf8(v->GetAddressText()) : std::string();
+}
+
+bool VarSheetHost::SetVarAddressText(CUnit& var, const std::string& text, const std::string&, const std::string&)
+{
+    auto* v = dynamic_cast<CUnitVar*>(&var);
+    return v && SetVarAddressFromText(*v, text, m_env);
+}
+
+std::optional<SheetAddress> VarSheetHost::ReadAddress(const CUnitVar& var) const
+{
+    const PlcAddress& a = var.m_addr;
+    SheetAddress out;
+    out.unitType = a.UnitType;
+    out.objectType = a.ObjectType;
+    out.dataType = a.DataType;
+    out.stationNo = a.StationNO;
+    out.virStaNo = a.VirStaNO;
+    out.isOut = a.IsOut;
+    out.regNumber = a.RegNumber;
+    out.comNo = a.ComNO;
+    out.fields = a.SegValue;
+    if (const auto* write = dynamic_cast<const CUnitVarWrite*>(&var))
+        out.value = platform::GbkToUtf8(write->m_strValue);
+    return out;
+}
+
+void VarSheetHost::WriteAddress(CUnitVar& var, const SheetAddress& in)
+{
+    PlcAddress& a = var.m_addr;
+    a.UnitType = in.unitType;
+    a.ObjectType = in.objectType;
+    a.DataType = in.dataType;
+    a.StationNO = in.stationNo;
+    a.VirStaNO = in.virStaNo;
+    a.IsOut = in.isOut;
+    a.RegNumber = in.regNumber;
+    a.ComNO = in.comNo;
+    a.SegValue = in.fields;
+    var.SyncFieldLinks();
+    if (auto* write = dynamic_cast<CUnitVarWrite*>(&var))
+        write->m_strValue = platform::Utf8ToGbk(in.value);
+}
+
+const devopt::DeviceObjectList* VarSheetHost::AddressTable(SheetTable table) const
+{
+    switch (table) {
+    case SheetTable::Panel: return &m_env.PanelObjects();
+    case SheetTable::Main: return &m_env.MainObjects();
+    case SheetTable::Slave: return m_env.HasSlaveDevice() ? &m_env.SlaveObjects() : nullptr;
+    }
+    return nullptr;
+}
