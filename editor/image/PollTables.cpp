@@ -149,11 +149,11 @@ PollTables BuildPollTables(CPic& pic, const DownloadPorts& ports)
 {
     std::vector<CUnit*> units;
     for (auto& part : pic.m_units)
-        part->CollectPollUnits(units);
+        part->CollectPollUnits(units, ports);
     std::vector<PollRead> reads;
     for (const CUnit* unit : units) {
         PollRead read;
-        if (unit->GetPollRead(read))
+        if (unit->GetPollRead(read, ports))
             reads.push_back(read);
     }
     return BuildPollTables(reads, ports);

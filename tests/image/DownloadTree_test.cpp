@@ -8,7 +8,7 @@
 #include "editor/image/DownloadTree.h"
 #include "editor/image/GlyphSet.h"
 #include "editor/image/ProjectSource.h"
-#include "editor/parts/TextFontTable.h"
+#include "editor/model/DownloadBuild.h"
 #include "editor/parts/UnitText.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     {
         DownloadImageRequest request;
         request.capacity = capacity;
-        return AssembleDownloadImage(project, env, request, &info);
+        return AssembleDownloadImage(build, project, env, request, &info);
     }
 
     // The screen or window payload bytes of entry j of a keyed node.
@@ -37,6 +37,7 @@ protected:
     ProjectData project = MakeTreeProject();
     ProjectFileEnv env;
     DownloadTreeInfo info;
+    DownloadBuild build; // what the builds of a test work on, to look into afterwards
 };
 
 // A new project holds only the public screen 0, without parts. Its image:
@@ -143,7 +144,7 @@ TEST_F(DownloadTreeTest, ScreensWindowsAndFontsInOrderWithSizesOfTheBytesWritten
     EXPECT_EQ(end, root.offset[3]);
     EXPECT_EQ(root.offset[3], root.offset[4]);
     // Nothing is left behind: font table and picture pool are empty again.
-    EXPECT_EQ(g_TextFontTable.GetCount(), 0);
+    EXPECT_EQ(build.fonts.GetCount(), 0);
 }
 
 TEST_F(DownloadTreeTest, OptionalSystemScreensGoOnlyWhenSomethingJumpsToThem)
