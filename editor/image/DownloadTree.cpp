@@ -193,7 +193,7 @@ struct MergedScreens {
 MergedScreens FindMergedScreens(const ProjectRoots& roots)
 {
     MergedScreens merged;
-    merged.target = FindPic(PicsOf(roots.sysScreen), kMergedSystemScreenId);
+    merged.target = FindPic(PicsOf(roots.sysScreen), kAlarmPartsScreenId);
     merged.sources = {roots.alarmScreen ? roots.alarmScreen->m_pPic.get() : nullptr,
                       roots.printScreen ? roots.printScreen->m_pPic.get() : nullptr, roots.PickSaveScreen()};
     return merged;
