@@ -22,14 +22,11 @@ inline constexpr int kTypePicturePart = 9703;
 inline constexpr int kTypeRefusedPart = 9704;
 
 // Code 0x41, mode 0, the base record, then the u16 pool index of a 2 x 1
-// picture whose two pixels have the colour its option gives.
-class PicturePart : public CUnit {
+// picture whose two pixels have the grey its option gives; it calls no window.
+class PicturePart : public TreePart {
 public:
-    PicturePart() : CUnit(kTypePicturePart) {}
-    int GetPortCount() const override { return kBasePortCount; }
-    void GetPortInfo(std::vector<PortInfo>& out) const override { AppendBasePortInfo(out); }
-    std::string GetName() const override { return "PicturePart"; }
-    void Draw(platform::gui::Canvas&, int) override {}
+    PicturePart() : TreePart(kTypePicturePart) {}
+    void CollectCalledWindows(std::vector<uint16_t>& ids) override { CUnit::CollectCalledWindows(ids); }
     int GetDownloadSize(DownloadContext& ctx) override { return CUnit::GetDownloadSize(ctx) + 2; }
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
     {
@@ -44,18 +41,12 @@ public:
 };
 
 // A part whose record the build refuses once it has begun writing it.
-class RefusedPart : public CUnit {
+class RefusedPart : public TreePart {
 public:
-    RefusedPart() : CUnit(kTypeRefusedPart) {}
-    int GetPortCount() const override { return kBasePortCount; }
-    void GetPortInfo(std::vector<PortInfo>& out) const override { AppendBasePortInfo(out); }
-    std::string GetName() const override { return "RefusedPart"; }
-    void Draw(platform::gui::Canvas&, int) override {}
+    RefusedPart() : TreePart(kTypeRefusedPart) {}
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
     {
-        out.u8(kTreePartCode);
-        out.u8(0);
-        CUnit::WriteDownload(out, ctx);
+        TreePart::WriteDownload(out, ctx);
         throw DownloadError("This part cannot be written.");
     }
 };
@@ -116,7 +107,7 @@ protected:
         ProjectData a = MakeTreeProject();
         a.settings.plcDeviceIni = std::string(VELT_BIN_DIR) + "/Device/ModbusRTU/ModbusRTU.ini";
         AddScreen(*a.roots.screen, 1, Parts(MakeNumber(16, MakeDeviceRead()), MakePicture(0x10)));
-        AddScreen(*a.roots.sysScreen, kMergedSystemScreenId, Parts(MakeTreePart()));
+        AddScreen(*a.roots.sysScreen, kAlarmPartsScreenId, Parts(MakeTreePart()));
         a.roots.alarmScreen->m_pPic->m_units.push_back(MakePicture(0x20));
         a.roots.alarmScreen->m_pPic->m_units.push_back(MakeTreePart());
         a.roots.PickSaveScreen()->m_units.push_back(MakeTreePart());
