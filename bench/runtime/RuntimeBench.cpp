@@ -10,113 +10,73 @@ namespace {
 
 constexpr int kPsbBits = 8192;
 constexpr int kPswWords = 4096;
-// Indices wrap inside the area, so that every access is a hit.
-constexpr int kBitMask = kPsbBits - 1;
-constexpr int kWordMask = kPswWords / 2 - 1;
 
-// An area the compiler cannot see through.
-CRegister& Area(int width, int count)
+// An area the compiler cannot see through: PSB for width 1, else PSW.
+CRegister& Area(int width)
 {
     auto* area = new CRegister(width);
-    area->Create(count);
+    area->Create(width == 1 ? kPsbBits : kPswWords);
     benchmark::DoNotOptimize(area);
     return *area;
 }
 
-void BM_RegisterGetBit(benchmark::State& state)
+// Indices step through the area and wrap inside it, so that every access is
+// a hit: bit numbers on PSB, word numbers (dwords within reach) on PSW.
+int IndexMask(int width)
 {
-    CRegister& psb = Area(1, kPsbBits);
-    int i = 0, sum = 0;
+    return width == 1 ? kPsbBits - 1 : kPswWords / 2 - 1;
+}
+
+// One getter of the area of width state.range(0).
+template <auto Get> void BM_RegisterGet(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    CRegister& area = Area(width);
+    const int mask = IndexMask(width);
+    int i = 0;
+    int64_t sum = 0;
     for (auto _ : state) {
-        sum += psb.GetBit(i);
-        i = (i + 7) & kBitMask;
+        sum += (area.*Get)(i);
+        i = (i + 7) & mask;
     }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations());
-    delete &psb;
+    delete &area;
 }
-BENCHMARK(BM_RegisterGetBit);
+BENCHMARK_TEMPLATE(BM_RegisterGet, &CRegister::GetBit)->Name("BM_RegisterGetBit")->Arg(1);
+BENCHMARK_TEMPLATE(BM_RegisterGet, &CRegister::GetWord)->Name("BM_RegisterGetWord")->Arg(16);
+BENCHMARK_TEMPLATE(BM_RegisterGet, &CRegister::GetDWord)->Name("BM_RegisterGetDWord")->Arg(16);
 
-void BM_RegisterSetBit(benchmark::State& state)
+// One setter of the area of width state.range(0).
+template <class T, BOOL (CRegister::*Set)(int, T)> void BM_RegisterSet(benchmark::State& state)
 {
-    CRegister& psb = Area(1, kPsbBits);
+    const int width = static_cast<int>(state.range(0));
+    CRegister& area = Area(width);
+    const int mask = IndexMask(width);
     int i = 0;
     for (auto _ : state) {
-        psb.SetBit(i, i & 1);
-        i = (i + 7) & kBitMask;
+        (area.*Set)(i, static_cast<T>(i));
+        i = (i + 7) & mask;
     }
     state.SetItemsProcessed(state.iterations());
-    delete &psb;
+    delete &area;
 }
-BENCHMARK(BM_RegisterSetBit);
-
-void BM_RegisterGetWord(benchmark::State& state)
-{
-    CRegister& psw = Area(16, kPswWords);
-    int i = 0;
-    unsigned sum = 0;
-    for (auto _ : state) {
-        sum += psw.GetWord(i);
-        i = (i + 3) & kWordMask;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
-    delete &psw;
-}
-BENCHMARK(BM_RegisterGetWord);
-
-void BM_RegisterSetWord(benchmark::State& state)
-{
-    CRegister& psw = Area(16, kPswWords);
-    int i = 0;
-    for (auto _ : state) {
-        psw.SetWord(i, static_cast<WORD>(i));
-        i = (i + 3) & kWordMask;
-    }
-    state.SetItemsProcessed(state.iterations());
-    delete &psw;
-}
-BENCHMARK(BM_RegisterSetWord);
-
-void BM_RegisterGetDWord(benchmark::State& state)
-{
-    CRegister& psw = Area(16, kPswWords);
-    int i = 0;
-    DWORD sum = 0;
-    for (auto _ : state) {
-        sum += psw.GetDWord(i);
-        i = (i + 3) & kWordMask;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
-    delete &psw;
-}
-BENCHMARK(BM_RegisterGetDWord);
-
-void BM_RegisterSetDWord(benchmark::State& state)
-{
-    CRegister& psw = Area(16, kPswWords);
-    int i = 0;
-    for (auto _ : state) {
-        psw.SetDWord(i, static_cast<DWORD>(i));
-        i = (i + 3) & kWordMask;
-    }
-    state.SetItemsProcessed(state.iterations());
-    delete &psw;
-}
-BENCHMARK(BM_RegisterSetDWord);
+BENCHMARK_TEMPLATE(BM_RegisterSet, int, &CRegister::SetBit)->Name("BM_RegisterSetBit")->Arg(1);
+BENCHMARK_TEMPLATE(BM_RegisterSet, WORD, &CRegister::SetWord)->Name("BM_RegisterSetWord")->Arg(16);
+BENCHMARK_TEMPLATE(BM_RegisterSet, DWORD, &CRegister::SetDWord)->Name("BM_RegisterSetDWord")->Arg(16);
 
 // The macros of user code: a word through the int subscript, a dword through
 // the double one, a bit through the one-shot bit object (one allocation each).
 void BM_RegisterUserMacros(benchmark::State& state)
 {
-    CRegister& psw = Area(16, kPswWords);
+    CRegister& psw = Area(16);
+    const int mask = IndexMask(16);
     int i = 0;
     for (auto _ : state) {
         psw[i + 1] = psw[i];
         psw[i / 2.0] += 1;
         psw(i * 16 + 3) = 1;
-        i = (i + 3) & kWordMask;
+        i = (i + 3) & mask;
     }
     state.SetItemsProcessed(state.iterations() * 3);
     delete &psw;
