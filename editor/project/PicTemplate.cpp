@@ -57,7 +57,7 @@ bool CPic::SaveTemplate(const std::string& folder, const std::string& prefix, ui
     return static_cast<bool>(platform::WriteFileAtomic(path, out.data()));
 }
 
-bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix)
+bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix, const ProjectContext* project)
 {
     const auto path = platform::FindCaseInsensitive(TemplatePath(folder, prefix));
     if (!path)
@@ -74,7 +74,7 @@ bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix)
     loaded.m_byFrame = m_byFrame;
     try {
         platform::ByteReader in(data->data() + kScreenTemplateHeadSize, data->size() - kScreenTemplateHeadSize);
-        loaded.Load(in, version);
+        loaded.Load(in, version, project);
     } catch (const platform::TruncatedInput&) {
         return false;
     } catch (const RecordError&) {

@@ -2,6 +2,7 @@
 // defaults of read and write parts.
 #include <cstring>
 
+#include "editor/model/ProjectContext.h"
 #include "editor/model/UnitServices.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/project/Pic.h"
@@ -10,24 +11,15 @@
 #include "editor/shell/MainFrame.h"
 #include "editor/shell/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
+#include "editor/variables/UnitVar.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/gui/Prompt.h"
 
-namespace {
-
-CDisplayApp::VariablePartReset& VariableReset()
+const panel::PanelSettings& CDisplayApp::Panel() const
 {
-    static CDisplayApp::VariablePartReset reset;
-    return reset;
+    return m_mainFrame ? m_mainFrame->Project().Context().panel : ProjectContext::None().panel;
 }
-
-const panel::PanelSettings& Panel()
-{
-    return panel::CurrentPanelSettings();
-}
-
-} // namespace
 
 // ---- Colours -------------------------------------------------------------------
 
@@ -115,7 +107,8 @@ std::unique_ptr<CUnit> CDisplayApp::LoadTemplateFile(const std::string& path)
         return nullptr;
     }
     size_t position = kTemplateFileMagicSize;
-    std::unique_ptr<CUnit> unit = ::BytesToUnit(*bytes, position);
+    const ProjectContext* project = m_mainFrame ? &m_mainFrame->Project().Context() : nullptr;
+    std::unique_ptr<CUnit> unit = ::BytesToUnit(*bytes, position, project);
     if (!unit) {
         // A damaged record is as unusable as a wrong magic.
         platform::gui::MessageBoxById(kStrUnformatFile);
@@ -197,9 +190,20 @@ bool CDisplayApp::FindDeviceObjectDefaults(const devopt::DeviceObjectList* objec
     return false;
 }
 
-void CDisplayApp::SetVariablePartReset(VariablePartReset reset)
+void CDisplayApp::FitVarToProjectDevices(CUnit& part)
 {
-    VariableReset() = std::move(reset);
+    auto* var = dynamic_cast<CUnitVar*>(&part);
+    if (!var || var->m_addr.IsOut != 1)
+        return;
+    PlcAddress& a = var->m_addr;
+    a.StationNO = var->Project().devices.DefaultStationNo();
+    uint8_t station = 0;
+    const devopt::DeviceObjectList* main = GetMainDeviceObjects();
+    if (!main || main->empty() || !FindDeviceObjectDefaults(main, a.ObjectType, &station, &a.DataType, &a.SegValue)) {
+        a.IsOut = 0;
+        FindDeviceObjectDefaults(GetPanelObjects(), a.ObjectType, &station, &a.DataType, &a.SegValue);
+    }
+    var->SyncFieldLinks();
 }
 
 bool CDisplayApp::ResetPartExFields(CUnit* part)
@@ -210,8 +214,8 @@ bool CDisplayApp::ResetPartExFields(CUnit* part)
         for (const auto& child : *list)
             ResetPartExFields(child.get());
     const int type = part->GetType();
-    if ((type == kTypeVarRead || type == kTypeVarWrite) && VariableReset())
-        VariableReset()(*part, *this);
+    if (type == kTypeVarRead || type == kTypeVarWrite)
+        FitVarToProjectDevices(*part);
     return true;
 }
 
