@@ -430,7 +430,8 @@ std::vector<std::string> CheckResources(const ResourceSet& set, const std::map<i
     return faults;
 }
 
-ResourceSet CompileLanguage(const std::string& languageDir, const std::string& sharedDir)
+ResourceSet CompileLanguage(const std::string& languageDir, const std::string& sharedDir,
+                            std::vector<std::string>* warnings)
 {
     ResourceSet set;
     ReadStrings(ReadFrom(languageDir, "strings.txt"), set);
@@ -450,6 +451,11 @@ ResourceSet CompileLanguage(const std::string& languageDir, const std::string& s
         if (set.bitmaps.count(id))
             throw SourceError("toolbar " + std::to_string(id) + ": a bitmap of the same id is drawn by hand");
         set.bitmaps[id] = ButtonStrip(pictures, toolbar);
+        if (!warnings)
+            continue;
+        for (int command : CommandsWithoutPicture(pictures, toolbar))
+            warnings->push_back("toolbar " + std::to_string(id) + ": command " + std::to_string(command) +
+                                " has no button picture; its label is drawn instead");
     }
 
     std::vector<std::string> faults = CheckResources(set, formats);

@@ -21,8 +21,11 @@ namespace language {
 std::vector<std::string> FormatSpecifiers(const std::string& text, const std::string& where);
 
 // The whole language; throws SourceError naming the file and line of the
-// first fault, or listing every failed check.
-platform::res::ResourceSet CompileLanguage(const std::string& languageDir, const std::string& sharedDir);
+// first fault, or listing every failed check. What builds but should be
+// seen to (a toolbar command drawn from its label for want of a picture)
+// goes to `warnings`, one a line, when given.
+platform::res::ResourceSet CompileLanguage(const std::string& languageDir, const std::string& sharedDir,
+                                           std::vector<std::string>* warnings = nullptr);
 
 // The pieces, for the tool's own tests. Each adds to `set` and fails on a
 // duplicate id or a malformed statement.

@@ -118,7 +118,8 @@ Bitmap DrawLabel(const std::string& label, int width, int height)
 PictureSource ReadPictures(const std::vector<SourceLine>& lines)
 {
     PictureSource source;
-    std::map<char, uint32_t> palette{{'.', kTransparent}};
+    std::map<char, uint32_t>& palette = source.palette;
+    palette['.'] = kTransparent;
     auto unique = [](auto& map, int id, const SourceLine& line, const char* what) {
         if (map.count(id))
             line.Fail(std::string("duplicate ") + what + " " + std::to_string(id));
@@ -232,6 +233,15 @@ Bitmap ButtonStrip(const PictureSource& source, const platform::res::Toolbar& to
         ++slot;
     }
     return strip;
+}
+
+std::vector<int> CommandsWithoutPicture(const PictureSource& source, const platform::res::Toolbar& toolbar)
+{
+    std::vector<int> missing;
+    for (int b : toolbar.buttons)
+        if (b != 0 && !source.buttons.count(b))
+            missing.push_back(b);
+    return missing;
 }
 
 } // namespace language

@@ -13,6 +13,7 @@
 namespace language {
 
 struct PictureSource {
+    std::map<char, uint32_t> palette;             // by letter, '.' the clear colour 0
     std::map<int, platform::res::Bitmap> buttons; // by command id
     std::map<int, std::string> labels;            // by command id, drawn when no button picture
     std::map<int, platform::res::Bitmap> bitmaps;
@@ -35,6 +36,9 @@ platform::res::Bitmap ButtonPicture(const PictureSource& source, int command, in
                                     const std::string& where);
 // The strip of a toolbar: the pictures of its buttons side by side, separators left out.
 platform::res::Bitmap ButtonStrip(const PictureSource& source, const platform::res::Toolbar& toolbar);
+// The commands of `toolbar` that have no drawn picture (their label is drawn
+// instead), in the toolbar's order.
+std::vector<int> CommandsWithoutPicture(const PictureSource& source, const platform::res::Toolbar& toolbar);
 // A label drawn in a frame, in the tool's small capital letters.
 platform::res::Bitmap DrawLabel(const std::string& label, int width, int height);
 

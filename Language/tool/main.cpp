@@ -39,7 +39,10 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        platform::res::ResourceSet set = language::CompileLanguage(argv[1], argv[2]);
+        std::vector<std::string> warnings;
+        platform::res::ResourceSet set = language::CompileLanguage(argv[1], argv[2], &warnings);
+        for (const std::string& w : warnings)
+            std::fprintf(stderr, "%s: warning: %s\n", argv[1], w.c_str());
         std::vector<uint8_t> data = platform::res::PackResources(set);
         platform::FileResult written = platform::WriteFileAtomic(argv[3], LibrarySource(data, argv[1]));
         if (!written) {

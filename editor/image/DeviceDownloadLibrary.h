@@ -1,6 +1,6 @@
 // The request library ("DownLoad") of one port's device, loaded for the run
 // of a download build, and the scope that offers the two ports' libraries to
-// the parts (g_DownloadPorts).
+// the parts through the build's ports.
 #pragma once
 
 #include <memory>
@@ -48,14 +48,14 @@ private:
     void* m_context;
 };
 
-// For its lifetime, g_DownloadPorts (or the given ports) offer the libraries
+// For its lifetime, the given ports offer the libraries
 // of port 0 (download port, second device) and port 1 (PLC port, main
 // device); a null library leaves its port without one. At the end both
 // ports have none again. The libraries must outlive the scope.
 class DownloadPortsScope {
 public:
     DownloadPortsScope(const DeviceDownloadLibrary* port0, const DeviceDownloadLibrary* port1,
-                       DownloadPorts& ports = g_DownloadPorts);
+                       DownloadPorts& ports);
     ~DownloadPortsScope();
     DownloadPortsScope(const DownloadPortsScope&) = delete;
     DownloadPortsScope& operator=(const DownloadPortsScope&) = delete;

@@ -1,18 +1,22 @@
 #include "editor/image/DownloadBuildScope.h"
 
+#include "editor/model/DownloadBuild.h"
 #include "outside/function/FunctionLibrary.h"
 
-DownloadBuildScope::DownloadBuildScope(bool runData, BuildState& state, CImageManager& images) : m_state(state)
+DownloadBuildScope::DownloadBuildScope(bool runData, DownloadBuild& build) : m_build(build)
 {
-    m_state.bDownloadBuild = true;
-    m_state.bRunDataBuild = runData;
-    m_state.bChineseLanguage = false;
-    images.Clear();
+    m_build.flags.bDownloadBuild = true;
+    m_build.flags.bRunDataBuild = runData;
+    m_build.flags.bChineseLanguage = false;
+    m_build.images.Clear();
+    m_build.fonts.Clear();
 }
 
 DownloadBuildScope::~DownloadBuildScope()
 {
-    m_state.bDownloadBuild = false;
+    m_build.flags.bDownloadBuild = false;
+    m_build.images.Clear();
+    m_build.fonts.Clear();
 }
 
 std::string DownloadLanguageFolder()

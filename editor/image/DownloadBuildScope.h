@@ -1,25 +1,24 @@
-// The build flags for the run of one download-tree build.
+// The build flags and tables of a build for the run of one download-tree build.
 #pragma once
 
 #include <string>
 
-#include "editor/image/ImageManager.h"
-#include "editor/model/BuildState.h"
+struct DownloadBuild;
 
 // At the start: sets the download-build flag, sets the run-data flag for an
 // image of the PC runtime and clears it for a panel, clears the language
-// flag and empties the picture pool. At the end: clears the download-build
-// flag; the language flag and the run-data flag stay for the builder to read.
+// flag and empties the picture pool and the font table. At the end: clears
+// the download-build flag and empties the pool and the font table again; the
+// language flag and the run-data flag stay for the builder to read.
 class DownloadBuildScope {
 public:
-    explicit DownloadBuildScope(bool runData, BuildState& state = g_BuildState,
-                                CImageManager& images = g_ImageManager);
+    DownloadBuildScope(bool runData, DownloadBuild& build);
     ~DownloadBuildScope();
     DownloadBuildScope(const DownloadBuildScope&) = delete;
     DownloadBuildScope& operator=(const DownloadBuildScope&) = delete;
 
 private:
-    BuildState& m_state;
+    DownloadBuild& m_build;
 };
 
 // The language folder name the function library in the program folder

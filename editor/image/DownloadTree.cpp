@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <span>
 
 #include "editor/image/DeviceDownloadLibrary.h"
 #include "editor/image/DeviceRulesLibrary.h"
@@ -10,12 +11,10 @@
 #include "editor/image/DownloadBuildScope.h"
 #include "editor/image/DownloadImage.h"
 #include "editor/image/GlyphSet.h"
-#include "editor/image/ImageManager.h"
 #include "editor/image/PicDownload.h"
 #include "editor/image/ProjectSource.h"
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
-#include "editor/model/DownloadPorts.h"
-#include "editor/parts/TextFontTable.h"
 #include "editor/project/ProjectFile.h"
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
@@ -52,56 +51,6 @@ template <class P> void SortById(std::vector<P>& pics)
     std::stable_sort(pics.begin(), pics.end(), [](const auto& a, const auto& b) { return a->m_nId < b->m_nId; });
 }
 
-// For the run of a build, the system screen 0xFFFF also holds the parts of
-// the alarm, print and PickSave screens; they go back where they came from
-// at the end, also when the build fails.
-class MergedSystemScreen {
-public:
-    MergedSystemScreen(CPic* target, const std::vector<CPic*>& sources) : m_target(target)
-    {
-        if (!m_target)
-            return;
-        for (CPic* source : sources) {
-            if (!source || source == m_target)
-                continue;
-            m_moved.push_back({source, source->m_units.size()});
-            m_target->m_units.splice(m_target->m_units.end(), source->m_units);
-        }
-    }
-    ~MergedSystemScreen()
-    {
-        for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it) {
-            auto from = m_target->m_units.end();
-            std::advance(from, -static_cast<std::ptrdiff_t>(it->count));
-            it->source->m_units.splice(it->source->m_units.begin(), m_target->m_units, from,
-                                       m_target->m_units.end());
-        }
-    }
-    MergedSystemScreen(const MergedSystemScreen&) = delete;
-    MergedSystemScreen& operator=(const MergedSystemScreen&) = delete;
-
-private:
-    struct Moved {
-        CPic* source;
-        size_t count;
-    };
-    CPic* m_target;
-    std::vector<Moved> m_moved;
-};
-
-// Empties the font table and the picture pool when the build ends.
-class BuildTables {
-public:
-    BuildTables() { g_TextFontTable.Clear(); }
-    ~BuildTables()
-    {
-        g_TextFontTable.Clear();
-        g_ImageManager.Clear();
-    }
-    BuildTables(const BuildTables&) = delete;
-    BuildTables& operator=(const BuildTables&) = delete;
-};
-
 struct DeviceLibraries {
     std::unique_ptr<DeviceDownloadLibrary> download;
     std::unique_ptr<DeviceRulesLibrary> rules;
@@ -126,6 +75,13 @@ DeviceLibraries LoadDevice(const std::string& deviceIni, int mode, const std::st
     return libs;
 }
 
+// The keys below make the root entries the runtime reads.
+static_assert(kScreenEntrySize == 2 + kDownKeyOffsetSize);
+static_assert(kWindowEntrySize == 2 + 2 + 2 + 1 + kDownKeyOffsetSize);
+static_assert(kFontEntrySize == kFontKeySize + kDownKeyOffsetSize);
+static_assert(kImageEntrySize == kDownKeyOffsetSize);
+static_assert(kRuleEntrySize == 2 + kDownKeyOffsetSize);
+
 std::vector<uint8_t> Key16(int value)
 {
     return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
@@ -134,7 +90,7 @@ std::vector<uint8_t> Key16(int value)
 std::unique_ptr<CDownNode> PicPayload(CPic& copy, DownloadContext& ctx)
 {
     platform::ByteWriter out;
-    BuildPicDownloadImage(copy, out, ctx, g_DownloadPorts);
+    BuildPicDownloadImage(copy, out, ctx);
     return CDownNode::MakeTable(out.take());
 }
 
@@ -227,14 +183,34 @@ struct DownloadCopies {
     std::vector<std::unique_ptr<CPic>> windows; // the called windows, by ascending id
 };
 
-// Every screen's download copy, then the copy of every window something
-// calls (a called window's own calls included); an id no window has is skipped.
-DownloadCopies MakeDownloadCopies(const DownloadPics& pics, bool merge)
+// The screens whose parts the copy of the system screen 0xFFFF carries
+// behind its own: the alarm, print and PickSave screens.
+struct MergedScreens {
+    const CPic* target = nullptr; // the system screen 0xFFFF; none: nothing is merged
+    std::vector<const CPic*> sources;
+};
+
+MergedScreens FindMergedScreens(const ProjectRoots& roots)
+{
+    MergedScreens merged;
+    merged.target = FindPic(PicsOf(roots.sysScreen), kAlarmPartsScreenId);
+    merged.sources = {roots.alarmScreen ? roots.alarmScreen->m_pPic.get() : nullptr,
+                      roots.printScreen ? roots.printScreen->m_pPic.get() : nullptr, roots.PickSaveScreen()};
+    return merged;
+}
+
+// Every screen's download copy (that of 0xFFFF with the merged parts), then
+// the copy of every window something calls (a called window's own calls
+// included); an id no window has is skipped. The project is only read.
+DownloadCopies MakeDownloadCopies(const DownloadPics& pics, const MergedScreens& merged, bool merge)
 {
     DownloadCopies copies;
     std::vector<uint16_t> called;
-    for (CPic* pic : pics.screens)
-        copies.screens.push_back(MakeDownloadCopy(*pic, called, merge));
+    for (CPic* pic : pics.screens) {
+        const bool target = merged.target && pic == merged.target;
+        copies.screens.push_back(MakeDownloadCopy(
+            *pic, called, merge, target ? std::span<const CPic* const>(merged.sources) : std::span<const CPic* const>()));
+    }
     std::vector<uint16_t> copiedIds;
     for (size_t i = 0; i < called.size(); ++i) {
         const uint16_t id = called[i];
@@ -272,21 +248,21 @@ void AddPicNodes(CDownNode& root, DownloadCopies& copies, DownloadContext& ctx, 
 }
 
 // Fonts node: the glyph set of every record of the font table, in table order.
-void AddFontsNode(CDownNode& root, const ProjectSettings& settings, const PanelFormat& format)
+void AddFontsNode(CDownNode& root, const TextFontTable& fonts, const ProjectSettings& settings,
+                  const PanelFormat& format)
 {
     CDownNode* fontsNode = root.AddChild(CDownNode::MakeKeyed());
-    for (const TextFontRecord& record : g_TextFontTable.Records())
-        AddGlyphSetEntry(*fontsNode,
-                         RenderGlyphSet(record, settings.systemFont, g_TextFontTable.bCharacterFont, format));
+    for (const TextFontRecord& record : fonts.Records())
+        AddGlyphSetEntry(*fontsNode, RenderGlyphSet(record, settings.systemFont, fonts.bCharacterFont, format));
 }
 
 // Images node: the pooled pictures in index order, keys of no bytes; the pool is emptied.
-void AddImagesNode(CDownNode& root, const PanelFormat& format)
+void AddImagesNode(CDownNode& root, CImageManager& images, const PanelFormat& format)
 {
     CDownNode* imagesNode = root.AddChild(CDownNode::MakeKeyed());
-    for (int i = 0; i < g_ImageManager.GetCount(); ++i)
-        imagesNode->AddEntry({}, CDownNode::MakeTable(g_ImageManager.GetAt(i)->Serialize(format)));
-    g_ImageManager.Clear();
+    for (int i = 0; i < images.GetCount(); ++i)
+        imagesNode->AddEntry({}, CDownNode::MakeTable(images.GetAt(i)->Serialize(format)));
+    images.Clear();
 }
 
 // Rules node: the download port's block from the rule text or its rules
@@ -307,6 +283,13 @@ void AddRulesNode(CDownNode& root, const ProjectSettings& settings, DeviceLibrar
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
                                              DownloadTreeInfo* infoOut)
 {
+    DownloadBuild build;
+    return BuildDownloadTree(build, project, mode, env, infoOut);
+}
+
+std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& project, int mode,
+                                             const ProjectFileEnv& env, DownloadTreeInfo* infoOut)
+{
     const auto start = std::chrono::steady_clock::now();
     DownloadTreeInfo info;
     const bool runData = (mode & kTreeRunData) != 0;
@@ -320,30 +303,25 @@ std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, con
                                                platform::ResolveCaseInsensitive(hmiIni));
     CheckPanelFormat(format);
 
-    DownloadBuildScope scope(runData);
-    BuildTables tables;
+    DownloadBuildScope scope(runData, build);
     auto root = CDownNode::MakeTable();
     info.pfwWords = settings.registerSizes.pfwWords;
     info.pswWords = settings.registerSizes.pswVisible + settings.registerSizes.pswHidden;
 
     const DownloadPics pics = CollectDownloadPics(roots);
-    MergedSystemScreen mergedScope(FindPic(PicsOf(roots.sysScreen), kMergedSystemScreenId),
-                                   {roots.alarmScreen ? roots.alarmScreen->m_pPic.get() : nullptr,
-                                    roots.printScreen ? roots.printScreen->m_pPic.get() : nullptr,
-                                    roots.PickSaveScreen()});
-    DownloadCopies copies = MakeDownloadCopies(pics, settings.mergeTemplateGroups != 0);
+    DownloadCopies copies = MakeDownloadCopies(pics, FindMergedScreens(roots), settings.mergeTemplateGroups != 0);
 
     // The devices' libraries: the PLC port's, then the download port's.
     DeviceLibraries plc = LoadDevice(settings.plcDeviceIni, mode, programDir, info);
     DeviceLibraries download = LoadDevice(settings.downloadDeviceIni, mode, programDir, info);
-    DownloadPortsScope ports(download.download.get(), plc.download.get());
+    DownloadPortsScope ports(download.download.get(), plc.download.get(), build.ports);
 
-    DownloadContext ctx(format, g_BuildState);
-    ctx.images = &g_ImageManager;
+    DownloadContext ctx(format, build);
+    ctx.images = &build.images;
     ctx.languageFolder = env.languageFolder.empty() ? DownloadLanguageFolder() : env.languageFolder;
     AddPicNodes(*root, copies, ctx, info);
-    AddFontsNode(*root, settings, format);
-    AddImagesNode(*root, format);
+    AddFontsNode(*root, build.fonts, settings, format);
+    AddImagesNode(*root, build.images, format);
     AddRulesNode(*root, settings, download, plc);
 
     info.elapsedMs =
@@ -356,13 +334,20 @@ std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, con
 std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* infoOut)
 {
+    DownloadBuild build;
+    return AssembleDownloadImage(build, project, env, request, infoOut);
+}
+
+std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& project, const ProjectFileEnv& env,
+                                           const DownloadImageRequest& request, DownloadTreeInfo* infoOut)
+{
     DownloadTreeInfo info;
     DownloadImageHeader header;
     header.runData = request.capacity == kRunDataCapacity;
     int mode = request.loadDeviceLibraries ? kTreeLoadDownloadLibraries : 0;
     if (header.runData)
         mode |= kTreeRunData;
-    std::unique_ptr<CDownNode> root = BuildDownloadTree(project, mode, env, &info);
+    std::unique_ptr<CDownNode> root = BuildDownloadTree(build, project, mode, env, &info);
     root->ComputeSize();
 
     const ProjectSettings& settings = project.settings;

@@ -14,6 +14,7 @@
 
 class CDownNode;
 class CPic;
+struct DownloadBuild;
 struct ProjectData;
 struct ProjectFileEnv;
 
@@ -25,7 +26,7 @@ inline constexpr int kTreeRunData = 2;               // the image of the PC runt
 inline constexpr uint32_t kOptionalSystemScreens[] = {60004, 60005, 60006};
 inline constexpr int kOptionalSystemWindows[] = {60011, 60012, 60013};
 // The system screen that carries the parts of the alarm, print and PickSave screens.
-inline constexpr int kMergedSystemScreenId = 0xFFFF;
+inline constexpr int kAlarmPartsScreenId = 0xFFFF;
 
 // What the build leaves beside the tree.
 struct DownloadTreeInfo {
@@ -37,13 +38,18 @@ struct DownloadTreeInfo {
     long long elapsedMs = 0;
 };
 
-// Builds the download tree of `project` (whose system screen 0xFFFF has the
-// alarm, print and PickSave parts only while the tree is built). Libraries
-// and files are found in env's program folder (the running program's when
-// empty). A part that cannot be written refuses the build (DownloadError);
-// the project is left as it was.
+// Builds the download tree of `project` from download copies of its screens
+// and windows; the copy of the system screen 0xFFFF carries the alarm, print
+// and PickSave parts behind its own. Libraries and files are found in env's
+// program folder (the running program's when empty). A part that cannot be
+// written refuses the build (DownloadError). The project is only read, also
+// by a build that fails. Each call works on a build of its own.
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
                                              DownloadTreeInfo* info = nullptr);
+// The same on the given build, whose flags, ports and tables are set for the
+// run and whose pool and font table are empty again afterwards.
+std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& project, int mode,
+                                             const ProjectFileEnv& env, DownloadTreeInfo* info = nullptr);
 
 struct DownloadImageRequest {
     uint32_t base = 0;      // added to every offset of the tree
@@ -56,7 +62,11 @@ struct DownloadImageRequest {
 // front when the project asks for it (panel image only; a source that cannot
 // be packed is left out and the mode word does not announce it), the
 // header, the page rounding and the check word.
+// Each call works on a build of its own.
 std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFileEnv& env,
+                                           const DownloadImageRequest& request, DownloadTreeInfo* info = nullptr);
+// The same on the given build (see BuildDownloadTree).
+std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* info = nullptr);
 
 // The payload of the download port's rule block made from the rule text: the

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/DownloadCopy.h"
 #include "editor/model/RecordWriters.h"
@@ -59,14 +60,20 @@ std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool
 }
 
 std::unique_ptr<CPic> MakeDownloadCopy(const CPic& pic, std::vector<uint16_t>& calledWindows,
-                                       bool mergeTemplateGroups)
+                                       bool mergeTemplateGroups, std::span<const CPic* const> alsoFrom)
 {
     auto copy = std::make_unique<CPic>(PicDefaults{pic.m_nWidth, pic.m_nHeight, pic.m_crBack});
     copy->m_nId = pic.m_nId;
     copy->m_byFrame = pic.m_byFrame;
-    for (const auto& part : pic.m_units)
-        for (auto& result : MakePartDownloadCopy(*part, mergeTemplateGroups))
-            copy->m_units.push_back(std::move(result));
+    auto copyParts = [&](const CPic& from) {
+        for (const auto& part : from.m_units)
+            for (auto& result : MakePartDownloadCopy(*part, mergeTemplateGroups))
+                copy->m_units.push_back(std::move(result));
+    };
+    copyParts(pic);
+    for (const CPic* from : alsoFrom)
+        if (from && from != &pic)
+            copyParts(*from);
     for (auto& part : copy->m_units)
         part->CollectCalledWindows(calledWindows);
     return copy;
@@ -112,8 +119,9 @@ void WritePicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext
     out.bytes(image.data());
 }
 
-PollTables BuildPicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext& ctx, DownloadPorts& ports)
+PollTables BuildPicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext& ctx)
 {
+    DownloadPorts& ports = ctx.build.ports;
     PollTables polls = BuildPollTables(pic, ports);
     PublishedTables published(polls, ports);
     WritePicDownloadImage(pic, out, ctx, polls);

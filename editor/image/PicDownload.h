@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "editor/image/PollTables.h"
-#include "editor/model/DownloadPorts.h"
 
 class CPic;
 class CUnit;
@@ -27,10 +27,12 @@ class ByteWriter;
 std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool mergeTemplateGroups);
 
 // A new screen with the id, size, frame and background of `pic` whose parts
-// are the download copies of its parts, in order; then every part of the
-// copy adds the windows it calls to `calledWindows`.
+// are the download copies of its parts, in order, then those of the parts of
+// each screen of `alsoFrom` (none and `pic` itself skipped); then every part
+// of the copy adds the windows it calls to `calledWindows`. The screens
+// copied from are left as they are.
 std::unique_ptr<CPic> MakeDownloadCopy(const CPic& pic, std::vector<uint16_t>& calledWindows,
-                                       bool mergeTemplateGroups);
+                                       bool mergeTemplateGroups, std::span<const CPic* const> alsoFrom = {});
 
 // The top-level parts in the order the image writes them: the system parts
 // (flag bit 0), then the others, each group in list order.
@@ -45,8 +47,8 @@ int GetPicDownloadSize(CPic& pic, DownloadContext& ctx, const PollTables& polls)
 // (DownloadError) and leaves `out` as it was.
 void WritePicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext& ctx, const PollTables& polls);
 
-// The whole image of a download copy: builds the poll tables of the ports'
-// libraries, hands them to the ports for the parts' request references while
-// the parts are written, and appends the image. Returns the tables.
-PollTables BuildPicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext& ctx,
-                                 DownloadPorts& ports = g_DownloadPorts);
+// The whole image of a download copy: builds the poll tables of the
+// libraries of the context's build's ports, hands them to those ports for the
+// parts' request references while the parts are written, and appends the
+// image. Returns the tables.
+PollTables BuildPicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext& ctx);

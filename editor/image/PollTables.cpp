@@ -149,11 +149,11 @@ PollTables BuildPollTables(CPic& pic, const DownloadPorts& ports)
 {
     std::vector<CUnit*> units;
     for (auto& part : pic.m_units)
-        part->CollectPollUnits(units);
+        part->CollectPollUnits(units, ports);
     std::vector<PollRead> reads;
     for (const CUnit* unit : units) {
         PollRead read;
-        if (unit->GetPollRead(read))
+        if (unit->GetPollRead(read, ports))
             reads.push_back(read);
     }
     return BuildPollTables(reads, ports);
@@ -190,6 +190,6 @@ int GetPollEntriesSize(const PollTables& tables)
 {
     int size = 0;
     for (const std::vector<PollBlock>& table : tables.port)
-        size += 2 + kPollEntrySize * static_cast<int>(table.size());
+        size += static_cast<int>(kPollCountSize) + kPollEntrySize * static_cast<int>(table.size());
     return size;
 }

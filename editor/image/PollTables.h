@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/RunDataLayout.h"
 #include "editor/model/DownloadPorts.h"
 
 class CPic;
@@ -16,8 +17,6 @@ class ByteWriter;
 struct PollTables {
     std::vector<PollBlock> port[kDownloadPortCount];
 };
-
-inline constexpr int kPollEntrySize = 9;
 
 // Merges the reads of one port: grouped by virtual station, station, object
 // type and second field, ordered by first register; a read that overlaps or
@@ -35,12 +34,12 @@ PollTables BuildPollTables(const std::vector<PollRead>& reads, const DownloadPor
 
 // The tables of a screen: every part lists its polled reads
 // (CollectPollUnits) and each listed unit gives its address (GetPollRead).
-PollTables BuildPollTables(CPic& pic, const DownloadPorts& ports = g_DownloadPorts);
+PollTables BuildPollTables(CPic& pic, const DownloadPorts& ports);
 
 // Hands each port its table for the parts' request references; the tables
 // must outlive their use. ClearPollTables takes them back.
-void PublishPollTables(const PollTables& tables, DownloadPorts& ports = g_DownloadPorts);
-void ClearPollTables(DownloadPorts& ports = g_DownloadPorts);
+void PublishPollTables(const PollTables& tables, DownloadPorts& ports);
+void ClearPollTables(DownloadPorts& ports);
 
 // Per port, port 0 first: u16 entry count (0 for a port without a library),
 // then per entry u8 virtual station, u8 station, u8 object type, u16 first

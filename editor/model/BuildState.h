@@ -1,7 +1,7 @@
-// The flags the download builder sets while it builds and the parts read:
-// whether a download tree is being built (parts are then copied through
-// their saved records in memory), whether it is built for the PC runtime
-// rather than a panel, and the download-wide language flag.
+// The flags of one download build that the parts read and set: whether a
+// download tree is being built (parts are then copied through their saved
+// records in memory), whether it is built for the PC runtime rather than a
+// panel, and the download-wide language flag.
 #pragma once
 
 struct BuildState {
@@ -9,6 +9,3 @@ struct BuildState {
     bool bRunDataBuild = false;    // set when the image is built for the PC runtime
     bool bChineseLanguage = false; // set by parts written with the "CHINESE" language folder
 };
-
-// The state of the build in progress (none: all false).
-extern BuildState g_BuildState;

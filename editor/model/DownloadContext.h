@@ -1,7 +1,7 @@
 // What the download writers of every part and statement share: the panel's
-// record form (coordinate width, colour depth, picture layout), the picture
-// pool of the download, the build flags, and the download list and u16
-// fix-ups of the top-level part being written.
+// record form (coordinate width, colour depth, picture layout), the build
+// they write for (its flags, ports and tables), the picture pool, and the
+// download list and u16 fix-ups of the top-level part being written.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/model/BuildState.h"
-
 namespace panel {
 class PanelSettings;
 }
@@ -21,6 +19,7 @@ namespace platform {
 class ByteWriter;
 }
 class CUnit;
+struct DownloadBuild;
 
 // A download that cannot be built as asked: a panel setting that gives the
 // records no form, a count too large for its field, a reference that leaves
@@ -85,16 +84,16 @@ struct DownloadFixup {
 
 class DownloadContext {
 public:
-    explicit DownloadContext(const PanelFormat& panelFormat, BuildState& buildState = g_BuildState)
-        : format(panelFormat), state(buildState)
+    DownloadContext(const PanelFormat& panelFormat, DownloadBuild& downloadBuild)
+        : format(panelFormat), build(downloadBuild)
     {
     }
 
     PanelFormat format;
-    BuildState& state;
+    DownloadBuild& build;
     ImageTable* images = nullptr; // the download's picture pool; none: a picture refuses the build
     // The language folder name of the function library; "CHINESE" (in any
-    // case) sets state.bChineseLanguage when a part of template type 62, 68
+    // case) sets build.flags.bChineseLanguage when a part of template type 62, 68
     // or 70 is written.
     std::string languageFolder;
 

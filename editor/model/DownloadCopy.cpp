@@ -51,7 +51,7 @@ bool CUnit::IsVariableUnit() const
     return false;
 }
 
-bool CUnit::GetPollRead(PollRead&) const
+bool CUnit::GetPollRead(PollRead&, const DownloadPorts&) const
 {
     return false;
 }

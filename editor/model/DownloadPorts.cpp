@@ -1,7 +1,5 @@
 #include "editor/model/DownloadPorts.h"
 
-DownloadPorts g_DownloadPorts;
-
 bool DownloadPorts::IsLoaded(int index) const
 {
     const DownloadPort* p = Get(index);

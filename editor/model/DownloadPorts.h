@@ -1,8 +1,7 @@
-// The device request libraries of the two ports while a download image is
-// built, as the parts see them: whether a port has one, its entry points and
-// handle, and the port's poll table of the screen being written. The
-// builder fills g_DownloadPorts for the run of a build and empties it after;
-// outside a build no port has a library.
+// The device request libraries of the two ports of one download build, as
+// the parts see them: whether a port has one, its entry points and handle,
+// and the port's poll table of the screen being written. The builder fills
+// its build's ports while it builds and empties them after.
 //
 // Ports are the editor's: 0 the download port (second device), 1 the PLC
 // port (main device).
@@ -42,6 +41,3 @@ struct DownloadPorts {
     const DownloadPort* Get(int index) const;
     DownloadPort* Get(int index);
 };
-
-// The ports of the build in progress.
-extern DownloadPorts g_DownloadPorts;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/Unit.h"
 #include "platform/Bytes.h"
@@ -40,7 +41,7 @@ void CUnit::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
 {
     ctx.downList.push_back(this);
     if (IsLanguageTemplate(GetTemplateType()) && IsChineseFolder(ctx.languageFolder))
-        ctx.state.bChineseLanguage = true;
+        ctx.build.flags.bChineseLanguage = true;
     CheckCounts(*this);
     out.u16(static_cast<uint16_t>(m_memberList.size()));  // member count
     for (auto& member : m_memberList)                     // member records

@@ -169,9 +169,9 @@ int CUnit::GetTemplateVersion() const
 
 // ---- Passes over both lists ----------------------------------------------------
 
-void CUnit::CollectPollUnits(std::vector<CUnit*>& out)
+void CUnit::CollectPollUnits(std::vector<CUnit*>& out, const DownloadPorts& ports)
 {
-    ForEachChild(*this, [&](CUnit& c) { c.CollectPollUnits(out); });
+    ForEachChild(*this, [&](CUnit& c) { c.CollectPollUnits(out, ports); });
 }
 
 void CUnit::CollectCalledWindows(std::vector<uint16_t>& ids)

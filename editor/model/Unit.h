@@ -35,6 +35,7 @@ class LoadContext;
 class DownloadContext;
 struct ProjectContext;
 struct PollRead;
+struct DownloadPorts;
 
 // A child list. The unit owns every unit in it; a list node is a stable handle.
 using UnitList = std::list<std::unique_ptr<CUnit>>;
@@ -143,8 +144,8 @@ public:
     virtual ~CUnit();
 
     // Base: passes the call to the member list, then the attached list.
-    // Read parts that poll add themselves.
-    virtual void CollectPollUnits(std::vector<CUnit*>& out);
+    // Read parts that poll through one of the build's ports add themselves.
+    virtual void CollectPollUnits(std::vector<CUnit*>& out, const DownloadPorts& ports);
 
     // Base: writes the unit record (children, attributes, fields, links).
     // A part calls the base first, then appends its u16 block version and fields.
@@ -385,7 +386,7 @@ public:
 
     // Base: false. A fixed device read that CollectPollUnits listed gives its
     // port, address and register count for the screen's poll tables.
-    virtual bool GetPollRead(PollRead& read) const;
+    virtual bool GetPollRead(PollRead& read, const DownloadPorts& ports) const;
 
     // ---- Non-virtual operations -------------------------------------------
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/PanelPicture.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/panel/PanelSettings.h"
-#include "editor/parts/TextFontTable.h"
 #include "editor/parts/UnitText.h"
 #include "platform/Bytes.h"
 #include "platform/Text.h"
@@ -149,7 +149,7 @@ void CUnitText::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
             WriteOperandRef(link, out, ctx);
     };
     if (IsChineseFolder(ctx.languageFolder))
-        ctx.state.bChineseLanguage = true;
+        ctx.build.flags.bChineseLanguage = true;
     const uint8_t code = GetDownloadCode();
     out.u8(code);                                                  // download code
     out.u8(m_byDownMode);                                          // mode byte
@@ -176,7 +176,7 @@ void CUnitText::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
     }
     switch (code) {                                                // body
     case kCodeCharacters:
-    case kCodeNumber: WriteRegisterBody(out, ctx, g_TextFontTable); break;
+    case kCodeNumber: WriteRegisterBody(out, ctx, ctx.build.fonts); break;
     case kCodePicture: WritePictureBody(out, ctx); break;
     default: WriteFontBody(out, ctx); break;
     }

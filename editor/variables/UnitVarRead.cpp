@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
-#include "editor/model/DownloadPorts.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/panel/PanelSettings.h"
@@ -62,33 +62,33 @@ int CUnitVarRead::IsSameAddress(const CUnitVar& other, unsigned mask) const
 
 // ---- Fixed reads -------------------------------------------------------------------
 
-bool CUnitVarRead::IsFixedRead() const
+bool CUnitVarRead::IsFixedRead(const DownloadPorts& ports) const
 {
     if (m_addr.IsOut != 1 || !HasOnlyConstants())
         return false;
-    const DownloadPort* port = g_DownloadPorts.Get(PortOf(m_addr));
+    const DownloadPort* port = ports.Get(PortOf(m_addr));
     // A library without the request entry cannot give the reference such a
     // record claims: the read is written as a read of its own instead.
     return port && port->loaded && port->downUnit;
 }
 
-uint8_t CUnitVarRead::DownloadCode() const
+uint8_t CUnitVarRead::DownloadCode(const DownloadPorts& ports) const
 {
     if (m_addr.IsOut == 0)
         return kCodePanel;
-    return IsFixedRead() ? kCodeFixed : kCodeDevice;
+    return IsFixedRead(ports) ? kCodeFixed : kCodeDevice;
 }
 
-void CUnitVarRead::CollectPollUnits(std::vector<CUnit*>& out)
+void CUnitVarRead::CollectPollUnits(std::vector<CUnit*>& out, const DownloadPorts& ports)
 {
-    CUnitVar::CollectPollUnits(out);
-    if (IsFixedRead())
+    CUnitVar::CollectPollUnits(out, ports);
+    if (IsFixedRead(ports))
         out.push_back(this);
 }
 
-bool CUnitVarRead::GetPollRead(PollRead& read) const
+bool CUnitVarRead::GetPollRead(PollRead& read, const DownloadPorts& ports) const
 {
-    if (!IsFixedRead())
+    if (!IsFixedRead(ports))
         return false;
     read.port = PortOf(m_addr);
     read.virStation = static_cast<uint8_t>(m_addr.VirStaNO);
@@ -114,25 +114,25 @@ int CUnitVarRead::GetDownloadSize(DownloadContext& ctx)
 {
     m_byDownMode = m_addr.IsOut == 1 && !HasOnlyConstants() ? kDownModeLinked : kDownModeConstant;
     int size = CUnitVar::GetDownloadSize(ctx);
-    if (IsFixedRead())
+    if (IsFixedRead(ctx.build.ports))
         size += kRequestBytes;
     return size;
 }
 
 void CUnitVarRead::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
 {
-    const uint8_t code = DownloadCode();
+    const uint8_t code = DownloadCode(ctx.build.ports);
     out.u8(code);                                                         // download code
     out.u8(m_byDownMode);                                                 // mode byte
     CUnitVar::WriteDownload(out, ctx);                                    // children, address block
     if (code == kCodeFixed)
-        WriteRequestReference(out);                                       // request reference
+        WriteRequestReference(out, ctx.build.ports);                                       // request reference
 }
 
-void CUnitVarRead::WriteRequestReference(platform::ByteWriter& out) const
+void CUnitVarRead::WriteRequestReference(platform::ByteWriter& out, const DownloadPorts& ports) const
 {
     const int portIndex = PortOf(m_addr);
-    const DownloadPort& port = *g_DownloadPorts.Get(portIndex);
+    const DownloadPort& port = *ports.Get(portIndex);
     std::array<uint8_t, kRequestBytes + kScratchGuard> scratch;
     scratch.fill(kGuardByte);
     int position = 0;

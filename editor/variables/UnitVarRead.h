@@ -25,9 +25,9 @@ public:
     explicit CUnitVarRead(const ProjectContext* project);
 
     // Children first, then itself when it is a fixed read.
-    void CollectPollUnits(std::vector<CUnit*>& out) override;
+    void CollectPollUnits(std::vector<CUnit*>& out, const DownloadPorts& ports) override;
     // The port, address and register count of a fixed read.
-    bool GetPollRead(PollRead& read) const override;
+    bool GetPollRead(PollRead& read, const DownloadPorts& ports) const override;
     // Code, mode byte, the variable part's record, and for a fixed read the
     // request reference from the port's request library.
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
@@ -46,11 +46,11 @@ public:
     // A read part serves as the variable of links.
     bool IsVariableUnit() const override;
 
-    // True while a download is built and this is a device read of constants
-    // whose port's request library is loaded and gives request references.
-    bool IsFixedRead() const;
-    uint8_t DownloadCode() const;
+    // True when this is a device read of constants whose port has, among
+    // the build's ports, a loaded request library that gives request references.
+    bool IsFixedRead(const DownloadPorts& ports) const;
+    uint8_t DownloadCode(const DownloadPorts& ports) const;
 
 private:
-    void WriteRequestReference(platform::ByteWriter& out) const;
+    void WriteRequestReference(platform::ByteWriter& out, const DownloadPorts& ports) const;
 };

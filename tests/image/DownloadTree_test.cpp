@@ -8,7 +8,7 @@
 #include "editor/image/DownloadTree.h"
 #include "editor/image/GlyphSet.h"
 #include "editor/image/ProjectSource.h"
-#include "editor/parts/TextFontTable.h"
+#include "editor/model/DownloadBuild.h"
 #include "editor/parts/UnitText.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     {
         DownloadImageRequest request;
         request.capacity = capacity;
-        return AssembleDownloadImage(project, env, request, &info);
+        return AssembleDownloadImage(build, project, env, request, &info);
     }
 
     // The screen or window payload bytes of entry j of a keyed node.
@@ -37,6 +37,7 @@ protected:
     ProjectData project = MakeTreeProject();
     ProjectFileEnv env;
     DownloadTreeInfo info;
+    DownloadBuild build; // what the builds of a test work on, to look into afterwards
 };
 
 // A new project holds only the public screen 0, without parts. Its image:
@@ -143,7 +144,7 @@ TEST_F(DownloadTreeTest, ScreensWindowsAndFontsInOrderWithSizesOfTheBytesWritten
     EXPECT_EQ(end, root.offset[3]);
     EXPECT_EQ(root.offset[3], root.offset[4]);
     // Nothing is left behind: font table and picture pool are empty again.
-    EXPECT_EQ(g_TextFontTable.GetCount(), 0);
+    EXPECT_EQ(build.fonts.GetCount(), 0);
 }
 
 TEST_F(DownloadTreeTest, OptionalSystemScreensGoOnlyWhenSomethingJumpsToThem)
@@ -172,7 +173,7 @@ TEST_F(DownloadTreeTest, OptionalSystemScreensGoOnlyWhenSomethingJumpsToThem)
 TEST_F(DownloadTreeTest, SystemScreen65535CarriesTheAlarmPrintAndPickSaveParts)
 {
     ProjectRoots& roots = project.roots;
-    CPic* merged = AddScreen(*roots.sysScreen, kMergedSystemScreenId, Parts(MakeTreePart()));
+    CPic* merged = AddScreen(*roots.sysScreen, kAlarmPartsScreenId, Parts(MakeTreePart()));
     CPic* alarm = roots.alarmScreen->m_pPic.get();
     CPic* pickSave = roots.PickSaveScreen();
     alarm->m_units.push_back(MakeTreePart());
@@ -181,7 +182,7 @@ TEST_F(DownloadTreeTest, SystemScreen65535CarriesTheAlarmPrintAndPickSaveParts)
     const CUnit* firstAlarm = alarm->m_units.front().get();
 
     const Vec image = Build();
-    ASSERT_EQ(info.screenIds, (std::vector<int>{0, kMergedSystemScreenId}));
+    ASSERT_EQ(info.screenIds, (std::vector<int>{0, kAlarmPartsScreenId}));
     const RootView root = ReadRoot(image, 16);
     const auto screens = KeyedEntries(image, root.offset[0], 2, 2);
     EXPECT_EQ(U16At(image, screens[1].offset + 3), 4); // its own part and the three others
@@ -195,7 +196,7 @@ TEST_F(DownloadTreeTest, SystemScreen65535CarriesTheAlarmPrintAndPickSaveParts)
 TEST_F(DownloadTreeTest, ScreenListsAreRestoredWhenAPartRefusesTheBuild)
 {
     ProjectRoots& roots = project.roots;
-    CPic* merged = AddScreen(*roots.sysScreen, kMergedSystemScreenId);
+    CPic* merged = AddScreen(*roots.sysScreen, kAlarmPartsScreenId);
     roots.alarmScreen->m_pPic->m_units.push_back(MakeTreePart());
     project.panel.SetCoordBits(12); // no record form
     EXPECT_THROW(Build(), DownloadError);

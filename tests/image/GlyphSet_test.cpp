@@ -5,9 +5,11 @@
 #include "editor/image/GlyphSet.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/PanelPicture.h"
+#include "editor/model/TextFontTable.h"
 #include "editor/panel/PanelSettings.h"
-#include "editor/parts/TextFontTable.h"
+#include "editor/parts/SelfFontStyle.h"
 #include "platform/Text.h"
+#include "platform/gui/LogFont.h"
 
 namespace {
 

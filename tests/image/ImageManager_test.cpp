@@ -1,10 +1,11 @@
 #include "editor/image/DownloadBuildScope.h"
-#include "editor/image/ImageManager.h"
+#include "editor/model/ImageManager.h"
 
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/PanelPicture.h"
 #include "editor/panel/PanelSettings.h"
 #include "platform/Bytes.h"
@@ -112,7 +113,8 @@ TEST_F(ImagePoolTest, PartsReachThePoolThroughTheirContext)
     settings.SetPalette({panel::Rgb(0, 0, 0), panel::Rgb(255, 255, 255)}, {3, 4});
     uint8_t bgr[2 * 3] = {0, 0, 0, 255, 255, 255};
     const panel::PixelBufferView view{bgr, 2, 1, 6, 24};
-    DownloadContext ctx{format};
+    DownloadBuild build;
+    DownloadContext ctx{format, build};
     ctx.images = &pool;
     int indices[2];
     for (int& index : indices) {
@@ -130,12 +132,13 @@ TEST_F(ImagePoolTest, PartsReachThePoolThroughTheirContext)
 TEST(DownloadBuildScope, SetsTheFlagsForTheRunAndEmptiesThePool)
 {
     panel::PanelSettings settings;
-    CImageManager pool;
+    DownloadBuild build;
+    CImageManager& pool = build.images;
     pool.FindOrAdd(PanelFormat(settings), 0, 0, {}, {});
-    BuildState state;
+    BuildState& state = build.flags;
     state.bChineseLanguage = true;
     {
-        DownloadBuildScope scope(true, state, pool);
+        DownloadBuildScope scope(true, build);
         EXPECT_TRUE(state.bDownloadBuild);
         EXPECT_TRUE(state.bRunDataBuild);
         EXPECT_FALSE(state.bChineseLanguage);
@@ -145,7 +148,7 @@ TEST(DownloadBuildScope, SetsTheFlagsForTheRunAndEmptiesThePool)
     EXPECT_FALSE(state.bDownloadBuild);
     EXPECT_TRUE(state.bChineseLanguage);
     {
-        DownloadBuildScope scope(false, state, pool);
+        DownloadBuildScope scope(false, build);
         EXPECT_FALSE(state.bRunDataBuild);
     }
 }

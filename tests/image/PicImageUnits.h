@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
-#include "editor/model/DownloadPorts.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/Unit.h"
 #include "editor/model/UnitRegistry.h"
@@ -102,13 +102,13 @@ public:
         read.first = first;
         read.count = count;
     }
-    void CollectPollUnits(std::vector<CUnit*>& out) override
+    void CollectPollUnits(std::vector<CUnit*>& out, const DownloadPorts& ports) override
     {
-        CUnit::CollectPollUnits(out);
-        if (g_DownloadPorts.IsLoaded(read.port))
+        CUnit::CollectPollUnits(out, ports);
+        if (ports.IsLoaded(read.port))
             out.push_back(this);
     }
-    bool GetPollRead(PollRead& out) const override
+    bool GetPollRead(PollRead& out, const DownloadPorts&) const override
     {
         out = read;
         return true;
@@ -121,7 +121,7 @@ public:
         CUnit::WriteDownload(out, ctx);
         uint8_t reference[4] = {0, 0, 0, 0};
         int position = 0;
-        const DownloadPort* port = g_DownloadPorts.Get(read.port);
+        const DownloadPort* port = ctx.build.ports.Get(read.port);
         if (port && port->downUnit)
             port->downUnit(port->context, &port->pollTable, reference, &position, read.virStation, read.station,
                            read.objectType, read.first, read.second);

@@ -16,8 +16,8 @@ using Vec = std::vector<uint8_t>;
 class PicImageTest : public testing::Test {
 protected:
     panel::PanelSettings settings = MakeImagePanel(24);
-    BuildState state;
-    DownloadContext ctx{PanelFormat(settings), state};
+    DownloadBuild build;
+    DownloadContext ctx{PanelFormat(settings), build};
     CPic pic{PicDefaults{320, 240, 0x00302010}};
 
     template <class T> T* Add(std::unique_ptr<T> part, bool system = false)
@@ -76,7 +76,7 @@ TEST_F(PicImageTest, BackgroundTakesThePanelColourWidthAndTheSizeFollows)
 {
     for (int bits : {8, 16, 24}) {
         panel::PanelSettings s = MakeImagePanel(bits);
-        DownloadContext c{PanelFormat(s), state};
+        DownloadContext c{PanelFormat(s), build};
         CPic screen{PicDefaults{320, 240, 0xFFFFFF}};
         screen.m_units.push_back(std::make_unique<ImagePart>());
         platform::ByteWriter out;
@@ -102,7 +102,7 @@ TEST_F(PicImageTest, MiscountedPartRefusesTheImageAndLeavesTheOutputAlone)
     out.u8(0xAA);
     EXPECT_THROW(BuildPicDownloadImage(pic, out, ctx), DownloadError);
     EXPECT_EQ(out.data(), Vec{0xAA});
-    EXPECT_EQ(g_DownloadPorts.port[0].pollTable.blocks, nullptr);
+    EXPECT_EQ(build.ports.port[0].pollTable.blocks, nullptr);
 }
 
 // The PLC port (1) has the catalogue device's request library, the download
@@ -115,7 +115,7 @@ TEST_F(PicImageTest, PolledReadsBecomeEntriesOfTheirPortAndReferencesNameThem)
     auto plc = DeviceDownloadLibrary::Load(std::string(VELT_BIN_DIR) + "/Device/ModbusRTU/ModbusRTU.ini", false,
                                            &error, VELT_BIN_DIR);
     ASSERT_TRUE(plc) << error;
-    DownloadPortsScope ports(nullptr, plc.get());
+    DownloadPortsScope ports(nullptr, plc.get(), build.ports);
     pic.m_crBack = 0xFFFFFF;
     auto* a = Add(std::make_unique<ImagePart>(0x40));
     a->AppendAttached(std::make_unique<PollReadUnit>(1, 1, 1, 10));
@@ -138,18 +138,18 @@ TEST_F(PicImageTest, PolledReadsBecomeEntriesOfTheirPortAndReferencesNameThem)
     };
     EXPECT_EQ(image, expected);
     EXPECT_EQ(size, static_cast<int>(image.size()));
-    EXPECT_EQ(g_DownloadPorts.port[1].pollTable.blocks, nullptr);
-    EXPECT_TRUE(g_DownloadPorts.IsLoaded(1));
+    EXPECT_EQ(build.ports.port[1].pollTable.blocks, nullptr);
+    EXPECT_TRUE(build.ports.IsLoaded(1));
 }
 
 TEST_F(PicImageTest, OutsideABuildScopeNoPortHasALibraryAndNothingIsPolled)
 {
     Add(std::make_unique<PollReadUnit>(1, 1, 1, 12));
-    const PollTables polls = BuildPollTables(pic);
+    const PollTables polls = BuildPollTables(pic, build.ports);
     EXPECT_TRUE(polls.port[0].empty());
     EXPECT_TRUE(polls.port[1].empty());
-    EXPECT_FALSE(g_DownloadPorts.IsLoaded(0));
-    EXPECT_FALSE(g_DownloadPorts.IsLoaded(1));
+    EXPECT_FALSE(build.ports.IsLoaded(0));
+    EXPECT_FALSE(build.ports.IsLoaded(1));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "editor/image/DownloadImage.h"
 #include "editor/image/DownloadTree.h"
 #include "editor/image/GlyphSet.h"
-#include "editor/parts/TextFontTable.h"
+#include "editor/model/DownloadBuild.h"
 #include "editor/parts/UnitText.h"
 #include "editor/variables/PlcAddress.h"
 #include "editor/variables/UnitVarRead.h"
@@ -44,13 +44,14 @@ protected:
     Vec Build()
     {
         DownloadImageRequest request;
-        return AssembleDownloadImage(project, env, request, &info);
+        return AssembleDownloadImage(build, project, env, request, &info);
     }
 
     ImageScratch folder{"textvar"};
     ProjectData project = MakeTreeProject();
     ProjectFileEnv env;
     DownloadTreeInfo info;
+    DownloadBuild build; // what the builds of a test work on, to look into afterwards
 };
 
 // The screen's image worked out by hand (16-bit coordinates, 24-bit colours).
@@ -102,24 +103,24 @@ TEST_F(TextVarImageTest, LinkedNumberKeepsItsReadPartThroughTheDownloadCopy)
     EXPECT_EQ(U16At(fonts[0].key, 4), 1);
 }
 
-// What a part wrote into the font table outside a build is no font of the
-// image: the table starts empty, and is empty again afterwards.
+// What a part wrote into the build's font table before the build is no
+// font of the image: the table starts empty, and is empty again afterwards.
 TEST_F(TextVarImageTest, FontTableStartsEmptyForEveryBuild)
 {
     AddLinkedNumber();
     TextFontRecord stale;
     stale.kind = TextFontRecord::kCharacterFont;
     stale.font = platform::gui::LogFont::Make("DejaVu Sans", 30);
-    g_TextFontTable.FindOrAdd(stale);
-    g_TextFontTable.bCharacterFont = true;
+    build.fonts.FindOrAdd(stale);
+    build.fonts.bCharacterFont = true;
 
     const Vec image = Build();
     const RootView root = ReadRoot(image, 16);
     ASSERT_EQ(root.count[2], 1);
     const auto fonts = KeyedEntries(image, root.offset[2], 1, kFontKeySize);
     EXPECT_EQ(U16At(fonts[0].key, 2), 20); // the number font, not the stale character font
-    EXPECT_EQ(g_TextFontTable.GetCount(), 0);
-    EXPECT_FALSE(g_TextFontTable.bCharacterFont);
+    EXPECT_EQ(build.fonts.GetCount(), 0);
+    EXPECT_FALSE(build.fonts.bCharacterFont);
     EXPECT_EQ(Build(), image);
 }
 

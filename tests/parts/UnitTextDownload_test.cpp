@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "TextSupport.h"
-#include "editor/model/BuildState.h"
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/PanelPicture.h"
 #include "editor/panel/PanelSettings.h"
-#include "editor/parts/TextFontTable.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
 
@@ -46,9 +45,9 @@ protected:
         panel.SetColorBits(24);
         panel.SetScreenSize(320, 240);
         ctx.images = &images;
-        g_TextFontTable.Clear();
+        build.fonts.Clear();
     }
-    void TearDown() override { g_TextFontTable.Clear(); }
+    void TearDown() override { build.fonts.Clear(); }
 
     // A text part at (10, 20), 60 wide and 30 high, in the test font.
     static std::unique_ptr<CUnitText> MakeText(const std::string& text)
@@ -77,8 +76,9 @@ protected:
 
     panel::PanelSettings panel;
     PanelFormat format{panel};
-    BuildState state;
-    DownloadContext ctx{format, state};
+    DownloadBuild build;
+    BuildState& state = build.flags;
+    DownloadContext ctx{format, build};
     TestPool images;
 };
 
@@ -226,12 +226,12 @@ TEST_F(TextDownload, LinkedNumberIsANumberDisplay)
     });
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(text->m_byDownMode, 0xFF);
-    ASSERT_EQ(g_TextFontTable.GetCount(), 1);
-    const TextFontRecord& font = g_TextFontTable.Records()[0];
+    ASSERT_EQ(build.fonts.GetCount(), 1);
+    const TextFontRecord& font = build.fonts.Records()[0];
     EXPECT_EQ(font.kind, TextFontRecord::kNumberFont);
     EXPECT_EQ(font.font, kFont);
     EXPECT_EQ(font.Bytes().size(), TextFontRecord::kSize);
-    EXPECT_FALSE(g_TextFontTable.bCharacterFont);
+    EXPECT_FALSE(build.fonts.bCharacterFont);
 }
 
 TEST_F(TextDownload, NumberPartsWithEqualFontsShareOneFontEntry)
@@ -252,14 +252,14 @@ TEST_F(TextDownload, NumberPartsWithEqualFontsShareOneFontEntry)
         indices.push_back(b[b.size() - 2] | b[b.size() - 1] << 8);
     }
     EXPECT_EQ(indices, (std::vector<int>{0, 0, 1}));
-    EXPECT_EQ(g_TextFontTable.GetCount(), 2);
+    EXPECT_EQ(build.fonts.GetCount(), 2);
 }
 
 TEST_F(TextDownload, LinkedWideTextIsACharacterDisplayWithACompanionFont)
 {
     for (bool wide : {false, true}) {
         SCOPED_TRACE(wide);
-        g_TextFontTable.Clear();
+        build.fonts.Clear();
         auto text = MakeText("abc");
         text->m_nLength = 4;
         text->m_bDefaultFont = wide;
@@ -276,11 +276,11 @@ TEST_F(TextDownload, LinkedWideTextIsACharacterDisplayWithACompanionFont)
         });
         EXPECT_EQ(bytes[0], 0x11);
         EXPECT_EQ(tail, expected);
-        EXPECT_TRUE(g_TextFontTable.bCharacterFont);
-        ASSERT_EQ(g_TextFontTable.GetCount(), wide ? 2 : 1);
-        EXPECT_EQ(g_TextFontTable.Records()[0].kind, TextFontRecord::kCharacterFont);
+        EXPECT_TRUE(build.fonts.bCharacterFont);
+        ASSERT_EQ(build.fonts.GetCount(), wide ? 2 : 1);
+        EXPECT_EQ(build.fonts.Records()[0].kind, TextFontRecord::kCharacterFont);
         if (wide) {
-            EXPECT_EQ(g_TextFontTable.Records()[1].Bytes(), TextFontRecord::Companion().Bytes());
+            EXPECT_EQ(build.fonts.Records()[1].Bytes(), TextFontRecord::Companion().Bytes());
         }
     }
 }

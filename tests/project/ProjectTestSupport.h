@@ -47,6 +47,13 @@ public:
     bool marksNoPartner = false;
 };
 
+// A part whose class counts one byte more than it writes: saving it fails.
+class MiscountingPart : public TestPart {
+public:
+    std::string GetName() const override { return "Miscounting"; }
+    int GetSaveSize(const SaveScope& scope) const override { return TestPart::GetSaveSize(scope) + 1; }
+};
+
 // Registers the test classes once (the test part and a trend map stand-in).
 inline void RegisterTestParts()
 {

@@ -11,8 +11,9 @@ using Vec = std::vector<uint8_t>;
 class DownloadRecordTest : public testing::Test {
 protected:
     panel::PanelSettings settings = MakePanel(8, 24);
-    BuildState state;
-    DownloadContext ctx{PanelFormat(settings), state};
+    DownloadBuild build;
+    BuildState& state = build.flags;
+    DownloadContext ctx{PanelFormat(settings), build};
 
     // The record of one top-level part, with the size it counted.
     Vec Write(CUnit& part, int* size = nullptr)

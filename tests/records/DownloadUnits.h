@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/Unit.h"

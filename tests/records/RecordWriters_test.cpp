@@ -24,7 +24,8 @@ TEST(OperandRef, ThreeFormsWithIndicesOfTheDownloadList)
         {"unit link, port 7", 2, {0x02, 0x02, 0x00, 0x07}},
     };
     for (const OperandCase& c : cases) {
-        DownloadContext ctx{PanelFormat(settings)};
+        DownloadBuild build;
+        DownloadContext ctx{PanelFormat(settings), build};
         ctx.downList = {&a, &b, &target};
         LinkRecord link;
         if (c.form == 1)
@@ -45,7 +46,8 @@ TEST(OperandRef, ThreeFormsWithIndicesOfTheDownloadList)
 TEST(OperandRef, IndexIsALittleEndianWord)
 {
     panel::PanelSettings settings = MakePanel(16, 24);
-    DownloadContext ctx{PanelFormat(settings)};
+    DownloadBuild build;
+    DownloadContext ctx{PanelFormat(settings), build};
     std::vector<DownPart> units(301);
     for (const DownPart& u : units)
         ctx.downList.push_back(&u);

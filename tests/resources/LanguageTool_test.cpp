@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using namespace language;
 using namespace platform::res;
 
@@ -154,6 +157,7 @@ TEST(LanguageTool, ToolbarButtonsNeedAPictureOrALabel)
     EXPECT_EQ(strip.width, 32);
     EXPECT_EQ(strip.pixel(0, 0), 0xFF000000u);
     EXPECT_EQ(strip.pixel(1, 0), 0u);
+    EXPECT_EQ(CommandsWithoutPicture(pictures, toolbar), std::vector<int>{6}) << "the label is drawn, and warned of";
     toolbar.buttons.push_back(7);
     EXPECT_NE(Failure([&] { ButtonStrip(pictures, toolbar); }).find("command 7"), std::string::npos);
 }
@@ -161,7 +165,49 @@ TEST(LanguageTool, ToolbarButtonsNeedAPictureOrALabel)
 TEST(LanguageTool, TheEnglishSourceCompiles)
 {
     std::string root = std::string(VELT_SOURCE_DIR) + "/Language";
-    ResourceSet set = CompileLanguage(root + "/en", root);
+    std::vector<std::string> warnings;
+    ResourceSet set = CompileLanguage(root + "/en", root, &warnings);
     EXPECT_EQ(set.strings.size(), 990u);
     EXPECT_EQ(set.dialogs.size(), 254u);
+    EXPECT_TRUE(warnings.empty()) << "first warning: " << warnings.front();
+}
+
+// Every button of every toolbar is drawn, in the palette of pictures.txt,
+// with a picture of its own: a copied picture that was never redrawn, or a
+// button that fell back to its label, shows here.
+TEST(LanguageTool, EveryToolbarButtonHasADrawnPictureOfItsOwn)
+{
+    std::string root = std::string(VELT_SOURCE_DIR) + "/Language";
+    ResourceSet set = CompileLanguage(root + "/en", root);
+    std::set<uint32_t> palette;
+    for (const auto& [letter, colour] : ReadPictures(ReadSourceFile(root + "/pictures.txt")).palette)
+        if (letter != '.')
+            palette.insert(colour);
+    ASSERT_GE(palette.size(), 2u);
+
+    std::map<std::vector<uint32_t>, int> drawnFor; // picture bytes -> the command first seen with them
+    for (const auto& [id, toolbar] : set.toolbars) {
+        const Bitmap& strip = set.bitmaps.at(id);
+        int slot = 0;
+        for (int command : toolbar.buttons) {
+            if (command == 0)
+                continue;
+            std::vector<uint32_t> picture;
+            std::set<uint32_t> colours;
+            for (int y = 0; y < toolbar.buttonHeight; ++y)
+                for (int x = 0; x < toolbar.buttonWidth; ++x) {
+                    uint32_t p = strip.pixel(slot * toolbar.buttonWidth + x, y);
+                    picture.push_back(p);
+                    if (p != 0)
+                        colours.insert(p);
+                }
+            ++slot;
+            std::string where = "toolbar " + std::to_string(id) + ", command " + std::to_string(command);
+            for (uint32_t c : colours)
+                EXPECT_TRUE(palette.count(c)) << where << ": colour " << std::hex << c << " is not in the palette";
+            EXPECT_GE(colours.size(), 2u) << where << ": fewer than two colours besides the clear one";
+            auto [first, fresh] = drawnFor.emplace(picture, command);
+            EXPECT_TRUE(fresh || first->second == command) << where << " looks like command " << first->second;
+        }
+    }
 }

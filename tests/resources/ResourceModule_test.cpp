@@ -109,6 +109,28 @@ TEST_F(EnglishLibrary, CommandStringsSplitIntoPromptAndTooltip)
     }
 }
 
+// A toolbar button's tooltip is its string's part after the line break; the
+// buttons without one are those whose string has no such part and the
+// commands that have no string (the zoom buttons, the two combo boxes'
+// places, some statements); a tooltip lost from any other string shows here.
+TEST_F(EnglishLibrary, EveryToolbarButtonHasATooltipUnlessItsStringHasNone)
+{
+    const std::set<int> promptOnly{32779, 32877};
+    const std::set<int> noString{32780, 32781, 32794, 32795, 32799, 32864, 32865, 32866, 32943};
+    std::set<int> without;
+    for (int bar : {127, 194, 239, 242, 244, 250, 286, 295, 307, 9023, 9025, 9043})
+        for (int id : m().FindToolbar(bar)->buttons) {
+            if (id == 0)
+                continue;
+            EXPECT_EQ(m().HasString(id), noString.count(id) == 0) << id;
+            if (m().Tooltip(id).empty())
+                without.insert(id);
+        }
+    std::set<int> expected = noString;
+    expected.insert(promptOnly.begin(), promptOnly.end());
+    EXPECT_EQ(without, expected);
+}
+
 TEST_F(EnglishLibrary, Accelerators)
 {
     const std::vector<Accelerator>& table = m().Accelerators(127);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/PanelSettings.h"
@@ -63,7 +64,8 @@ struct TestDownload {
     TestDownload() { settings.SetCoordBits(16); }
     panel::PanelSettings settings;
     PanelFormat format{settings};
-    DownloadContext ctx{format};
+    DownloadBuild build;
+    DownloadContext ctx{format, build};
 
     // The part's record through the builder's path (size, write, check, fix-ups).
     std::vector<uint8_t> Write(CUnit& part)

@@ -62,7 +62,7 @@ TEST_F(ReadDownloadTest, PanelReadIsCode1BAndNeedsNoLibrary)
     EXPECT_EQ(Download(*read), expected);
     EXPECT_EQ(g_calls, 0);
     std::vector<CUnit*> polled;
-    read->CollectPollUnits(polled);
+    read->CollectPollUnits(polled, ports);
     EXPECT_TRUE(polled.empty());
 }
 
@@ -97,10 +97,10 @@ TEST_F(ReadDownloadTest, FixedDeviceReadCarriesTheStandInLibrarysReference)
     };
     EXPECT_EQ(Download(*read), expected);
     std::vector<CUnit*> polled;
-    read->CollectPollUnits(polled);
+    read->CollectPollUnits(polled, ports);
     EXPECT_EQ(polled, std::vector<CUnit*>{read.get()});
     PollRead poll;
-    ASSERT_TRUE(read->GetPollRead(poll));
+    ASSERT_TRUE(read->GetPollRead(poll, ports));
     EXPECT_EQ(poll.port, 1);
     EXPECT_EQ(poll.first, 100u);
     EXPECT_EQ(poll.second, downlib::kNoSecondField);
@@ -129,7 +129,7 @@ TEST_F(ReadDownloadTest, ALinkedStationMakesAPlainDeviceReadWithOperands)
     EXPECT_EQ(Download(*read), expected);
     EXPECT_EQ(g_calls, 0);
     std::vector<CUnit*> polled;
-    read->CollectPollUnits(polled);
+    read->CollectPollUnits(polled, ports);
     EXPECT_EQ(polled, std::vector<CUnit*>{});
 }
 
@@ -186,11 +186,11 @@ TEST_F(ReadDownloadTest, WithoutARequestEntryTheReadIsWrittenAsAPlainRead)
     EXPECT_EQ(bytes[1], 0x00);
     EXPECT_EQ(bytes.size(), 20u);
     std::vector<CUnit*> polled;
-    read->CollectPollUnits(polled);
+    read->CollectPollUnits(polled, ports);
     EXPECT_TRUE(polled.empty());
 
     // Outside a build no port has a library at all.
-    g_DownloadPorts = DownloadPorts{};
+    ports = DownloadPorts{};
     EXPECT_EQ(Download(*read)[0], 0x1C);
     // The port is the address's own: a library on port 0 does not serve port 1.
     LoadPort(0, CountingDownUnit);
@@ -419,7 +419,7 @@ TEST_F(ReadDownloadTest, FixedReadsOfAScreenShareAPollBlockAndPointIntoIt)
     auto library = DeviceDownloadLibrary::Load(VELT_BIN_DIR "/Device/ModbusRTU/ModbusRTU.ini", false, &error,
                                                VELT_BIN_DIR);
     ASSERT_NE(library, nullptr) << error;
-    DownloadPortsScope scope(nullptr, library.get());
+    DownloadPortsScope scope(nullptr, library.get(), ports);
 
     std::vector<std::unique_ptr<CUnitVarRead>> reads;
     for (uint32_t reg : {101u, 100u, 300u})
@@ -430,17 +430,17 @@ TEST_F(ReadDownloadTest, FixedReadsOfAScreenShareAPollBlockAndPointIntoIt)
     std::vector<PollRead> polled;
     for (CUnitVarRead* part : {reads[0].get(), reads[1].get(), reads[2].get(), linked.get()}) {
         std::vector<CUnit*> units;
-        part->CollectPollUnits(units);
+        part->CollectPollUnits(units, ports);
         for (CUnit* unit : units) {
             PollRead read;
-            ASSERT_TRUE(unit->GetPollRead(read));
+            ASSERT_TRUE(unit->GetPollRead(read, ports));
             polled.push_back(read);
         }
     }
     ASSERT_EQ(polled.size(), 3u); // the read with a linked station asks for itself
-    const PollTables tables = BuildPollTables(polled, g_DownloadPorts);
+    const PollTables tables = BuildPollTables(polled, ports);
     ASSERT_EQ(tables.port[1].size(), 2u); // 100-101 and 300
-    PublishPollTables(tables);
+    PublishPollTables(tables, ports);
     auto reference = [&](CUnit& part) {
         const Bytes bytes = Download(part);
         return Bytes(bytes.end() - 4, bytes.end());
@@ -449,7 +449,7 @@ TEST_F(ReadDownloadTest, FixedReadsOfAScreenShareAPollBlockAndPointIntoIt)
     EXPECT_EQ(reference(*reads[1]), (Bytes{0x00, 0x00, 0x00, 0x00}));
     EXPECT_EQ(reference(*reads[2]), (Bytes{0x01, 0x00, 0x00, 0x00}));
     EXPECT_EQ(Download(*linked)[0], 0x1C);
-    ClearPollTables();
+    ClearPollTables(ports);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
-#include "editor/model/DownloadPorts.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/Unit.h"
 #include "editor/model/UnitRegistry.h"
@@ -89,11 +89,11 @@ protected:
         env.slaveDeviceIniPath = "/nowhere/Slave.ini";
         settings.SetCoordBits(16);
         settings.SetColorBits(16);
-        g_DownloadPorts = DownloadPorts{};
+        ports = DownloadPorts{};
     }
     void TearDown() override
     {
-        g_DownloadPorts = DownloadPorts{};
+        ports = DownloadPorts{};
     }
 
     // A register address: kind, object, fields, on the main device unless
@@ -116,24 +116,27 @@ protected:
     // The part's download record, with its size checked against the bytes.
     Bytes Download(CUnit& part)
     {
-        DownloadContext ctx{PanelFormat(settings)};
+        DownloadContext ctx{PanelFormat(settings), build};
         platform::ByteWriter out;
         WritePartDownload(part, out, ctx);
         return out.take();
     }
 
+    // A fixed read's port: loaded, with a request entry.
+    void LoadPort(int port, downlib::DownUnitFn* downUnit, void* context = nullptr,
+                  const PollTable& table = PollTable{nullptr, 0})
+    {
+        DownloadPort& p = *ports.Get(port);
+        p.loaded = true;
+        p.downUnit = downUnit;
+        p.context = context;
+        p.pollTable = table;
+    }
+
     panel::DeviceObjectTables tables;
     panel::PanelSettings settings;
-    ProjectContext project; // the parts' project: the tables above, a second device
+    ProjectContext project;             // the parts' project: the tables above, a second device
+    DownloadBuild build;                // the build the parts' records are written for
+    DownloadPorts& ports = build.ports;
 };
 
-// A fixed read's port: loaded, with a request entry.
-inline void LoadPort(int port, downlib::DownUnitFn* downUnit, void* context = nullptr,
-                     const PollTable& table = PollTable{nullptr, 0})
-{
-    DownloadPort& p = *g_DownloadPorts.Get(port);
-    p.loaded = true;
-    p.downUnit = downUnit;
-    p.context = context;
-    p.pollTable = table;
-}

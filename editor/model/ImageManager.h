@@ -57,6 +57,3 @@ public:
 private:
     std::vector<std::unique_ptr<CImageSource>> m_entries;
 };
-
-// The pool of the download being built.
-extern CImageManager g_ImageManager;

@@ -1,16 +1,15 @@
-#include "editor/parts/TextFontTable.h"
+#include "editor/model/TextFontTable.h"
 
 #include "editor/model/DownloadContext.h"
 #include "platform/Bytes.h"
-
-TextFontTable g_TextFontTable;
 
 TextFontRecord TextFontRecord::Companion()
 {
     TextFontRecord r;
     r.kind = kWideCompanion;
-    r.font = platform::gui::LogFont{};
-    r.style = text_style::Zero();
+    r.font = platform::LogFont{};
+    r.style.nOutlineWidth = 0; // every word of the style block 0
+    r.style.fGradientMiddle = 0.0f;
     return r;
 }
 
@@ -18,7 +17,7 @@ void TextFontRecord::Write(platform::ByteWriter& out) const
 {
     out.u32(kind);        // kind
     font.Write(out);      // LOGFONT
-    text_style::Write(style, out); // style block
+    style.Write(out);     // style block
     out.u32(fore);        // text colour
     out.u32(back);        // background colour
     out.u32(transparent); // transparent flag

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "editor/model/Value.h"
-#include "editor/parts/SelfFontStyle.h"
-#include "platform/gui/LogFont.h"
+#include "outside/glyphtab/SelfFontStyle.h"
+#include "platform/LogFont.h"
 
 struct TextFontRecord {
     static constexpr size_t kSize = 144;
@@ -17,7 +17,7 @@ struct TextFontRecord {
     static constexpr uint32_t kWideCompanion = 2;
 
     uint32_t kind = kNumberFont;
-    platform::gui::LogFont font;
+    platform::LogFont font;
     SELFFONTSTYLE style;
     ColorRef fore = 0;
     ColorRef back = 0;
@@ -53,6 +53,3 @@ public:
 private:
     std::vector<TextFontRecord> m_records;
 };
-
-// The font table of the download being built.
-extern TextFontTable g_TextFontTable;

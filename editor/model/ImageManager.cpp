@@ -1,4 +1,4 @@
-#include "editor/image/ImageManager.h"
+#include "editor/model/ImageManager.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,8 +7,6 @@
 #include "editor/model/PanelPicture.h"
 #include "editor/model/RecordWriters.h"
 #include "platform/Bytes.h"
-
-CImageManager g_ImageManager;
 
 namespace {
 

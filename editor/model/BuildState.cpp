@@ -1,3 +1,0 @@
-#include "editor/model/BuildState.h"
-
-BuildState g_BuildState;
