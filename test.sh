@@ -28,6 +28,22 @@ if [ ${#present[@]} -gt 0 ]; then
     -L "^(${labels//test_/})\$" || status=1
 fi
 
+# The port, gate and worker tests again under ThreadSanitizer, in a build
+# folder of their own.
+threaded=(test_transfer test_platform)
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_TSAN=ON -DVELT_BENCH=OFF >/dev/null
+targets=$(ninja -C build-tsan -t targets all 2>/dev/null || true)
+present=()
+for t in "${threaded[@]}"; do
+  grep -q "^$t:" <<<"$targets" && present+=("$t")
+done
+if [ ${#present[@]} -gt 0 ]; then
+  cmake --build build-tsan -j "$jobs" --target "${present[@]}"
+  labels=$(IFS='|'; echo "${present[*]}")
+  TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$jobs" --timeout 300 \
+    -L "^(${labels//test_/})\$" || status=1
+fi
+
 # Fuzz smoke runs of the readers of outside bytes (clang's libFuzzer).
 if [ -x scripts/fuzz-smoke.sh ]; then
   scripts/fuzz-smoke.sh || status=1
