@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DownloadUnits.h"
+#include "support/DownloadUnits.h"
 
 namespace {
 
