@@ -12,7 +12,8 @@ status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
 # The model, record, plug-in and system template reload tests again under
-# AddressSanitizer.
+# AddressSanitizer; the caches that system libraries keep for life are not
+# reported as leaks.
 sanitized=(test_model test_records test_plugins test_reload)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
@@ -25,7 +26,8 @@ done
 if [ ${#present[@]} -gt 0 ]; then
   cmake --build build-asan -j "$jobs" --target "${present[@]}"
   labels=$(IFS='|'; echo "${present[*]}")
-  ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
+  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp ASAN_OPTIONS=detect_leaks=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
     -L "^(${labels//test_/})\$" || status=1
 fi
 

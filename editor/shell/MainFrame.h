@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+
 #include "editor/panel/DeviceList.h"
 #include "editor/project/Project.h"
 #include "editor/shell/AutoSave.h"
@@ -164,4 +166,7 @@ private:
     std::string m_frameTitle; // the frame's own title (string 127)
     bool m_modelTools = true;
     const platform::res::Menu* m_baseMenu = nullptr; // the menu shown, before the recent files went in
+    // The client area's activation signal; cut when the frame goes, so that
+    // the windows closing after it reach no part of it.
+    QMetaObject::Connection m_activation;
 };
