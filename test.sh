@@ -11,10 +11,10 @@ cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
-# The model, record, plug-in and system template reload tests again under
-# AddressSanitizer; the caches that system libraries keep for life are not
-# reported as leaks.
-sanitized=(test_model test_records test_plugins test_reload)
+# The model, record, plug-in, runtime and system template reload tests again
+# under AddressSanitizer; the caches that system libraries keep for life are
+# not reported as leaks.
+sanitized=(test_model test_records test_plugins test_runtime test_reload)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
 # would end ninja with a broken pipe and drop the target under pipefail.

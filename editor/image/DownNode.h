@@ -17,6 +17,8 @@
 #include <span>
 #include <vector>
 
+#include "common/RunDataLayout.h"
+
 class CDownNode {
 public:
     // A table node with its own bytes (none by default).
@@ -68,8 +70,3 @@ private:
     size_t m_ownSize = 0;
     size_t m_totalSize = 0;
 };
-
-// Entry of a table node: u16 child count, u32 offset.
-inline constexpr size_t kDownTableEntrySize = 6;
-// What a keyed node adds to each key: the u32 offset.
-inline constexpr size_t kDownKeyOffsetSize = 4;

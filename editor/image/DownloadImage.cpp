@@ -8,12 +8,6 @@
 
 namespace {
 
-uint32_t GetU32(std::span<const uint8_t> bytes, size_t at)
-{
-    return uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 | uint32_t{bytes[at + 2]} << 16
-           | uint32_t{bytes[at + 3]} << 24;
-}
-
 void PutU32(std::span<uint8_t> bytes, size_t at, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -25,7 +19,7 @@ void PutU32(std::span<uint8_t> bytes, size_t at, uint32_t v)
 size_t DownloadTreeOffset(const DownloadImageHeader& header)
 {
     // length, check word, mode word (or PFW words), print flag
-    size_t offset = 16;
+    size_t offset = kRunImageTree;
     if (!header.runData)
         offset += header.packedSource.size() + 4; // the source and the start word
     return offset;
@@ -47,8 +41,8 @@ std::vector<uint8_t> LayOutDownloadImage(const CDownNode& root, const DownloadIm
     std::vector<uint8_t> image(length, 0);
     std::span<uint8_t> out(image);
 
-    PutU32(out, 0, static_cast<uint32_t>(length - 8));
-    size_t at = 8;
+    PutU32(out, kImageLengthWord, static_cast<uint32_t>(length - 8));
+    size_t at = kImageCheckedFrom;
     if (header.runData) {
         PutU32(out, at, header.pfwWords);
         at += 4;
@@ -66,23 +60,6 @@ std::vector<uint8_t> LayOutDownloadImage(const CDownNode& root, const DownloadIm
     PutU32(out, at, header.printFlag);
     at += 4;
     root.Write(out, at, base);
-    PutU32(out, 4, ComputeImageCheckWord(image));
+    PutU32(out, kImageCheckWord, ComputeImageCheckWord(image));
     return image;
-}
-
-uint32_t ComputeImageCheckWord(std::span<const uint8_t> image)
-{
-    uint32_t sum = 0;
-    for (size_t at = 8; at + 4 <= image.size(); at += 4)
-        sum += GetU32(image, at);
-    return ~sum;
-}
-
-bool VerifyImageCheckWord(std::span<const uint8_t> image)
-{
-    if (image.size() < 8 || image.size() % 4 != 0)
-        return false;
-    if (GetU32(image, 0) != image.size() - 8)
-        return false;
-    return GetU32(image, 4) == ComputeImageCheckWord(image);
 }

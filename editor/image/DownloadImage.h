@@ -17,10 +17,10 @@
 #include <span>
 #include <vector>
 
+#include "common/RunDataLayout.h"
+
 class CDownNode;
 
-inline constexpr size_t kImagePageSize = 4096;
-inline constexpr size_t kImageParamRoom = 512;
 // Capacity that asks for the run-data variant.
 inline constexpr int32_t kRunDataCapacity = -1;
 
@@ -48,9 +48,3 @@ size_t DownloadTreeOffset(const DownloadImageHeader& header);
 // added to every offset, and stamps the check word. An image past 32 bits
 // refuses the build (DownloadError).
 std::vector<uint8_t> LayOutDownloadImage(const CDownNode& root, const DownloadImageHeader& header, uint32_t base);
-
-// The bitwise NOT of the wrapping sum of the u32 words from offset 8 to the
-// end of the image (a whole number of words).
-uint32_t ComputeImageCheckWord(std::span<const uint8_t> image);
-// True when the image's length word and check word match its bytes.
-bool VerifyImageCheckWord(std::span<const uint8_t> image);

@@ -75,6 +75,13 @@ DeviceLibraries LoadDevice(const std::string& deviceIni, int mode, const std::st
     return libs;
 }
 
+// The keys below make the root entries the runtime reads.
+static_assert(kScreenEntrySize == 2 + kDownKeyOffsetSize);
+static_assert(kWindowEntrySize == 2 + 2 + 2 + 1 + kDownKeyOffsetSize);
+static_assert(kFontEntrySize == kFontKeySize + kDownKeyOffsetSize);
+static_assert(kImageEntrySize == kDownKeyOffsetSize);
+static_assert(kRuleEntrySize == 2 + kDownKeyOffsetSize);
+
 std::vector<uint8_t> Key16(int value)
 {
     return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
@@ -186,7 +193,7 @@ struct MergedScreens {
 MergedScreens FindMergedScreens(const ProjectRoots& roots)
 {
     MergedScreens merged;
-    merged.target = FindPic(PicsOf(roots.sysScreen), kMergedSystemScreenId);
+    merged.target = FindPic(PicsOf(roots.sysScreen), kAlarmPartsScreenId);
     merged.sources = {roots.alarmScreen ? roots.alarmScreen->m_pPic.get() : nullptr,
                       roots.printScreen ? roots.printScreen->m_pPic.get() : nullptr, roots.PickSaveScreen()};
     return merged;

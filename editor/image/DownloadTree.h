@@ -26,7 +26,7 @@ inline constexpr int kTreeRunData = 2;               // the image of the PC runt
 inline constexpr uint32_t kOptionalSystemScreens[] = {60004, 60005, 60006};
 inline constexpr int kOptionalSystemWindows[] = {60011, 60012, 60013};
 // The system screen that carries the parts of the alarm, print and PickSave screens.
-inline constexpr int kMergedSystemScreenId = 0xFFFF;
+inline constexpr int kAlarmPartsScreenId = 0xFFFF;
 
 // What the build leaves beside the tree.
 struct DownloadTreeInfo {

@@ -190,6 +190,6 @@ int GetPollEntriesSize(const PollTables& tables)
 {
     int size = 0;
     for (const std::vector<PollBlock>& table : tables.port)
-        size += 2 + kPollEntrySize * static_cast<int>(table.size());
+        size += static_cast<int>(kPollCountSize) + kPollEntrySize * static_cast<int>(table.size());
     return size;
 }

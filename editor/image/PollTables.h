@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/RunDataLayout.h"
 #include "editor/model/DownloadPorts.h"
 
 class CPic;
@@ -16,8 +17,6 @@ class ByteWriter;
 struct PollTables {
     std::vector<PollBlock> port[kDownloadPortCount];
 };
-
-inline constexpr int kPollEntrySize = 9;
 
 // Merges the reads of one port: grouped by virtual station, station, object
 // type and second field, ordered by first register; a read that overlaps or

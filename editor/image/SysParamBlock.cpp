@@ -76,14 +76,15 @@ uint16_t ParityCode(uint32_t parity)
 void PutPortGroup(SysParamBlock& block, size_t offset, const ComInfo& port)
 {
     const uint16_t flags = (port.IsSend != 0 ? 1 : 0) | (port.ExchangeWord != 0 ? 2 : 0);
-    PutU16(block, offset + 0, port.BaudRate / 100);
-    PutU16(block, offset + 2, DataBitsCode(port.DataBits));
-    PutU16(block, offset + 4, StopBitsCode(port.StopBits));
-    PutU16(block, offset + 6, ParityCode(port.Parity));
-    PutU16(block, offset + 8, port.StationNo);
-    PutU16(block, offset + 10, port.WaitTime);
-    PutU16(block, offset + 12, flags);
-    PutU16(block, offset + 14, port.Retry);
+    using namespace sysparam;
+    PutU16(block, offset + kPortBaud, port.BaudRate / 100);
+    PutU16(block, offset + kPortDataBits, DataBitsCode(port.DataBits));
+    PutU16(block, offset + kPortStopBits, StopBitsCode(port.StopBits));
+    PutU16(block, offset + kPortParity, ParityCode(port.Parity));
+    PutU16(block, offset + kPortStation, port.StationNo);
+    PutU16(block, offset + kPortWait, port.WaitTime);
+    PutU16(block, offset + kPortFlags, flags);
+    PutU16(block, offset + kPortRetries, port.Retry);
 }
 
 } // namespace

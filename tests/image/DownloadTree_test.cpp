@@ -173,7 +173,7 @@ TEST_F(DownloadTreeTest, OptionalSystemScreensGoOnlyWhenSomethingJumpsToThem)
 TEST_F(DownloadTreeTest, SystemScreen65535CarriesTheAlarmPrintAndPickSaveParts)
 {
     ProjectRoots& roots = project.roots;
-    CPic* merged = AddScreen(*roots.sysScreen, kMergedSystemScreenId, Parts(MakeTreePart()));
+    CPic* merged = AddScreen(*roots.sysScreen, kAlarmPartsScreenId, Parts(MakeTreePart()));
     CPic* alarm = roots.alarmScreen->m_pPic.get();
     CPic* pickSave = roots.PickSaveScreen();
     alarm->m_units.push_back(MakeTreePart());
@@ -182,7 +182,7 @@ TEST_F(DownloadTreeTest, SystemScreen65535CarriesTheAlarmPrintAndPickSaveParts)
     const CUnit* firstAlarm = alarm->m_units.front().get();
 
     const Vec image = Build();
-    ASSERT_EQ(info.screenIds, (std::vector<int>{0, kMergedSystemScreenId}));
+    ASSERT_EQ(info.screenIds, (std::vector<int>{0, kAlarmPartsScreenId}));
     const RootView root = ReadRoot(image, 16);
     const auto screens = KeyedEntries(image, root.offset[0], 2, 2);
     EXPECT_EQ(U16At(image, screens[1].offset + 3), 4); // its own part and the three others
@@ -196,7 +196,7 @@ TEST_F(DownloadTreeTest, SystemScreen65535CarriesTheAlarmPrintAndPickSaveParts)
 TEST_F(DownloadTreeTest, ScreenListsAreRestoredWhenAPartRefusesTheBuild)
 {
     ProjectRoots& roots = project.roots;
-    CPic* merged = AddScreen(*roots.sysScreen, kMergedSystemScreenId);
+    CPic* merged = AddScreen(*roots.sysScreen, kAlarmPartsScreenId);
     roots.alarmScreen->m_pPic->m_units.push_back(MakeTreePart());
     project.panel.SetCoordBits(12); // no record form
     EXPECT_THROW(Build(), DownloadError);

@@ -46,6 +46,8 @@ public:
     {
         return std::find(ids.begin(), ids.end(), static_cast<uint32_t>(m_nLinkId)) != ids.end();
     }
+protected:
+    explicit TreePart(int type) : CUnit(type) {} // a test part of its own class that behaves alike
 };
 
 // The variable of a linked text, a value only the panel knows: code 0xEE,
