@@ -11,10 +11,10 @@ cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
-# The model, record, plug-in, runtime and system template reload tests again
-# under AddressSanitizer; the caches that system libraries keep for life are
-# not reported as leaks.
-sanitized=(test_model test_records test_plugins test_runtime test_reload)
+# The common, model, record, plug-in, runtime and system template reload tests
+# again under AddressSanitizer; the caches that system libraries keep for life
+# are not reported as leaks.
+sanitized=(test_common test_model test_records test_plugins test_runtime test_reload)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
 # would end ninja with a broken pipe and drop the target under pipefail.
@@ -28,6 +28,22 @@ if [ ${#present[@]} -gt 0 ]; then
   labels=$(IFS='|'; echo "${present[*]}")
   LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp ASAN_OPTIONS=detect_leaks=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
+    -L "^(${labels//test_/})\$" || status=1
+fi
+
+# The port, gate and worker tests again under ThreadSanitizer, in a build
+# folder of their own.
+threaded=(test_transfer test_platform)
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_TSAN=ON -DVELT_BENCH=OFF >/dev/null
+targets=$(ninja -C build-tsan -t targets all 2>/dev/null || true)
+present=()
+for t in "${threaded[@]}"; do
+  grep -q "^$t:" <<<"$targets" && present+=("$t")
+done
+if [ ${#present[@]} -gt 0 ]; then
+  cmake --build build-tsan -j "$jobs" --target "${present[@]}"
+  labels=$(IFS='|'; echo "${present[*]}")
+  TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$jobs" --timeout 300 \
     -L "^(${labels//test_/})\$" || status=1
 fi
 

@@ -1,11 +1,15 @@
 # Helpers shared by every folder.
 
-# velt_library(<target> [DEPS <targets>...])
-# A static library from every .cpp of the calling folder (not its subfolders);
-# a folder of headers only gives an interface library.
+# velt_library(<target> [DEPS <targets>...] [FOLDERS <subfolders>...])
+# A static library from every .cpp of the calling folder and of the named
+# subfolders (no others); a folder of headers only gives an interface library.
 function(velt_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;FOLDERS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(NOT sources)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/ClassTypes.h"
+#include "common/records/PortKind.h"
 #include "editor/model/LinkRecord.h"
 #include "editor/model/UnitAttr.h"
 #include "editor/model/Value.h"
@@ -33,6 +35,7 @@ class SaveScope;
 struct SaveContext;
 class LoadContext;
 class DownloadContext;
+struct ProjectContext;
 struct PollRead;
 struct DownloadPorts;
 
@@ -58,17 +61,17 @@ struct PortInfo {
 };
 
 // Class types the base class itself needs to know.
-inline constexpr int kTypeGroup = 107;
-inline constexpr int kTypePlaceholder = 109;
-inline constexpr int kTypePicture = 32837;
+inline constexpr int kTypeGroup = records::PartType::Group;
+inline constexpr int kTypePlaceholder = records::PartType::Placeholder;
+inline constexpr int kTypePicture = records::PartType::Picture;
 
 // Texts of the base ports (string-table ids) and their PortKinds.
 inline constexpr int kCaptionX = 13;       // "Horizon Coordinate"
 inline constexpr int kCaptionY = 14;       // "Vertical Coordinate"
 inline constexpr int kCaptionHeight = 132; // "Height"
 inline constexpr int kCaptionWidth = 133;  // "Width"
-inline constexpr int kPortKindCoordinate = 1;
-inline constexpr int kPortKindInteger = 10;
+inline constexpr int kPortKindCoordinate = records::PortKind::Coordinate;
+inline constexpr int kPortKindInteger = records::PortKind::Integer;
 
 // Standard cursor ids answered by GetCursorAt.
 inline constexpr int kCursorSizeNwse = 32642;
@@ -134,6 +137,7 @@ public:
     double m_dRatio[4] = {0.0, 0.0, 0.0, 0.0}; // parent-relative X, Y, W, H
     int m_nLayoutMode = 1;           // 0 follow the parent by the ratios; else zoom by itself
     uint16_t m_wVersion = 0;         // record version this unit was read from (0: not read)
+    const ProjectContext* m_pProject = nullptr; // the project the unit belongs to (borrowed), or none
 
     // ---- Virtual operations, in the order of the table --------------------
 
@@ -360,6 +364,10 @@ public:
     // attribute wrote into one of its ports.
     virtual void ApplyPaletteColors();
 
+    // Base: false. The first member of a time-trend control answers true when
+    // it marks the control as having no PickSave partner.
+    virtual bool MarksNoPickSavePartner() const;
+
     // ---- Steps of the download copy (DownloadCopy.cpp) ---------------------
 
     // Base: passes the call to both lists, then adds each variable that its
@@ -392,7 +400,16 @@ public:
     void ClearFlags(uint32_t mask) { m_dwFlags &= ~mask; }
     bool IsSystemUnit() const { return HasFlags(kFlagSystem); }
 
-    // Child lists. Append returns the borrowed pointer; Take hands ownership back.
+    // The project the unit belongs to. A unit read from a record takes the
+    // project of its reader, a copy that of its original, an appended child
+    // that of its parent; CProject binds every part of the project it opens.
+    // Outside a project: ProjectContext::None() (no panel, no tables).
+    const ProjectContext& Project() const;
+    // Binds the unit and everything below it to `project` (none: unbinds).
+    void BindProject(const ProjectContext* project);
+
+    // Child lists. Append returns the borrowed pointer; Take hands ownership
+    // back. A child that belongs to no project takes the parent's.
     CUnit* AppendAttached(std::unique_ptr<CUnit> unit);
     CUnit* AppendMember(std::unique_ptr<CUnit> unit);
     static CUnit* UnitAt(const UnitList& list, size_t index);

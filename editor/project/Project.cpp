@@ -2,18 +2,20 @@
 
 #include <cstring>
 
+#include "common/records/PanelMemory.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/project/MessagePrompt.h"
 #include "platform/Paths.h"
 
 namespace {
 
-void SetUpperIndex(devopt::DeviceObjectList& objects, const char* name, uint32_t size)
+void SetUpperIndex(devopt::DeviceObjectList& objects, uint8_t object, uint32_t size)
 {
+    const char* name = records::FindPanelArea(object)->name;
     for (devopt::DeviceObjectEntry& entry : objects)
         if (std::strcmp(entry.record.name, name) == 0)
             for (devopt::DeviceFieldRecord& field : entry.fields)
-                field.upperIndex = size ? size - 1 : 0;
+                field.upperIndex = records::UpperIndexOf(size);
 }
 
 } // namespace
@@ -87,28 +89,66 @@ void CProject::Open(ProjectData data)
 {
     Close();
     m_data = std::move(data);
-    panel::CurrentPanelSettings() = m_data.panel;
-    PicDefaults::SetCurrent(
-        {m_data.panel.GetScreenWidth(), m_data.panel.GetScreenHeight(), m_data.panel.GetBackground()});
     const ProjectSettings& s = m_data.settings;
     panel::LoadDeviceObjects(platform::StoredToNative(s.plcDeviceIni), platform::StoredToNative(s.downloadDeviceIni),
                              panel::PanelIniPath(m_env.programDir, s.panelFolder), m_deviceObjects, nullptr,
                              m_env.programDir);
     SetPanelRegisterBounds();
     m_open = true;
+    FillContext();
+    BindParts();
+}
+
+void CProject::FillContext()
+{
+    const ProjectSettings& s = m_data.settings;
+    m_context.SetPanel(m_data.panel);
+    VarEnvironment& devices = m_context.devices;
+    devices.tables = &m_deviceObjects;
+    devices.slaveDeviceIniPath = platform::StoredToNative(s.downloadDeviceIni);
+    devices.startScreen = static_cast<int>(s.startScreen);
+    devices.systemWindowSize = [this](int windowId, int* width, int* height) {
+        const CTreeNode* windows = m_data.roots.sysWindow.get();
+        if (!windows)
+            return false;
+        for (const auto& child : windows->m_children)
+            if (child->m_bLeaf && child->m_pPic && child->m_pPic->m_nId == windowId) {
+                *width = child->m_pPic->m_nWidth;
+                *height = child->m_pPic->m_nHeight;
+                return true;
+            }
+        return false;
+    };
+    PropertyContext& plugins = m_context.plugins;
+    plugins.hmiIniPath = s.panelFolder.empty() ? std::string() : panel::PanelIniPath(m_env.programDir, s.panelFolder);
+    plugins.deviceIniPath = platform::StoredToNative(s.plcDeviceIni);
+    plugins.pickSaveUnits = [this](const CUnit&) -> UnitList* {
+        CPic* pickSave = m_open ? m_data.roots.PickSaveScreen() : nullptr;
+        return pickSave ? &pickSave->m_units : nullptr;
+    };
+    m_context.panelPath =
+        s.panelFolder.empty() ? std::string() : platform::JoinPath(m_env.programDir, platform::StoredToNative(s.panelFolder));
+}
+
+void CProject::BindParts()
+{
+    for (CPic* pic : m_data.roots.AllPics())
+        for (auto& unit : pic->m_units)
+            unit->BindProject(&m_context);
 }
 
 void CProject::Close()
 {
     m_data = ProjectData();
     m_deviceObjects.Clear();
+    m_context = ProjectContext();
     m_open = false;
 }
 
 void CProject::SetPanelRegisterBounds()
 {
     const RegisterSizes& r = m_data.settings.registerSizes;
-    SetUpperIndex(m_deviceObjects.panelObjects, "PSW", r.pswVisible);
-    SetUpperIndex(m_deviceObjects.panelObjects, "PSB", r.psbSize);
-    SetUpperIndex(m_deviceObjects.panelObjects, "PFW", r.pfwWords);
+    SetUpperIndex(m_deviceObjects.panelObjects, kObjectPSW, r.pswVisible);
+    SetUpperIndex(m_deviceObjects.panelObjects, kObjectPSB, r.psbSize);
+    SetUpperIndex(m_deviceObjects.panelObjects, kObjectPFW, r.pfwWords);
 }

@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "common/records/ClassTypes.h"
 #include "editor/model/ModelPluginServices.h"
 #include "editor/shell/RecentFileList.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/resources/ResourceModule.h"
 
 class CMainFrame;
+namespace panel {
+class PanelSettings;
+}
 class CMultiDocTemplate;
 class CTreeNode;
 
@@ -33,8 +37,8 @@ inline constexpr const char* kRecentFileKey =
     "Software\\Local AppWizard-Generated Applications\\Velt\\Recent File List";
 
 // The part classes whose addresses ResetPartExFields fits to the devices.
-inline constexpr int kTypeVarRead = 32861;
-inline constexpr int kTypeVarWrite = 32862;
+inline constexpr int kTypeVarRead = records::PartType::VarRead;
+inline constexpr int kTypeVarWrite = records::PartType::VarWrite;
 
 class CDisplayApp : public ModelPluginServices, public platform::gui::CommandTarget {
 public:
@@ -108,12 +112,15 @@ public:
     bool ResetPartExFields(CUnit* part);
     // ResetPartExFields on every part below the node.
     void ResetNodeExFields(CTreeNode* node);
-    // How one read or write part is fitted (the variable parts set it): it
-    // gets the application for the device lists and defaults.
-    using VariablePartReset = std::function<void(CUnit& part, CDisplayApp& app)>;
-    static void SetVariablePartReset(VariablePartReset reset);
 
 private:
+    // The open project's panel settings; none without one.
+    const panel::PanelSettings& Panel() const;
+    // A read or write part from a part template: a device address takes the
+    // project's default station and the defaults of its object in the main
+    // device's table (or, when that table lacks the object, in the panel's,
+    // as panel memory); its field links follow the number of field values.
+    void FitVarToProjectDevices(CUnit& part);
     bool Fail(const std::string& message);
     void LoadRecentFiles();
     void MapCommands();

@@ -93,6 +93,7 @@ public:
     // after the template's parts, in their order and where they were; one
     // that would lie outside the reloaded screen moves its top-left corner
     // to (10, 10). A template that cannot be read leaves its screen as it was.
+    // The nodes are the open project's: their parts are read in its context.
     void ReloadSystemTemplates(const std::string& hmiIniPath, CTreeNode* screensNode, CTreeNode* windowsNode);
     const panel::DeviceCatalogue& DeviceList() const { return m_deviceList; }
 

@@ -78,10 +78,11 @@ void CMainFrame::ReloadSystemTemplates(const std::string& hmiIniPath, CTreeNode*
     UnitList kept;
     if (systemScreen)
         kept = KeepUserParts(*systemScreen, m_app);
+    const ProjectContext* project = &m_project.Context();
     if (screensNode)
-        screensNode->LoadScreenTemplates(hmiIniPath, "Screen", m_app.LanguageFolder());
+        screensNode->LoadScreenTemplates(hmiIniPath, "Screen", m_app.LanguageFolder(), project);
     if (windowsNode)
-        windowsNode->LoadScreenTemplates(hmiIniPath, "Window", m_app.LanguageFolder());
+        windowsNode->LoadScreenTemplates(hmiIniPath, "Window", m_app.LanguageFolder(), project);
     if (systemScreen)
         PutBackUserParts(*systemScreen, std::move(kept));
 }

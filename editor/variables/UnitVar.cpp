@@ -7,9 +7,9 @@
 
 #include "editor/model/DownloadContext.h"
 #include "editor/model/FixupList.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitServices.h"
-#include "editor/variables/VarEnvironment.h"
 #include "platform/Bytes.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -66,9 +66,10 @@ VarTextExtent MeasureVarText(const std::string& utf8)
 
 // ---- Construction ------------------------------------------------------------------
 
-CUnitVar::CUnitVar(int classType) : CUnit(classType)
+CUnitVar::CUnitVar(int classType, const ProjectContext* project) : CUnit(classType)
 {
-    const VarEnvironment& env = CurrentVarEnvironment();
+    m_pProject = project;
+    const VarEnvironment& env = Project().devices;
     m_addr.UnitType = kUnitBit;
     if (FindDeviceObjectDefaults(env.MainObjects(), kUnitBit, &m_addr.ObjectType, &m_addr.DataType,
                                  &m_addr.SegValue)) {
@@ -178,7 +179,7 @@ void CUnitVar::RevalidateAddress()
 
 bool CUnitVar::FallBackToPanelMemory()
 {
-    const VarEnvironment& env = CurrentVarEnvironment();
+    const VarEnvironment& env = Project().devices;
     // Without the project's tables nothing can be checked, and an address
     // is never thrown away for want of them.
     if (m_addr.IsOut != 1 || !env.tables)
@@ -242,7 +243,7 @@ bool CUnitVar::HasOnlyConstants() const
 
 const devopt::DeviceObjectList& CUnitVar::AddressTable() const
 {
-    return CurrentVarEnvironment().TableOf(m_addr.IsOut, m_addr.ComNO);
+    return Project().devices.TableOf(m_addr.IsOut, m_addr.ComNO);
 }
 
 // ---- Download ----------------------------------------------------------------------
@@ -263,18 +264,18 @@ int CUnitVar::GetDownloadSize(DownloadContext& ctx)
     return CUnit::GetDownloadSize(ctx) + GetAddressBlockSize();
 }
 
+records::AddressOperands CUnitVar::AddressOperands() const
+{
+    records::AddressOperands refs;
+    refs.station = OperandRefOf(m_linkStation);
+    for (size_t i = 0; i < m_fieldLinks.size() && i < kFieldSlots; ++i)
+        refs.fields[i] = OperandRefOf(*m_fieldLinks[i]);
+    return refs;
+}
+
 int CUnitVar::GetAddressBlockSize() const
 {
-    const bool linked = m_byDownMode != kDownModeConstant;
-    int size = 1;                                                         // data type code
-    if (m_addr.IsOut == 1)
-        size += 3 + (linked ? OperandRefSize(m_linkStation) : 0);         // port, stations, operand
-    size += 1;                                                            // ObjectType
-    for (const auto& link : m_fieldLinks)
-        size += 4 + (linked ? OperandRefSize(*link) : 0);                 // field values
-    for (size_t i = m_fieldLinks.size(); i < kFieldSlots; ++i)
-        size += 4 + (linked ? 1 : 0);                                     // missing field slots
-    return size + 2;                                                      // RegNumber
+    return records::AddressBlockSize(m_addr, m_byDownMode != kDownModeConstant, AddressOperands());
 }
 
 void CUnitVar::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
@@ -287,27 +288,11 @@ void CUnitVar::WriteAddressBlock(platform::ByteWriter& out, DownloadContext& ctx
 {
     if (m_fieldLinks.size() != m_addr.SegValue.size())
         throw std::logic_error("the field links of an address are out of step with its field values");
-    const bool linked = m_byDownMode != kDownModeConstant;
-    out.u8(DataTypeCode(m_addr.DataType));                                // data type code
-    if (m_addr.IsOut == 1) {
-        out.u8(static_cast<uint8_t>(m_addr.ComNO));                       // ComNO
-        out.u8(static_cast<uint8_t>(m_addr.VirStaNO));                    // VirStaNO
-        out.u8(static_cast<uint8_t>(m_addr.StationNO));                   // StationNO
-        if (linked)
-            WriteOperandRef(m_linkStation, out, ctx);                     // station operand
-    }
-    out.u8(m_addr.ObjectType);                                            // ObjectType
-    for (size_t i = 0; i < m_addr.SegValue.size(); ++i) {
-        out.u32(m_addr.SegValue[i]);                                      // field value
-        if (linked)
-            WriteOperandRef(*m_fieldLinks[i], out, ctx);                  // its operand
-    }
-    for (size_t i = m_addr.SegValue.size(); i < kFieldSlots; ++i) {
-        out.u32(kNoField);                                                // missing field slot
-        if (linked)
-            out.u8(kOperandUnbound);                                      // its operand
-    }
-    out.u16(static_cast<uint16_t>(m_addr.RegNumber));                     // RegNumber, low 16 bits
+    const records::AddressIndexFields at =
+        records::WriteAddressBlock(out, m_addr, m_byDownMode != kDownModeConstant, AddressOperands());
+    QueueOperandFixup(m_linkStation, at.station, ctx);
+    for (size_t i = 0; i < m_fieldLinks.size(); ++i)
+        QueueOperandFixup(*m_fieldLinks[i], at.fields[i], ctx);
 }
 
 // ---- Ports -------------------------------------------------------------------------
@@ -411,7 +396,7 @@ void CUnitVar::DragHandle(UnitView*, int, int, int, int, int) {}
 void CUnitVar::Draw(platform::gui::Canvas& dc, int)
 {
     if (m_bShow)
-        DrawNameBox(dc, m_rect, GetName());
+        DrawNameBox(dc, m_rect, GetName(), Project().panel);
 }
 
 // ---- Address operations --------------------------------------------------------------------
@@ -430,7 +415,7 @@ void CUnitVar::CheckDeviceCom0()
     CUnit::CheckDeviceCom0();
     if (m_addr.IsOut != 1 || m_addr.ComNO != kComSlave)
         return;
-    if (!CurrentVarEnvironment().HasSlaveDevice()) {
+    if (!Project().devices.HasSlaveDevice()) {
         m_addr.ComNO = kComMain; // the second device is gone: the address moves to the main device
         ResetToDeviceDefaults(kComMain);
         return;
@@ -447,7 +432,7 @@ void CUnitVar::CheckDeviceCom1()
 
 void CUnitVar::ResetToDeviceDefaults(int comNO)
 {
-    const VarEnvironment& env = CurrentVarEnvironment();
+    const VarEnvironment& env = Project().devices;
     if (!FindDeviceObjectDefaults(env.TableOf(1, comNO), m_addr.UnitType, &m_addr.ObjectType, &m_addr.DataType,
                                   &m_addr.SegValue)) {
         FindDeviceObjectDefaults(env.PanelObjects(), m_addr.UnitType, &m_addr.ObjectType, &m_addr.DataType,

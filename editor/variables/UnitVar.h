@@ -28,8 +28,8 @@ public:
     static constexpr int kCaptionStation = 189; // "Station"
     static constexpr int kCaptionField = 190;   // "Field%d Value"
     // The field slots of a download address block: a missing one is written as kNoField.
-    static constexpr size_t kFieldSlots = 2;
-    static constexpr uint32_t kNoField = 0xFFFFFFFFu;
+    static constexpr size_t kFieldSlots = records::kFieldSlots;
+    static constexpr uint32_t kNoField = records::kNoField;
 
     PlcAddress m_addr;
     LinkRecord m_linkStation;                              // port 0
@@ -57,6 +57,8 @@ public:
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
     int GetAddressBlockSize() const;
     void WriteAddressBlock(platform::ByteWriter& out, DownloadContext& ctx) const;
+    // The operand references of the station and field links.
+    records::AddressOperands AddressOperands() const;
 
     // ---- Ports ---------------------------------------------------------------
 
@@ -127,7 +129,9 @@ public:
     void RevalidateAddress();
 
 protected:
-    explicit CUnitVar(int classType);
+    // A part of `project` (none: of no project) with the address its devices
+    // give a new part: the main device's first bit object, else the panel's.
+    CUnitVar(int classType, const ProjectContext* project);
 
     // True when a link of this part other than `except` names `var`.
     virtual bool NamesVariable(const CUnit* var, const LinkRecord* except) const;

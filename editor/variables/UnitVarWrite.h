@@ -9,21 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "common/records/RecordCodes.h"
 #include "editor/variables/UnitVar.h"
 
 class CUnitVarWrite : public CUnitVar {
 public:
-    static constexpr int kType = 32862;
+    static constexpr int kType = records::PartType::VarWrite;
     static constexpr int kCaptionSheet = 57875; // "Write"
     static constexpr int kCaptionInput = 52;    // "Input Value"
     static constexpr uint16_t kBlockVersion = 3;
-    static constexpr uint8_t kCodePanel = 0x1E;
-    static constexpr uint8_t kCodeDevice = 0x1F;
+    static constexpr uint8_t kCodePanel = records::DownloadCode::WritePanel;
+    static constexpr uint8_t kCodeDevice = records::DownloadCode::WriteDevice;
 
     std::string m_strValue;  // the value to write, as typed
     LinkRecord m_linkInput;  // port "Input Value"
 
+    // A write of no project, or one of `project` with the address the
+    // project's devices give a new part.
     CUnitVarWrite();
+    explicit CUnitVarWrite(const ProjectContext* project);
 
     // The variable part's record, then u16 version 3, u32 length L (the
     // terminating zero counted), the text and its zero, the input link.

@@ -65,7 +65,7 @@ TEST_F(ScreenTemplateTest, FileLayoutAndRoundTrip)
     EXPECT_EQ(GetScreenTemplateId(folder.file("Missing")), kNoScreenTemplateId);
 
     auto back = Other(6);
-    ASSERT_TRUE(back->LoadTemplate(folder.path(), "Screen"));
+    ASSERT_TRUE(back->LoadTemplate(folder.path(), "Screen", nullptr));
     EXPECT_EQ(back->m_nId, 6);
     EXPECT_EQ(back->m_nWidth, 200);
     EXPECT_EQ(back->m_nHeight, 100);
@@ -89,18 +89,18 @@ TEST_F(ScreenTemplateTest, AnOpenViewDropsItsSelectionFollowsTheSizeAndIsDrawnAg
     ASSERT_TRUE(Screen(3)->SaveTemplate(folder.path(), "W", 0, 38));
     auto pic = Other(3);
     pic->m_pView = &view;
-    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "W"));
+    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "W", nullptr));
     EXPECT_EQ(view.cleared, 1);
     // The template is 200 x 100, the screen was 320 x 240: the view follows.
     EXPECT_EQ(view.scroll, (std::vector<std::pair<int, int>>{{200, 100}}));
     // The same size again asks nothing of the view's scrolling.
-    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "W"));
+    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "W", nullptr));
     EXPECT_EQ(view.cleared, 2);
     EXPECT_EQ(view.scroll.size(), 1u);
     EXPECT_EQ(view.repainted, 2);
     // A file that does not load leaves the view alone.
     std::filesystem::remove(folder.file("W3.stp"));
-    EXPECT_FALSE(pic->LoadTemplate(folder.path(), "W"));
+    EXPECT_FALSE(pic->LoadTemplate(folder.path(), "W", nullptr));
     EXPECT_EQ(view.cleared, 2);
     EXPECT_EQ(view.repainted, 2);
     pic->m_pView = nullptr;
@@ -135,17 +135,17 @@ TEST_F(ScreenTemplateTest, BadFilesChangeNothing)
         SCOPED_TRACE(c.what);
         WriteBytes(folder.file("S1.stp"), c.bytes);
         auto pic = Other(1);
-        EXPECT_FALSE(pic->LoadTemplate(folder.path(), "S"));
+        EXPECT_FALSE(pic->LoadTemplate(folder.path(), "S", nullptr));
         ExpectUnchanged(*pic, 1);
     }
 
     auto pic = Other(2);
-    EXPECT_FALSE(pic->LoadTemplate(folder.path(), "S"));
+    EXPECT_FALSE(pic->LoadTemplate(folder.path(), "S", nullptr));
     ExpectUnchanged(*pic, 2);
 
     std::filesystem::create_directory(folder.file("S5.stp")); // there, but no file to read
     auto dir = Other(5);
-    EXPECT_FALSE(dir->LoadTemplate(folder.path(), "S"));
+    EXPECT_FALSE(dir->LoadTemplate(folder.path(), "S", nullptr));
     ExpectUnchanged(*dir, 5);
 }
 
@@ -164,7 +164,7 @@ TEST_F(ScreenTemplateTest, OlderTemplateVersionReads)
     WriteBytes(folder.file("T8.stp"), out.data());
     auto pic = Other(8);
     pic->m_byFrame = 0;
-    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "T"));
+    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "T", nullptr));
     EXPECT_EQ(pic->m_nWidth, 64);
     EXPECT_EQ(pic->m_byFrame, 0);
     EXPECT_EQ(pic->m_crBack, 0x00FFFFFFu);
@@ -245,11 +245,11 @@ TEST_F(ScreenTemplateTest, TreeReloadsItsScreensFromTheHmiTemplateFolder)
     root->m_children.push_back(CTreeNode::MakeLeaf("one", Other(60001)));
     root->m_children.push_back(CTreeNode::MakeLeaf("none", Other(60002)));
     CPic* first = root->m_children[0]->m_pPic.get();
-    EXPECT_TRUE(root->LoadScreenTemplates(folder.file("Panel/X/hmi.ini"), "Screen", "English"));
+    EXPECT_TRUE(root->LoadScreenTemplates(folder.file("Panel/X/hmi.ini"), "Screen", "English", nullptr));
     EXPECT_EQ(root->m_children[0]->m_pPic.get(), first); // the same screen object, refilled
     EXPECT_EQ(ValuesOf(*first), (std::vector<int>{11, 12}));
     ExpectUnchanged(*root->m_children[1]->m_pPic, 60002);
-    EXPECT_FALSE(root->m_children[1]->LoadScreenTemplates(folder.file("Panel/X/hmi.ini"), "Screen", "English"));
+    EXPECT_FALSE(root->m_children[1]->LoadScreenTemplates(folder.file("Panel/X/hmi.ini"), "Screen", "English", nullptr));
 
     root->SaveScreenTemplates(folder.path(), "Copy", 9, 38);
     EXPECT_EQ(GetScreenTemplateId(folder.file("Copy60001")), 9);
