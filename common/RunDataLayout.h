@@ -18,6 +18,10 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 inline constexpr std::string_view kRunDataMagic = "KorvoHmi";
 inline constexpr size_t kRunDataModeOffset = 8;
 inline constexpr size_t kRunDataModelCodeOffset = 9;
@@ -72,3 +76,5 @@ inline constexpr int kPollEntrySize = 9;
 uint32_t ComputeImageCheckWord(std::span<const uint8_t> image);
 // True when the image's length word and check word match its bytes.
 bool VerifyImageCheckWord(std::span<const uint8_t> image);
+
+VELT_API_END

@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "outside/devopt/DeviceObject.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CUnit;
 class CUnitVar;
@@ -115,3 +118,5 @@ public:
         return none;
     }
 };
+
+VELT_API_END

@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QRect>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui::detail {
 
 struct Mask {
@@ -30,3 +34,5 @@ struct Mask {
 Mask RenderMask(const QRect& bounds, const QRect& limit, bool antialias, const std::function<void(QPainter&)>& draw);
 
 } // namespace platform::gui::detail
+
+VELT_API_END

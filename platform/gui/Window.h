@@ -9,6 +9,9 @@
 
 #include "platform/gui/Events.h"
 #include "platform/gui/Geometry.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QWidget;
 
@@ -67,3 +70,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END
