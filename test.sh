@@ -11,8 +11,9 @@ cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
-# The model, record, plug-in and runtime tests again under AddressSanitizer.
-sanitized=(test_model test_records test_plugins test_runtime)
+# The model, record, plug-in and runtime tests again under AddressSanitizer
+# (the plug-in pages too: a plug-in and the shared libraries it links).
+sanitized=(test_model test_records test_plugins test_plugin_pages test_runtime)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
 # would end ninja with a broken pipe and drop the target under pipefail.
@@ -24,7 +25,7 @@ done
 if [ ${#present[@]} -gt 0 ]; then
   cmake --build build-asan -j "$jobs" --target "${present[@]}"
   labels=$(IFS='|'; echo "${present[*]}")
-  ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
     -L "^(${labels//test_/})\$" || status=1
 fi
 

@@ -10,10 +10,6 @@
 #include <QPainter>
 #include <QRect>
 
-#include "platform/Export.h"
-
-VELT_API_BEGIN
-
 namespace platform::gui::detail {
 
 struct Mask {
@@ -34,5 +30,3 @@ struct Mask {
 Mask RenderMask(const QRect& bounds, const QRect& limit, bool antialias, const std::function<void(QPainter&)>& draw);
 
 } // namespace platform::gui::detail
-
-VELT_API_END
