@@ -11,9 +11,10 @@ cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
-# The model, record, plug-in and runtime tests again under AddressSanitizer
-# (the plug-in pages too: a plug-in and the shared libraries it links).
-sanitized=(test_model test_records test_plugins test_plugin_pages test_runtime)
+# The common, model, record, plug-in and runtime tests again under
+# AddressSanitizer (the plug-in pages too: a plug-in and the shared libraries
+# it links).
+sanitized=(test_common test_model test_records test_plugins test_plugin_pages test_runtime)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
 # would end ninja with a broken pipe and drop the target under pipefail.
@@ -26,6 +27,22 @@ if [ ${#present[@]} -gt 0 ]; then
   cmake --build build-asan -j "$jobs" --target "${present[@]}"
   labels=$(IFS='|'; echo "${present[*]}")
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
+    -L "^(${labels//test_/})\$" || status=1
+fi
+
+# The port, gate and worker tests again under ThreadSanitizer, in a build
+# folder of their own.
+threaded=(test_transfer test_platform)
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_TSAN=ON -DVELT_BENCH=OFF >/dev/null
+targets=$(ninja -C build-tsan -t targets all 2>/dev/null || true)
+present=()
+for t in "${threaded[@]}"; do
+  grep -q "^$t:" <<<"$targets" && present+=("$t")
+done
+if [ ${#present[@]} -gt 0 ]; then
+  cmake --build build-tsan -j "$jobs" --target "${present[@]}"
+  labels=$(IFS='|'; echo "${present[*]}")
+  TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$jobs" --timeout 300 \
     -L "^(${labels//test_/})\$" || status=1
 fi
 

@@ -37,14 +37,18 @@ function(velt_library_kind out folder shared static)
   set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
-# velt_library(<target> [SHARED|STATIC] [DEPS <targets>...])
-# A library from every .cpp of the calling folder (not its subfolders): a
-# shared one in the program folder for the folders of VELT_SHARED_FOLDERS, a
-# static one elsewhere; SHARED or STATIC overrides. A folder of headers only
-# gives an interface library.
+# velt_library(<target> [SHARED|STATIC] [DEPS <targets>...] [FOLDERS <subfolders>...])
+# A library from every .cpp of the calling folder and of the named
+# subfolders (no others): a shared one in the program folder for the folders
+# of VELT_SHARED_FOLDERS, a static one elsewhere; SHARED or STATIC overrides.
+# A folder of headers only gives an interface library.
 function(velt_library target)
-  cmake_parse_arguments(ARG "SHARED;STATIC" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "SHARED;STATIC" "" "DEPS;FOLDERS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(NOT sources)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})

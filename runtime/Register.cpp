@@ -39,9 +39,19 @@ template <class T> T Load(const BYTE* at)
     return value;
 }
 
-template <class T> void Store(BYTE* at, T value)
+// The element at `at`; 0 without one.
+template <class T> T LoadAt(const BYTE* at)
 {
+    return at ? Load<T>(at) : T{0};
+}
+
+// Stores the element at `at`; FALSE without one.
+template <class T> BOOL StoreAt(BYTE* at, T value)
+{
+    if (!at)
+        return FALSE;
     std::memcpy(at, &value, sizeof value);
+    return TRUE;
 }
 
 } // namespace
@@ -79,20 +89,17 @@ int CRegister::GetBit(int bit) const
 
 BYTE CRegister::GetByte(int index) const
 {
-    const BYTE* at = Element(index, 8, 1);
-    return at ? *at : 0;
+    return LoadAt<BYTE>(Element(index, 8, 1));
 }
 
 WORD CRegister::GetWord(int index) const
 {
-    const BYTE* at = Element(index, 16, 2);
-    return at ? Load<WORD>(at) : 0;
+    return LoadAt<WORD>(Element(index, 16, 2));
 }
 
 DWORD CRegister::GetDWord(int index) const
 {
-    const BYTE* at = Element(index, 32, 4);
-    return at ? Load<DWORD>(at) : 0;
+    return LoadAt<DWORD>(Element(index, 32, 4));
 }
 
 BOOL CRegister::SetBit(int bit, int value)
@@ -107,29 +114,17 @@ BOOL CRegister::SetBit(int bit, int value)
 
 BOOL CRegister::SetByte(int index, BYTE value)
 {
-    BYTE* at = Element(index, 8, 1);
-    if (!at)
-        return FALSE;
-    *at = value;
-    return TRUE;
+    return StoreAt(Element(index, 8, 1), value);
 }
 
 BOOL CRegister::SetWord(int index, WORD value)
 {
-    BYTE* at = Element(index, 16, 2);
-    if (!at)
-        return FALSE;
-    Store(at, value);
-    return TRUE;
+    return StoreAt(Element(index, 16, 2), value);
 }
 
 BOOL CRegister::SetDWord(int index, DWORD value)
 {
-    BYTE* at = Element(index, 32, 4);
-    if (!at)
-        return FALSE;
-    Store(at, value);
-    return TRUE;
+    return StoreAt(Element(index, 32, 4), value);
 }
 
 int CRegister::operator()(int bit) const

@@ -9,14 +9,11 @@
 #include "editor/panel/PanelSettings.h"
 #include "platform/Bytes.h"
 
-int PanelFormat::CoordBits() const
+PanelFormat::PanelFormat(const panel::PanelSettings& panelSettings, bool redLow, int pictureType)
+    : records::RecordForm(
+          records::RecordForm::Of(panelSettings.GetCoordBits(), panelSettings.GetColorBits(), redLow, pictureType)),
+      settings(&panelSettings)
 {
-    return settings->GetCoordBits();
-}
-
-int PanelFormat::ColorBits() const
-{
-    return settings->GetColorBits();
 }
 
 bool IsRedLowPanel(std::string_view panelFolder)
@@ -35,9 +32,9 @@ PanelFormat MakePanelFormat(const panel::PanelSettings& settings, std::string_vi
 
 void CheckPanelFormat(const PanelFormat& format)
 {
-    const int bits = format.CoordBits();
-    if (bits != 8 && bits != 16 && bits != 32)
-        throw DownloadError("The panel's coordinate width (hmi.ini [generate] coordlength) is " + std::to_string(bits)
+    if (!format.HasCoordinates())
+        throw DownloadError("The panel's coordinate width (hmi.ini [generate] coordlength) is "
+                            + std::to_string(format.settings->GetCoordBits())
                             + " bits; it must be 8, 16 or 32. Check the panel template.");
 }
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/records/RecordForm.h"
+
 namespace panel {
 class PanelSettings;
 }
@@ -29,25 +31,21 @@ public:
     explicit DownloadError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Picture layouts (hmi.ini section "Generate", key "Image_Picture_DataType").
-inline constexpr int kPictureRows = 0;  // rows top to bottom, each padded to a byte
-inline constexpr int kPictureBands = 1; // bands of eight rows, one byte per column (1-bit panels)
+using records::kPictureBands;
+using records::kPictureRows;
 
-// The panel's record form: its settings from hmi.ini, whether a 16-bit colour
-// carries red in its low bits (QD10 panels) and the picture layout.
-struct PanelFormat {
+// The panel's record form as the editor makes it from its panel settings
+// (coordinate width and colour depth), the QD10 test on the panel folder
+// and the picture layout, with the settings kept for what maps the editor's
+// colours and pictures to the panel's (palette, levels).
+struct PanelFormat : records::RecordForm {
     explicit PanelFormat(const panel::PanelSettings& panelSettings, bool redLow = false,
-                         int pictureType = kPictureRows)
-        : settings(&panelSettings), redInLowBits(redLow), pictureDataType(pictureType)
-    {
-    }
+                         int pictureType = kPictureRows);
 
     const panel::PanelSettings* settings; // borrowed, never null
-    bool redInLowBits;
-    int pictureDataType;
 
-    int CoordBits() const;
-    int ColorBits() const;
+    // The form alone, as the record fields take it.
+    const records::RecordForm& Form() const { return *this; }
 };
 
 // True when the panel folder's name, upper-cased, contains "QD10".
@@ -59,8 +57,8 @@ PanelFormat MakePanelFormat(const panel::PanelSettings& settings, std::string_vi
                             const std::string& hmiIniPath);
 
 // Refuses (DownloadError) a panel whose coordinate width is not 8, 16 or 32
-// bits: its records would carry no coordinates. The builder checks it before
-// any part is written.
+// bits (the form has no coordinate bytes): its records would carry no
+// coordinates. The builder checks it before any part is written.
 void CheckPanelFormat(const PanelFormat& format);
 
 // The download's picture pool as the parts see it.

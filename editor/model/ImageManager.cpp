@@ -38,7 +38,7 @@ bool CImageSource::Equals(const PanelFormat& format, int width, int height, std:
 {
     if (width != m_width || height != m_height)
         return false;
-    const size_t size = static_cast<size_t>(GetImageDataSize(width, height, format.ColorBits(), format));
+    const size_t size = static_cast<size_t>(GetImageDataSize(width, height, format.colorBits, format));
     if (pixels.size() < size || m_pixels.size() < size || !std::equal(pixels.begin(), pixels.begin() + size, m_pixels.begin()))
         return false;
     if (mask.empty() || m_mask.empty())
@@ -69,7 +69,7 @@ int CImageSource::GetSerializedSize(const PanelFormat& format) const
 int CImageManager::FindOrAdd(const PanelFormat& format, int width, int height, std::span<const uint8_t> pixels,
                              std::span<const uint8_t> mask)
 {
-    const size_t size = static_cast<size_t>(GetImageDataSize(width, height, format.ColorBits(), format));
+    const size_t size = static_cast<size_t>(GetImageDataSize(width, height, format.colorBits, format));
     if (pixels.size() < size)
         throw std::invalid_argument("a picture's pixel data is shorter than its picture");
     mask = CheckedMask(mask, static_cast<size_t>(GetImageDataSize(width, height, 1, format)));

@@ -146,12 +146,26 @@ std::unique_ptr<CUnit> ReadTemplateFile(const std::string& path, std::string* er
     auto bytes = platform::ReadWholeFile(*found, error);
     if (!bytes)
         return nullptr;
-    if (bytes->size() < kTemplateFileMagicSize ||
-        std::memcmp(bytes->data(), kTemplateFileMagic, kTemplateFileMagicSize) != 0) {
+    std::unique_ptr<CUnit> unit = TemplateFromBytes(*bytes, error);
+    if (!unit && error)
+        *error += ": " + *found;
+    return unit;
+}
+
+std::unique_ptr<CUnit> TemplateFromBytes(std::span<const uint8_t> bytes, std::string* error)
+{
+    if (bytes.size() < kTemplateFileMagicSize || std::memcmp(bytes.data(), kTemplateFileMagic, kTemplateFileMagicSize) != 0) {
         if (error)
-            *error = "not a part template file: " + *found;
+            *error = "not a part template file";
         return nullptr;
     }
     size_t position = kTemplateFileMagicSize;
-    return ::BytesToUnit(*bytes, position, error);
+    std::unique_ptr<CUnit> unit = ::BytesToUnit(bytes, position, error);
+    if (unit && position != bytes.size()) {
+        if (error)
+            *error = "the part template file goes on for " + std::to_string(bytes.size() - position)
+                     + " bytes after its record";
+        return nullptr;
+    }
+    return unit;
 }

@@ -45,7 +45,11 @@ void SetPluginServices(PluginServices* services);
 inline constexpr char kTemplateFileMagic[] = "ZIZOZATEMP";
 inline constexpr size_t kTemplateFileMagicSize = 10;
 
-// Reads a part template file: none when it cannot be read, is shorter than
-// the magic, starts with other bytes or holds a record that cannot be read;
-// `error` then says why.
+// The part that the bytes of a part template file hold: none when they are
+// shorter than the magic, start with other bytes, hold a record that cannot
+// be read, or go on after the record (a damaged file); `error` then says why.
+std::unique_ptr<CUnit> TemplateFromBytes(std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+// Reads a part template file: none when it cannot be read or
+// TemplateFromBytes refuses its bytes; `error` then says why.
 std::unique_ptr<CUnit> ReadTemplateFile(const std::string& path, std::string* error = nullptr);

@@ -119,7 +119,7 @@ std::vector<uint8_t> BitmapToPanelData(const panel::PixelBufferView& pixels, int
                                        const PanelFormat& format)
 {
     const int type = format.pictureDataType;
-    const int bits = format.ColorBits();
+    const int bits = format.colorBits;
     if (type != kPictureRows && type != kPictureBands)
         return {};
     if (type == kPictureBands && bits != 1)

@@ -13,27 +13,29 @@ uint8_t DownloadModeOf(std::initializer_list<const LinkRecord*> links)
 
 // ---- Operand reference ----------------------------------------------------------
 
+records::OperandRef OperandRefOf(const LinkRecord& link)
+{
+    switch (GetLinkType(link)) {
+    case kLinkVariable: return records::OperandRef{kOperandVariable, 0, 0};
+    case kLinkUnit: return records::OperandRef{kOperandUnit, 0, static_cast<uint8_t>(link.index)};
+    default: return records::OperandRef{};
+    }
+}
+
 int OperandRefSize(const LinkRecord& link)
 {
-    return GetLinkType(link);
+    return records::OperandRefSize(OperandRefOf(link));
 }
 
 void WriteOperandRef(const LinkRecord& link, platform::ByteWriter& out, DownloadContext& ctx)
 {
-    switch (GetLinkType(link)) {
-    case kLinkVariable:
-        out.u8(kOperandVariable);                         // tag
-        ctx.AddFixup(link.var, out);                      // variable unit
-        break;
-    case kLinkUnit:
-        out.u8(kOperandUnit);                             // tag
-        ctx.AddFixup(link.unit, out);                     // target unit
-        out.u8(static_cast<uint8_t>(link.index));         // port number
-        break;
-    default:
-        out.u8(kOperandUnbound);                          // tag
-        break;
-    }
+    QueueOperandFixup(link, records::WriteOperandRef(out, OperandRefOf(link)), ctx);
+}
+
+void QueueOperandFixup(const LinkRecord& link, size_t indexField, DownloadContext& ctx)
+{
+    if (indexField != records::kNoIndexField)
+        ctx.fixups.push_back(DownloadFixup{link.var ? link.var : link.unit, indexField});
 }
 
 // ---- Coordinate -----------------------------------------------------------------
@@ -41,36 +43,20 @@ void WriteOperandRef(const LinkRecord& link, platform::ByteWriter& out, Download
 int CoordSize(const PanelFormat& format)
 {
     CheckPanelFormat(format);
-    return format.CoordBits() / 8;
+    return records::CoordFieldSize(format);
 }
 
 void WriteCoord(platform::ByteWriter& out, int value, const PanelFormat& format)
 {
-    switch (CoordSize(format)) {
-    case 1:
-        out.u8(static_cast<uint8_t>(value));
-        break;
-    case 2:
-        out.u16(static_cast<uint16_t>(value));
-        break;
-    default:
-        out.u32(static_cast<uint32_t>(value));
-        break;
-    }
+    CheckPanelFormat(format);
+    records::WriteCoordField(out, value, format);
 }
 
 // ---- Colour ---------------------------------------------------------------------
 
 int ColorSize(const PanelFormat& format)
 {
-    const int bits = format.ColorBits();
-    if (bits <= 8)
-        return 1;
-    if (bits == 16)
-        return 2;
-    if (bits == 24)
-        return 3;
-    return 0;
+    return format.ColorBytes();
 }
 
 uint8_t PanelColorCode(const PanelFormat& format, ColorRef color)
@@ -96,21 +82,17 @@ uint16_t PanelColor16(const PanelFormat& format, ColorRef color)
     return static_cast<uint16_t>(bi + (gi << bl) + (ri << (bl + gl)));
 }
 
+records::PanelColor PanelColorOf(const PanelFormat& format, ColorRef color)
+{
+    switch (format.ColorBytes()) {
+    case 1: return PanelColorCode(format, color);
+    case 2: return PanelColor16(format, color);
+    case 3: return color & 0xFFFFFF;
+    default: return 0;
+    }
+}
+
 void WriteColor(platform::ByteWriter& out, ColorRef color, const PanelFormat& format)
 {
-    switch (ColorSize(format)) {
-    case 1:
-        out.u8(PanelColorCode(format, color));             // palette code
-        break;
-    case 2:
-        out.u16(PanelColor16(format, color));              // level word
-        break;
-    case 3:
-        out.u8(static_cast<uint8_t>(panel::RedOf(color))); // red
-        out.u8(static_cast<uint8_t>(panel::GreenOf(color)));
-        out.u8(static_cast<uint8_t>(panel::BlueOf(color)));
-        break;
-    default:
-        break;
-    }
+    records::WriteColorField(out, PanelColorOf(format, color), format);
 }

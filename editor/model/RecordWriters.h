@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "common/records/RecordFields.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/LinkRecord.h"
 #include "editor/model/Value.h"
@@ -16,21 +17,26 @@ class ByteWriter;
 
 // Mode byte of a download record: 0 when every link the record can carry
 // is unbound, else 0xFF (the fields then carry operand references).
-inline constexpr uint8_t kDownModeConstant = 0;
-inline constexpr uint8_t kDownModeLinked = 0xFF;
+inline constexpr uint8_t kDownModeConstant = records::kModeConstant;
+inline constexpr uint8_t kDownModeLinked = records::kModeLinked;
 uint8_t DownloadModeOf(std::initializer_list<const LinkRecord*> links);
 
-// Operand reference tags.
-inline constexpr uint8_t kOperandUnbound = 0;
-inline constexpr uint8_t kOperandVariable = 1;
-inline constexpr uint8_t kOperandUnit = 2;
+using records::kOperandUnbound;
+using records::kOperandUnit;
+using records::kOperandVariable;
 
+// The operand reference of a link, its index left 0: a variable link tags
+// 1, a unit link 2 with the link's port number, any other 0 (unbound).
+records::OperandRef OperandRefOf(const LinkRecord& link);
 // Bytes of a link's operand reference: 1 unbound, 3 variable, 4 unit link.
 int OperandRefSize(const LinkRecord& link);
 // Variable link: u8 1, u16 index of the variable unit. Unit link: u8 2, u16
 // index of the target unit, u8 port number (the link's index). Else u8 0.
 // The indices are placeholders until the top-level part is complete.
 void WriteOperandRef(const LinkRecord& link, platform::ByteWriter& out, DownloadContext& ctx);
+// Queues the placeholder of a link's operand reference written at
+// `indexField` (records::WriteOperandRef's answer; nothing for kNoIndexField).
+void QueueOperandFixup(const LinkRecord& link, size_t indexField, DownloadContext& ctx);
 
 // Bytes of a coordinate: the panel's coordinate width / 8 (1, 2 or 4). Any
 // other width refuses the build (DownloadError).
@@ -40,10 +46,13 @@ void WriteCoord(platform::ByteWriter& out, int value, const PanelFormat& format)
 
 // Bytes of a colour: 1 up to 8 bits per pixel, 2 at 16, 3 at 24, 0 at any other depth.
 int ColorSize(const PanelFormat& format);
-// Up to 8 bits: the panel code of the palette entry equal to the colour, else
-// of the nearest one (least squared distance, the first of equal distances;
-// 0 without a palette). 16 bits: the level word of PanelColor16. 24 bits:
-// red, green, blue. Any other depth writes nothing.
+// The colour as the panel takes it. Up to 8 bits: the panel code of the
+// palette entry equal to the colour, else of the nearest one (least squared
+// distance, the first of equal distances; 0 without a palette). 16 bits: the
+// level word of PanelColor16. 24 bits: the colour's red, green and blue.
+records::PanelColor PanelColorOf(const PanelFormat& format, ColorRef color);
+// The colour field of PanelColorOf in the panel's depth; any other depth
+// writes nothing.
 void WriteColor(platform::ByteWriter& out, ColorRef color, const PanelFormat& format);
 // The panel code of a colour on a panel of up to 8 bits per pixel.
 uint8_t PanelColorCode(const PanelFormat& format, ColorRef color);

@@ -44,7 +44,8 @@ std::optional<std::string> WithLanguage(std::string stored)
 }
 
 // Program folder + the stored path of `key` + `suffix` + ".kmt"; none when
-// the key is missing or empty.
+// the key is missing or empty, or when the file does not resolve inside the
+// program folder ("..", a link leading out).
 std::unique_ptr<CUnit> ReadTemplate(const std::string& hmiIniPath, const std::string& key,
                                     const std::string& suffix)
 {
@@ -54,8 +55,11 @@ std::unique_ptr<CUnit> ReadTemplate(const std::string& hmiIniPath, const std::st
     auto path = WithLanguage(stored);
     if (!path)
         return nullptr;
-    std::string full = platform::JoinPath(platform::GetProgramDir(), platform::StoredToNative(*path));
-    return GetPluginServices().LoadTemplateFile(full + suffix + kTemplateSuffix);
+    const std::string programDir = platform::GetProgramDir();
+    const std::string file = platform::JoinPath(programDir, platform::StoredToNative(*path)) + suffix + kTemplateSuffix;
+    if (!platform::IsInsideFolder(programDir, file))
+        return nullptr;
+    return GetPluginServices().LoadTemplateFile(file);
 }
 
 // Maps the kinds of older projects; answers the version the unit counts as.

@@ -27,6 +27,7 @@ inline constexpr int kTypeNoUpgrade = 104;
 // from the program folder and key "tempname<type>" of [UnitTempPath] of the
 // panel's hmi.ini, "Language" in it replaced by the language folder's name,
 // + ".kmt"; an intermediate one of step n from key "tempname<type>_h" + n +
-// ".kmt". The hmi.ini is the current property context's.
+// ".kmt". A template path that does not resolve inside the program folder
+// is not read (the unit stays). The hmi.ini is the current property context's.
 std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit);
 std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit, const std::string& hmiIniPath);

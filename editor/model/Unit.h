@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/ClassTypes.h"
+#include "common/records/PortKind.h"
 #include "editor/model/LinkRecord.h"
 #include "editor/model/UnitAttr.h"
 #include "editor/model/Value.h"
@@ -58,17 +60,17 @@ struct PortInfo {
 };
 
 // Class types the base class itself needs to know.
-inline constexpr int kTypeGroup = 107;
-inline constexpr int kTypePlaceholder = 109;
-inline constexpr int kTypePicture = 32837;
+inline constexpr int kTypeGroup = records::PartType::Group;
+inline constexpr int kTypePlaceholder = records::PartType::Placeholder;
+inline constexpr int kTypePicture = records::PartType::Picture;
 
 // Texts of the base ports (string-table ids) and their PortKinds.
 inline constexpr int kCaptionX = 13;       // "Horizon Coordinate"
 inline constexpr int kCaptionY = 14;       // "Vertical Coordinate"
 inline constexpr int kCaptionHeight = 132; // "Height"
 inline constexpr int kCaptionWidth = 133;  // "Width"
-inline constexpr int kPortKindCoordinate = 1;
-inline constexpr int kPortKindInteger = 10;
+inline constexpr int kPortKindCoordinate = records::PortKind::Coordinate;
+inline constexpr int kPortKindInteger = records::PortKind::Integer;
 
 // Standard cursor ids answered by GetCursorAt.
 inline constexpr int kCursorSizeNwse = 32642;

@@ -26,11 +26,7 @@ constexpr int kCaptionDecimals = 173;     // "Float Bit Length"
 constexpr int kCaptionLeadingZeros = 175; // "0 Lead"
 constexpr int kCaptionDisplayChars = 176; // "Display Character"
 
-// PortKinds of the part's own ports.
-constexpr int kPortKindColor = 0;
-constexpr int kPortKindChoice = 7;
-constexpr int kPortKindText = 8;
-constexpr int kPortKindFlag = 9;
+namespace PortKind = records::PortKind;
 
 // Older records stored only the numeric fields and the first ten bytes of the face name.
 constexpr size_t kOldFontBytes = 38;
@@ -145,16 +141,16 @@ uint8_t CUnitText::PortIndexOf(const int* value) const
 void CUnitText::GetPortInfo(std::vector<PortInfo>& out) const
 {
     AppendBasePortInfo(out);
-    out.push_back({kCaptionHAlign, kPortKindChoice});
-    out.push_back({kCaptionVAlign, kPortKindChoice});
-    out.push_back({kCaptionFore, kPortKindColor});
-    out.push_back({kCaptionTransparent, kPortKindFlag});
-    out.push_back({kCaptionBack, kPortKindColor});
-    out.push_back({kCaptionValue, IsTextMode() ? kPortKindText : kPortKindInteger});
-    out.push_back({kCaptionLength, kPortKindInteger});
-    out.push_back({kCaptionDecimals, kPortKindInteger});
-    out.push_back({kCaptionLeadingZeros, kPortKindFlag});
-    out.push_back({kCaptionDisplayChars, kPortKindText});
+    out.push_back({kCaptionHAlign, PortKind::Choice});
+    out.push_back({kCaptionVAlign, PortKind::Choice});
+    out.push_back({kCaptionFore, PortKind::Color});
+    out.push_back({kCaptionTransparent, PortKind::Bit});
+    out.push_back({kCaptionBack, PortKind::Color});
+    out.push_back({kCaptionValue, IsTextMode() ? PortKind::OwnType : PortKind::Integer});
+    out.push_back({kCaptionLength, PortKind::Integer});
+    out.push_back({kCaptionDecimals, PortKind::Integer});
+    out.push_back({kCaptionLeadingZeros, PortKind::Bit});
+    out.push_back({kCaptionDisplayChars, PortKind::OwnType});
 }
 
 std::string CUnitText::GetName() const

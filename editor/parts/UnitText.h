@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "common/records/RecordCodes.h"
 #include "editor/model/Unit.h"
 #include "editor/parts/SelfFontStyle.h"
 #include "platform/gui/Geometry.h"
@@ -33,7 +34,7 @@ class PanelSettings;
 
 class CUnitText : public CUnit {
 public:
-    static constexpr int kClassType = 32804;
+    static constexpr int kClassType = records::PartType::Text;
     static constexpr int kNameString = 170;      // "Text"
     static constexpr uint16_t kBlockVersion = 7;
 
@@ -59,10 +60,10 @@ public:
     static constexpr int kPortCount = 14;
 
     // Download codes.
-    static constexpr uint8_t kCodeGlyphMask = 0x0F;
-    static constexpr uint8_t kCodePicture = 0x10;
-    static constexpr uint8_t kCodeCharacters = 0x11;
-    static constexpr uint8_t kCodeNumber = 0x12;
+    static constexpr uint8_t kCodeGlyphMask = records::DownloadCode::TextGlyphMask;
+    static constexpr uint8_t kCodePicture = records::DownloadCode::TextPicture;
+    static constexpr uint8_t kCodeCharacters = records::DownloadCode::TextCharacters;
+    static constexpr uint8_t kCodeNumber = records::DownloadCode::TextNumber;
 
     CUnitText();
     ~CUnitText() override;

@@ -125,8 +125,10 @@ public:
     int GetUndoDepth() const { return static_cast<int>(m_undo.size()); }
 
     // ---- Screen template file -------------------------------------------------
-    // Writes <folder>\<prefix><id>.stp; a read-only file is refused with a
-    // message through `prompt`. False when the file cannot be written.
+    // Writes <folder>\<prefix><id>.stp through an atomic replace; a read-only
+    // file is refused, and every other failure reported with the path, in a
+    // message through `prompt`. False when the file cannot be written (the
+    // file there stays as it was).
     bool SaveTemplate(const std::string& folder, const std::string& prefix, uint16_t templateId,
                       uint16_t version, MessagePrompt* prompt = nullptr);
     // Replaces the parts, id, size, frame and background by those of

@@ -26,6 +26,12 @@ bool IsReadOnlyFile(const std::string& path)
     return !ec && fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
+void Warn(MessagePrompt* prompt, const std::string& text)
+{
+    if (prompt)
+        prompt->ShowMessage({MessageText::Text(text)}, MessageText{}, MessageIcon::Warning, MessageButtons::Ok);
+}
+
 bool HasTemplateMagic(const std::vector<uint8_t>& data)
 {
     return data.size() >= kScreenTemplateHeadSize
@@ -44,17 +50,23 @@ bool CPic::SaveTemplate(const std::string& folder, const std::string& prefix, ui
 {
     const std::string path = platform::ResolveCaseInsensitive(TemplatePath(folder, prefix));
     if (IsReadOnlyFile(path)) {
-        if (prompt)
-            prompt->ShowMessage({MessageText::Text(kReadOnlyMessage)}, MessageText{}, MessageIcon::Warning,
-                                MessageButtons::Ok);
+        Warn(prompt, kReadOnlyMessage);
         return false;
     }
     platform::ByteWriter out;
-    out.bytes(kScreenTemplateMagic, kScreenTemplateMagicSize); // magic
-    out.u16(templateId);                                       // template id
-    out.u16(version);                                          // record version
-    Save(out);                                                 // screen
-    return static_cast<bool>(platform::WriteFileAtomic(path, out.data()));
+    try {
+        out.bytes(kScreenTemplateMagic, kScreenTemplateMagicSize); // magic
+        out.u16(templateId);                                       // template id
+        out.u16(version);                                          // record version
+        Save(out);                                                 // screen
+    } catch (const std::exception& e) {
+        Warn(prompt, "The screen template " + path + " cannot be written: " + e.what());
+        return false;
+    }
+    const platform::FileResult written = platform::WriteFileAtomic(path, out.data());
+    if (!written)
+        Warn(prompt, "The screen template " + path + " cannot be written: " + written.error);
+    return written.ok;
 }
 
 bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix)

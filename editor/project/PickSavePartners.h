@@ -18,7 +18,7 @@ inline constexpr int kKindTrendData = 30;
 inline constexpr int kKindEventData = 69;
 inline constexpr int kKindXYData = 139;
 inline constexpr int kKindOldHistoryData = 79;  // read as 80
-inline constexpr int kTypeTrendMap = 32973;
+inline constexpr int kTypeTrendMap = records::PartType::TrendMap;
 
 // The low 16 bits of the part's template kind; -1 while it has none.
 int TemplateKindOf(const CUnit& unit);

@@ -2,18 +2,20 @@
 
 #include <cstring>
 
+#include "common/records/PanelMemory.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/project/MessagePrompt.h"
 #include "platform/Paths.h"
 
 namespace {
 
-void SetUpperIndex(devopt::DeviceObjectList& objects, const char* name, uint32_t size)
+void SetUpperIndex(devopt::DeviceObjectList& objects, uint8_t object, uint32_t size)
 {
+    const char* name = records::FindPanelArea(object)->name;
     for (devopt::DeviceObjectEntry& entry : objects)
         if (std::strcmp(entry.record.name, name) == 0)
             for (devopt::DeviceFieldRecord& field : entry.fields)
-                field.upperIndex = size ? size - 1 : 0;
+                field.upperIndex = records::UpperIndexOf(size);
 }
 
 } // namespace
@@ -108,7 +110,7 @@ void CProject::Close()
 void CProject::SetPanelRegisterBounds()
 {
     const RegisterSizes& r = m_data.settings.registerSizes;
-    SetUpperIndex(m_deviceObjects.panelObjects, "PSW", r.pswVisible);
-    SetUpperIndex(m_deviceObjects.panelObjects, "PSB", r.psbSize);
-    SetUpperIndex(m_deviceObjects.panelObjects, "PFW", r.pfwWords);
+    SetUpperIndex(m_deviceObjects.panelObjects, kObjectPSW, r.pswVisible);
+    SetUpperIndex(m_deviceObjects.panelObjects, kObjectPSB, r.psbSize);
+    SetUpperIndex(m_deviceObjects.panelObjects, kObjectPFW, r.pfwWords);
 }

@@ -256,10 +256,12 @@ bool CTreeNode::LoadScreenTemplates(const std::string& hmiIniPath, const std::st
     return true;
 }
 
-void CTreeNode::SaveScreenTemplates(const std::string& folder, const std::string& prefix, uint16_t templateId,
+bool CTreeNode::SaveScreenTemplates(const std::string& folder, const std::string& prefix, uint16_t templateId,
                                     uint16_t version, MessagePrompt* prompt)
 {
-    ForEachPic(*this, [&](CPic& pic) { pic.SaveTemplate(folder, prefix, templateId, version, prompt); });
+    bool all = true;
+    ForEachPic(*this, [&](CPic& pic) { all = pic.SaveTemplate(folder, prefix, templateId, version, prompt) && all; });
+    return all;
 }
 
 // ---- Id assignment --------------------------------------------------------------------

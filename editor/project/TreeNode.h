@@ -70,8 +70,9 @@ public:
     // and screens stay the same objects.
     virtual bool LoadScreenTemplates(const std::string& hmiIniPath, const std::string& prefix,
                                      const std::string& languageFolder);
-    // Every screen below written as <folder>\<prefix><id>.stp.
-    void SaveScreenTemplates(const std::string& folder, const std::string& prefix, uint16_t templateId,
+    // Every screen below written as <folder>\<prefix><id>.stp, each failure
+    // reported through `prompt` (CPic::SaveTemplate). False when any failed.
+    bool SaveScreenTemplates(const std::string& folder, const std::string& prefix, uint16_t templateId,
                              uint16_t version, MessagePrompt* prompt = nullptr);
 
 private:

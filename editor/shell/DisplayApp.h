@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/ClassTypes.h"
 #include "editor/model/ModelPluginServices.h"
 #include "editor/shell/RecentFileList.h"
 #include "platform/gui/CommandRouter.h"
@@ -33,8 +34,8 @@ inline constexpr const char* kRecentFileKey =
     "Software\\Local AppWizard-Generated Applications\\Velt\\Recent File List";
 
 // The part classes whose addresses ResetPartExFields fits to the devices.
-inline constexpr int kTypeVarRead = 32861;
-inline constexpr int kTypeVarWrite = 32862;
+inline constexpr int kTypeVarRead = records::PartType::VarRead;
+inline constexpr int kTypeVarWrite = records::PartType::VarWrite;
 
 class CDisplayApp : public ModelPluginServices, public platform::gui::CommandTarget {
 public:

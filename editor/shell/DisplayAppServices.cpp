@@ -1,6 +1,5 @@
 // The application's service operations for plug-ins and the address
 // defaults of read and write parts.
-#include <cstring>
 
 #include "editor/model/UnitServices.h"
 #include "editor/panel/PanelColorModel.h"
@@ -109,15 +108,9 @@ std::unique_ptr<CUnit> CDisplayApp::LoadTemplateFile(const std::string& path)
     const auto bytes = platform::ReadWholeFile(*found);
     if (!bytes)
         return nullptr;
-    if (bytes->size() < kTemplateFileMagicSize ||
-        std::memcmp(bytes->data(), kTemplateFileMagic, kTemplateFileMagicSize) != 0) {
-        platform::gui::MessageBoxById(kStrUnformatFile);
-        return nullptr;
-    }
-    size_t position = kTemplateFileMagicSize;
-    std::unique_ptr<CUnit> unit = ::BytesToUnit(*bytes, position);
+    std::unique_ptr<CUnit> unit = TemplateFromBytes(*bytes);
     if (!unit) {
-        // A damaged record is as unusable as a wrong magic.
+        // A damaged record, or bytes after it, is as unusable as a wrong magic.
         platform::gui::MessageBoxById(kStrUnformatFile);
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "common/records/PortKind.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/SharedFunctionLibrary.h"
 #include "editor/model/TemplateUpgrade.h"

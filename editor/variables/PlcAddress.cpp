@@ -2,14 +2,6 @@
 
 #include "outside/addrpane/CAddrpaneCommon.h"
 
-uint8_t DataTypeCode(uint8_t dataType)
-{
-    uint8_t log2 = 0;
-    for (unsigned v = dataType; v >= 2; v /= 2)
-        ++log2;
-    return static_cast<uint8_t>(log2 + 1);
-}
-
 bool FindDeviceObjectDefaults(const devopt::DeviceObjectList& table, uint8_t kind, uint8_t* object,
                               uint8_t* dataType, std::vector<uint32_t>* fields)
 {

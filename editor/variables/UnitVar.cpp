@@ -263,18 +263,18 @@ int CUnitVar::GetDownloadSize(DownloadContext& ctx)
     return CUnit::GetDownloadSize(ctx) + GetAddressBlockSize();
 }
 
+records::AddressOperands CUnitVar::AddressOperands() const
+{
+    records::AddressOperands refs;
+    refs.station = OperandRefOf(m_linkStation);
+    for (size_t i = 0; i < m_fieldLinks.size() && i < kFieldSlots; ++i)
+        refs.fields[i] = OperandRefOf(*m_fieldLinks[i]);
+    return refs;
+}
+
 int CUnitVar::GetAddressBlockSize() const
 {
-    const bool linked = m_byDownMode != kDownModeConstant;
-    int size = 1;                                                         // data type code
-    if (m_addr.IsOut == 1)
-        size += 3 + (linked ? OperandRefSize(m_linkStation) : 0);         // port, stations, operand
-    size += 1;                                                            // ObjectType
-    for (const auto& link : m_fieldLinks)
-        size += 4 + (linked ? OperandRefSize(*link) : 0);                 // field values
-    for (size_t i = m_fieldLinks.size(); i < kFieldSlots; ++i)
-        size += 4 + (linked ? 1 : 0);                                     // missing field slots
-    return size + 2;                                                      // RegNumber
+    return records::AddressBlockSize(m_addr, m_byDownMode != kDownModeConstant, AddressOperands());
 }
 
 void CUnitVar::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
@@ -287,27 +287,11 @@ void CUnitVar::WriteAddressBlock(platform::ByteWriter& out, DownloadContext& ctx
 {
     if (m_fieldLinks.size() != m_addr.SegValue.size())
         throw std::logic_error("the field links of an address are out of step with its field values");
-    const bool linked = m_byDownMode != kDownModeConstant;
-    out.u8(DataTypeCode(m_addr.DataType));                                // data type code
-    if (m_addr.IsOut == 1) {
-        out.u8(static_cast<uint8_t>(m_addr.ComNO));                       // ComNO
-        out.u8(static_cast<uint8_t>(m_addr.VirStaNO));                    // VirStaNO
-        out.u8(static_cast<uint8_t>(m_addr.StationNO));                   // StationNO
-        if (linked)
-            WriteOperandRef(m_linkStation, out, ctx);                     // station operand
-    }
-    out.u8(m_addr.ObjectType);                                            // ObjectType
-    for (size_t i = 0; i < m_addr.SegValue.size(); ++i) {
-        out.u32(m_addr.SegValue[i]);                                      // field value
-        if (linked)
-            WriteOperandRef(*m_fieldLinks[i], out, ctx);                  // its operand
-    }
-    for (size_t i = m_addr.SegValue.size(); i < kFieldSlots; ++i) {
-        out.u32(kNoField);                                                // missing field slot
-        if (linked)
-            out.u8(kOperandUnbound);                                      // its operand
-    }
-    out.u16(static_cast<uint16_t>(m_addr.RegNumber));                     // RegNumber, low 16 bits
+    const records::AddressIndexFields at =
+        records::WriteAddressBlock(out, m_addr, m_byDownMode != kDownModeConstant, AddressOperands());
+    QueueOperandFixup(m_linkStation, at.station, ctx);
+    for (size_t i = 0; i < m_fieldLinks.size(); ++i)
+        QueueOperandFixup(*m_fieldLinks[i], at.fields[i], ctx);
 }
 
 // ---- Ports -------------------------------------------------------------------------

@@ -28,8 +28,8 @@ public:
     static constexpr int kCaptionStation = 189; // "Station"
     static constexpr int kCaptionField = 190;   // "Field%d Value"
     // The field slots of a download address block: a missing one is written as kNoField.
-    static constexpr size_t kFieldSlots = 2;
-    static constexpr uint32_t kNoField = 0xFFFFFFFFu;
+    static constexpr size_t kFieldSlots = records::kFieldSlots;
+    static constexpr uint32_t kNoField = records::kNoField;
 
     PlcAddress m_addr;
     LinkRecord m_linkStation;                              // port 0
@@ -57,6 +57,8 @@ public:
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
     int GetAddressBlockSize() const;
     void WriteAddressBlock(platform::ByteWriter& out, DownloadContext& ctx) const;
+    // The operand references of the station and field links.
+    records::AddressOperands AddressOperands() const;
 
     // ---- Ports ---------------------------------------------------------------
 

@@ -8,15 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "common/records/RecordCodes.h"
 #include "editor/variables/UnitVar.h"
 
 class CUnitVarRead : public CUnitVar {
 public:
-    static constexpr int kType = 32861;
+    static constexpr int kType = records::PartType::VarRead;
     static constexpr int kCaptionSheet = 57845; // "Read"
-    static constexpr uint8_t kCodePanel = 0x1B;  // panel memory
-    static constexpr uint8_t kCodeDevice = 0x1C; // a device read with its own request
-    static constexpr uint8_t kCodeFixed = 0x1D;  // a device read served by polling
+    static constexpr uint8_t kCodePanel = records::DownloadCode::ReadPanel;  // panel memory
+    static constexpr uint8_t kCodeDevice = records::DownloadCode::ReadDevice; // a device read with its own request
+    static constexpr uint8_t kCodeFixed = records::DownloadCode::ReadFixed;  // a device read served by polling
     static constexpr int kRequestBytes = 4;      // the request reference of a fixed read
 
     CUnitVarRead();

@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "common/records/RecordCodes.h"
 #include "editor/variables/UnitVar.h"
 
 class CUnitVarWrite : public CUnitVar {
 public:
-    static constexpr int kType = 32862;
+    static constexpr int kType = records::PartType::VarWrite;
     static constexpr int kCaptionSheet = 57875; // "Write"
     static constexpr int kCaptionInput = 52;    // "Input Value"
     static constexpr uint16_t kBlockVersion = 3;
-    static constexpr uint8_t kCodePanel = 0x1E;
-    static constexpr uint8_t kCodeDevice = 0x1F;
+    static constexpr uint8_t kCodePanel = records::DownloadCode::WritePanel;
+    static constexpr uint8_t kCodeDevice = records::DownloadCode::WriteDevice;
 
     std::string m_strValue;  // the value to write, as typed
     LinkRecord m_linkInput;  // port "Input Value"

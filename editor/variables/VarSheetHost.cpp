@@ -59,17 +59,8 @@ bool VarSheetHost::SetVarAddressText(CUnit& var, const std::string& text, const 
 
 std::optional<SheetAddress> VarSheetHost::ReadAddress(const CUnitVar& var) const
 {
-    const PlcAddress& a = var.m_addr;
     SheetAddress out;
-    out.unitType = a.UnitType;
-    out.objectType = a.ObjectType;
-    out.dataType = a.DataType;
-    out.stationNo = a.StationNO;
-    out.virStaNo = a.VirStaNO;
-    out.isOut = a.IsOut;
-    out.regNumber = a.RegNumber;
-    out.comNo = a.ComNO;
-    out.fields = a.SegValue;
+    static_cast<PlcAddress&>(out) = var.m_addr;
     if (const auto* write = dynamic_cast<const CUnitVarWrite*>(&var))
         out.value = platform::GbkToUtf8(write->m_strValue);
     return out;
@@ -77,16 +68,7 @@ std::optional<SheetAddress> VarSheetHost::ReadAddress(const CUnitVar& var) const
 
 void VarSheetHost::WriteAddress(CUnitVar& var, const SheetAddress& in)
 {
-    PlcAddress& a = var.m_addr;
-    a.UnitType = in.unitType;
-    a.ObjectType = in.objectType;
-    a.DataType = in.dataType;
-    a.StationNO = in.stationNo;
-    a.VirStaNO = in.virStaNo;
-    a.IsOut = in.isOut;
-    a.RegNumber = in.regNumber;
-    a.ComNO = in.comNo;
-    a.SegValue = in.fields;
+    var.m_addr = in;
     var.SyncFieldLinks();
     if (auto* write = dynamic_cast<CUnitVarWrite*>(&var))
         write->m_strValue = platform::Utf8ToGbk(in.value);

@@ -201,9 +201,9 @@ const devopt::DeviceObjectList* CAddrpaneCommon::Table(AddrpaneTable table) cons
 
 const devopt::DeviceObjectList* CAddrpaneCommon::CurrentTable() const
 {
-    if (m_edit.isOut == 0)
+    if (m_edit.IsOut == 0)
         return Table(AddrpaneTable::Panel);
-    return Table(m_edit.comNo == 1 ? AddrpaneTable::Main : AddrpaneTable::Slave);
+    return Table(m_edit.ComNO == 1 ? AddrpaneTable::Main : AddrpaneTable::Slave);
 }
 
 const devopt::DeviceObjectEntry* CAddrpaneCommon::CurrentObject() const
@@ -212,7 +212,7 @@ const devopt::DeviceObjectEntry* CAddrpaneCommon::CurrentObject() const
     if (!table)
         return nullptr;
     for (const devopt::DeviceObjectEntry& e : *table)
-        if (e.record.unitType == m_edit.unitType && e.record.objectId == m_edit.objectType)
+        if (e.record.unitType == m_edit.UnitType && e.record.objectId == m_edit.ObjectType)
             return &e;
     return nullptr;
 }
@@ -237,7 +237,7 @@ bool CAddrpaneCommon::OnInitDialog()
     OnSelChange(kIdDataType, [this] {
         const int sel = GetCombo(kIdDataType)->GetCurSel();
         if (sel != platform::gui::kNoItem)
-            m_edit.dataType = static_cast<uint8_t>(GetCombo(kIdDataType)->GetItemData(sel));
+            m_edit.DataType = static_cast<uint8_t>(GetCombo(kIdDataType)->GetItemData(sel));
         Edited();
     });
     for (int k = 0; k < kMaxFields; ++k)
@@ -281,14 +281,14 @@ void CAddrpaneCommon::FillAll()
     kinds->ResetContent();
     for (const char* name : kUnitTypeNames)
         kinds->AddString(name);
-    kinds->SetCurSel(m_edit.unitType < 3 ? m_edit.unitType : platform::gui::kNoItem);
+    kinds->SetCurSel(m_edit.UnitType < 3 ? m_edit.UnitType : platform::gui::kNoItem);
     FillMemory();
     FillObjects();
     FillFields();
     FillDataTypes();
-    SetItemInt(kIdStation, m_edit.stationNo);
-    SetItemInt(kIdVirStation, m_edit.virStaNo);
-    SetItemInt(kIdRegNumber, m_edit.regNumber);
+    SetItemInt(kIdStation, m_edit.StationNO);
+    SetItemInt(kIdVirStation, m_edit.VirStaNO);
+    SetItemInt(kIdRegNumber, m_edit.RegNumber);
     SetItemText(kIdSetData, m_edit.value);
     EnableStation();
     UpdateSummary();
@@ -303,10 +303,10 @@ void CAddrpaneCommon::FillMemory()
     add("Panel memory", kMemoryPanel);
     add("PLC port device", kMemoryMain);
     const devopt::DeviceObjectList* slave = Table(AddrpaneTable::Slave);
-    const bool onSlave = m_edit.isOut == 1 && m_edit.comNo == 0;
+    const bool onSlave = m_edit.IsOut == 1 && m_edit.ComNO == 0;
     if ((slave && !slave->empty()) || onSlave)
         add("Download port device", kMemorySlave);
-    const int current = m_edit.isOut == 0 ? kMemoryPanel : m_edit.comNo == 1 ? kMemoryMain : kMemorySlave;
+    const int current = m_edit.IsOut == 0 ? kMemoryPanel : m_edit.ComNO == 1 ? kMemoryMain : kMemorySlave;
     for (int i = 0; i < memory->GetCount(); ++i)
         if (memory->GetItemData(i) == current)
             memory->SetCurSel(i);
@@ -318,11 +318,11 @@ void CAddrpaneCommon::FillObjects()
     objects->ResetContent();
     if (const devopt::DeviceObjectList* table = CurrentTable()) {
         for (const devopt::DeviceObjectEntry& e : *table) {
-            if (e.record.unitType != m_edit.unitType)
+            if (e.record.unitType != m_edit.UnitType)
                 continue;
             const int i = objects->AddString(platform::GbkToUtf8(Name(e)));
             objects->SetItemData(i, e.record.objectId);
-            if (e.record.objectId == m_edit.objectType)
+            if (e.record.objectId == m_edit.ObjectType)
                 objects->SetCurSel(i);
         }
     }
@@ -333,7 +333,7 @@ void CAddrpaneCommon::FillFields()
     const devopt::DeviceObjectEntry* entry = CurrentObject();
     for (int k = 0; k < kMaxFields; ++k) {
         const bool shown = Shows(Group::Object) && entry && k < static_cast<int>(entry->fields.size())
-                           && k < static_cast<int>(m_edit.fields.size());
+                           && k < static_cast<int>(m_edit.SegValue.size());
         ShowItem(kIdFieldLabel + k, shown);
         ShowItem(kIdField + k, shown);
         if (!shown)
@@ -342,7 +342,7 @@ void CAddrpaneCommon::FillFields()
         const char* radix = field.radix == 8 ? " (oct)" : field.radix == 16 ? " (hex)" : "";
         const std::string prefix = Prefix(field);
         SetItemText(kIdFieldLabel + k, (prefix.empty() ? "Field " + std::to_string(k + 1) : prefix) + radix);
-        SetItemText(kIdField + k, FieldText(m_edit.fields[k], field.radix));
+        SetItemText(kIdField + k, FieldText(m_edit.SegValue[k], field.radix));
     }
 }
 
@@ -352,13 +352,13 @@ void CAddrpaneCommon::FillDataTypes()
     types->ResetContent();
     const devopt::DeviceObjectEntry* entry = CurrentObject();
     // A bit address is a bit; a register takes what its object allows.
-    const uint8_t allowed = m_edit.unitType == 0 ? 1 : entry ? entry->record.dataTypes : m_edit.dataType;
+    const uint8_t allowed = m_edit.UnitType == 0 ? 1 : entry ? entry->record.dataTypes : m_edit.DataType;
     for (const auto& [type, name] : kDataTypeNames) {
         if (!(allowed & type))
             continue;
         const int i = types->AddString(name);
         types->SetItemData(i, type);
-        if (type == m_edit.dataType)
+        if (type == m_edit.DataType)
             types->SetCurSel(i);
     }
 }
@@ -366,13 +366,13 @@ void CAddrpaneCommon::FillDataTypes()
 void CAddrpaneCommon::UpdateSummary()
 {
     const devopt::DeviceObjectEntry* entry = CurrentObject();
-    SetItemText(kIdSummary, entry ? platform::GbkToUtf8(AddrpaneAddressText(*entry, m_edit.fields)) : std::string());
+    SetItemText(kIdSummary, entry ? platform::GbkToUtf8(AddrpaneAddressText(*entry, m_edit.SegValue)) : std::string());
 }
 
 void CAddrpaneCommon::EnableStation()
 {
-    EnableItem(kIdStation, m_edit.isOut == 1);
-    EnableItem(kIdVirStation, m_edit.isOut == 1);
+    EnableItem(kIdStation, m_edit.IsOut == 1);
+    EnableItem(kIdVirStation, m_edit.IsOut == 1);
 }
 
 // ---- The user's choices -----------------------------------------------------------------------
@@ -387,7 +387,7 @@ const devopt::DeviceObjectEntry* CAddrpaneCommon::FirstObjectOfKind() const
 {
     if (const devopt::DeviceObjectList* table = CurrentTable())
         for (const devopt::DeviceObjectEntry& e : *table)
-            if (e.record.unitType == m_edit.unitType)
+            if (e.record.unitType == m_edit.UnitType)
                 return &e;
     return nullptr;
 }
@@ -398,11 +398,11 @@ void CAddrpaneCommon::TakeObject(const devopt::DeviceObjectEntry* entry)
 {
     if (!entry)
         return;
-    m_edit.objectType = entry->record.objectId;
-    m_edit.fields.resize(entry->fields.size(), 0);
-    const uint8_t allowed = m_edit.unitType == 0 ? 1 : entry->record.dataTypes;
-    if (!(allowed & m_edit.dataType))
-        m_edit.dataType = LowestDataType(allowed) ? LowestDataType(allowed) : m_edit.dataType;
+    m_edit.ObjectType = entry->record.objectId;
+    m_edit.SegValue.resize(entry->fields.size(), 0);
+    const uint8_t allowed = m_edit.UnitType == 0 ? 1 : entry->record.dataTypes;
+    if (!(allowed & m_edit.DataType))
+        m_edit.DataType = LowestDataType(allowed) ? LowestDataType(allowed) : m_edit.DataType;
 }
 
 void CAddrpaneCommon::OnUnitTypeChosen()
@@ -410,8 +410,8 @@ void CAddrpaneCommon::OnUnitTypeChosen()
     const int sel = GetCombo(kIdUnitType)->GetCurSel();
     if (sel == platform::gui::kNoItem)
         return;
-    m_edit.unitType = static_cast<uint8_t>(sel);
-    std::fill(m_edit.fields.begin(), m_edit.fields.end(), 0);
+    m_edit.UnitType = static_cast<uint8_t>(sel);
+    std::fill(m_edit.SegValue.begin(), m_edit.SegValue.end(), 0);
     TakeObject(FirstObjectOfKind());
     FillAll();
     Edited();
@@ -424,10 +424,10 @@ void CAddrpaneCommon::OnMemoryChosen()
     if (sel == platform::gui::kNoItem)
         return;
     const intptr_t data = memory->GetItemData(sel);
-    m_edit.isOut = data == kMemoryPanel ? 0 : 1;
+    m_edit.IsOut = data == kMemoryPanel ? 0 : 1;
     if (data != kMemoryPanel)
-        m_edit.comNo = data == kMemoryMain ? 1 : 0;
-    std::fill(m_edit.fields.begin(), m_edit.fields.end(), 0);
+        m_edit.ComNO = data == kMemoryMain ? 1 : 0;
+    std::fill(m_edit.SegValue.begin(), m_edit.SegValue.end(), 0);
     TakeObject(FirstObjectOfKind());
     FillAll();
     Edited();
@@ -439,7 +439,7 @@ void CAddrpaneCommon::OnObjectChosen()
     const int sel = objects->GetCurSel();
     if (sel == platform::gui::kNoItem)
         return;
-    m_edit.objectType = static_cast<uint8_t>(objects->GetItemData(sel));
+    m_edit.ObjectType = static_cast<uint8_t>(objects->GetItemData(sel));
     TakeObject(CurrentObject());
     FillAll();
     Edited();
@@ -449,10 +449,10 @@ void CAddrpaneCommon::OnFieldTyped(int k)
 {
     const devopt::DeviceObjectEntry* entry = CurrentObject();
     long long v = 0;
-    if (entry && k < static_cast<int>(m_edit.fields.size()) && k < static_cast<int>(entry->fields.size())
+    if (entry && k < static_cast<int>(m_edit.SegValue.size()) && k < static_cast<int>(entry->fields.size())
         && ParseNumber(GetItemText(kIdField + k), static_cast<int>(entry->fields[k].radix), &v) && v >= 0
         && v <= 0xFFFFFFFFll)
-        m_edit.fields[k] = static_cast<uint32_t>(v);
+        m_edit.SegValue[k] = static_cast<uint32_t>(v);
     UpdateSummary();
     Edited();
 }
@@ -481,7 +481,7 @@ bool CAddrpaneCommon::Collect(bool tell)
         if (!entry)
             return refuse(kIdObject, "Choose an object for the address.");
         for (int k = 0; k < kMaxFields && k < static_cast<int>(entry->fields.size())
-                        && k < static_cast<int>(m_edit.fields.size());
+                        && k < static_cast<int>(m_edit.SegValue.size());
              ++k) {
             const devopt::DeviceFieldRecord& field = entry->fields[k];
             const int radix = static_cast<int>(field.radix);
@@ -489,21 +489,21 @@ bool CAddrpaneCommon::Collect(bool tell)
                 return refuse(kIdField + k, "The address field " + std::to_string(k + 1) + " must lie from "
                                                 + FieldText(field.lowerIndex, field.radix) + " to "
                                                 + FieldText(field.upperIndex, field.radix) + ".");
-            m_edit.fields[k] = static_cast<uint32_t>(v);
+            m_edit.SegValue[k] = static_cast<uint32_t>(v);
         }
     }
-    if (Shows(Group::Station) && m_edit.isOut == 1) {
+    if (Shows(Group::Station) && m_edit.IsOut == 1) {
         if (!number(kIdStation, 10, 0, kMaxStation, "The station", &v))
             return false;
-        m_edit.stationNo = static_cast<int>(v);
+        m_edit.StationNO = static_cast<int>(v);
         if (!number(kIdVirStation, 10, 0, kMaxStation, "The virtual station", &v))
             return false;
-        m_edit.virStaNo = static_cast<int>(v);
+        m_edit.VirStaNO = static_cast<int>(v);
     }
     if (Shows(Group::RegNumber)) {
         if (!number(kIdRegNumber, 10, 0, kMaxRegNumber, "The register count", &v))
             return false;
-        m_edit.regNumber = static_cast<int>(v);
+        m_edit.RegNumber = static_cast<int>(v);
     }
     if (Shows(Group::SetData))
         m_edit.value = GetItemText(kIdSetData);

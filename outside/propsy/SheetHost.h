@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/AddressBlock.h"
 #include "outside/devopt/DeviceObject.h"
 #include "platform/Export.h"
 
@@ -49,19 +50,11 @@ struct SheetColorItem {
     uint32_t* color = nullptr;
 };
 
-// The address fields the address page edits, as the host hands them over and
-// takes them back (the names are the editor's PlcAddress fields).
-struct SheetAddress {
-    uint8_t unitType = 0;        // 0 bit, 1 register, 2 n registers
-    uint8_t objectType = 0;      // object number in the chosen table
-    uint8_t dataType = 1;        // 1 bit, 2 byte, 4 word, 8 double word, 16 block
-    int stationNo = 0;
-    int virStaNo = 0;
-    int isOut = 0;               // 0 panel memory, 1 a device
-    int regNumber = 0;
-    int comNo = 1;               // 1 the PLC port's device, 0 the download port's
-    std::vector<uint32_t> fields;
-    std::string value;           // the value a write part writes (UTF-8 on the page)
+// The address the address page edits, as the host hands it over and takes
+// it back: the shared PlcAddress and the value a write part writes (UTF-8
+// on the page).
+struct SheetAddress : PlcAddress {
+    std::string value;
     bool operator==(const SheetAddress&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -33,16 +34,32 @@ QFont TemplateFont(const res::DialogTemplate& t)
     return ToQFont(LogFont::Make(t.fontName, PointsToPixels(t.fontSize > 0 ? t.fontSize : 8)), 1.0, true);
 }
 
-// The dialog's Qt window: Escape, Enter and the close box reach the dialog
-// as Cancel and OK.
+// The dialog's Qt window: Escape and Enter reach the dialog as Cancel and
+// OK, the close box as OnClose; the dialog decides whether it ends.
 class DialogWidget : public QDialog {
 public:
     DialogWidget(Dialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
     void reject() override { m_owner.Dispatch(kIdCancel, Notify::Click); }
     void accept() override { m_owner.Dispatch(kIdOk, Notify::Click); }
+    void done(int result) override
+    {
+        m_ending = true;
+        QDialog::done(result);
+        m_ending = false;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_ending)
+            return; // the dialog ends itself
+        event->ignore();
+        m_owner.OnClose();
+    }
 
 private:
     Dialog& m_owner;
+    bool m_ending = false;
 };
 
 } // namespace

@@ -55,6 +55,9 @@ public:
     // the dialog with their result.
     virtual void OnOK() { EndDialog(result::Ok); }
     virtual void OnCancel() { EndDialog(result::Cancel); }
+    // The close box (the window's close event): by default Cancel, as a
+    // click on it. Escape stays Cancel.
+    virtual void OnClose() { Dispatch(kIdCancel, Notify::Click); }
     virtual void OnTimer(int /*id*/) {}
 
     void PressOK() override;

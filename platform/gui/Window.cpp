@@ -117,9 +117,12 @@ void Window::Attach(QWidget* widget)
     EnsureApplication();
     m_widget = widget;
     m_owns = widget->parentWidget() == nullptr;
+    m_life->generation.fetch_add(1); // odd: a widget exists
     m_watch = std::make_unique<detail::EventWatch>(*this);
     widget->installEventFilter(m_watch.get());
     QObject::connect(widget, &QObject::destroyed, m_watch.get(), [this] {
+        if (m_widget)
+            m_life->generation.fetch_add(1);
         m_widget = nullptr;
         m_owns = false;
     });
@@ -130,6 +133,8 @@ void Window::Detach()
     QWidget* w = m_widget;
     const bool owns = m_owns;
     m_watch.reset(); // disconnects the destroyed signal
+    if (m_widget)
+        m_life->generation.fetch_add(1);
     m_widget = nullptr;
     m_owns = false;
     if (w && owns)

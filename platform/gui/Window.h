@@ -2,6 +2,7 @@
 // calls. Texts are UTF-8; positions are pixels relative to the parent.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,13 @@ namespace platform::gui {
 
 namespace detail {
 class EventWatch;
+// Counts the window's widgets: odd while one exists. Shared with the calls
+// posted for the window, which run only while the widget they were posted
+// for still exists.
+struct WindowLife {
+    std::atomic<unsigned long long> generation{0};
+    bool Exists(unsigned long long g) const { return (g & 1) != 0 && generation.load() == g; }
+};
 }
 
 class Window {
@@ -32,6 +40,9 @@ public:
     // after it is destroyed).
     QWidget* Widget() const { return m_widget; }
     bool Exists() const { return m_widget != nullptr; }
+    // Which widget the window has, for calls posted to it from any thread
+    // (PostToUiThread); the window itself must exist while a thread reads it.
+    const std::shared_ptr<detail::WindowLife>& Life() const { return m_life; }
 
     void Enable(bool enable = true);
     bool IsEnabled() const;
@@ -67,6 +78,7 @@ private:
     std::function<void(const MouseEvent&)> m_mouse;
     std::function<void(const KeyEvent&)> m_key;
     std::unique_ptr<detail::EventWatch> m_watch;
+    const std::shared_ptr<detail::WindowLife> m_life = std::make_shared<detail::WindowLife>();
 };
 
 } // namespace platform::gui

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "platform/gui/Dialog.h"
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
@@ -176,6 +180,52 @@ TEST(Dialog, ASecondRunDeliversEachNotificationOnce)
         EXPECT_EQ(dlg.changes, run);
         EXPECT_EQ(before, run);
     }
+}
+
+TEST(Dialog, CloseBoxGoesThroughOnCloseAndEscapeStaysCancel)
+{
+    // By default the close box cancels as the Cancel button does; a dialog
+    // may take the close box apart from Cancel.
+    class Counting : public SampleDialog {
+    public:
+        bool ownClose = false;
+        int cancels = 0, closes = 0;
+        void OnCancel() override
+        {
+            ++cancels;
+            SampleDialog::OnCancel();
+        }
+        void OnClose() override
+        {
+            ++closes;
+            if (ownClose)
+                EndDialog(result::Abort);
+            else
+                SampleDialog::OnClose();
+        }
+    };
+    const auto escape = [](Dialog& d) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.Widget(), &press);
+    };
+    ModalScript script;
+    Counting dlg;
+    script.ThenDialog([](Dialog& d) { d.Widget()->close(); });
+    EXPECT_EQ(dlg.DoModal(), result::Cancel);
+    EXPECT_EQ(dlg.closes, 1);
+    EXPECT_EQ(dlg.cancels, 1);
+
+    dlg.ownClose = true;
+    script.ThenDialog([](Dialog& d) { d.Widget()->close(); });
+    EXPECT_EQ(dlg.DoModal(), result::Abort);
+    EXPECT_EQ(dlg.closes, 2);
+    EXPECT_EQ(dlg.cancels, 1);
+
+    script.ThenDialog(escape);
+    EXPECT_EQ(dlg.DoModal(), result::Cancel);
+    EXPECT_EQ(dlg.closes, 2);
+    EXPECT_EQ(dlg.cancels, 2);
+    EXPECT_TRUE(script.Errors().empty());
 }
 
 TEST(Dialog, EndDialogInOnInitDialogEndsTheRunBeforeItShows)

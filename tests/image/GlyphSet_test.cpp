@@ -21,6 +21,7 @@ protected:
     {
         panel.SetCoordBits(16);
         panel.SetColorBits(24);
+        format = PanelFormat(panel); // the form is taken from the settings once
         record.kind = TextFontRecord::kNumberFont;
         record.font = platform::gui::LogFont::Make("DejaVu Sans", 16);
         record.style = text_style::Zero();

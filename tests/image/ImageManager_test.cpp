@@ -21,6 +21,7 @@ protected:
     {
         settings.SetCoordBits(16);
         settings.SetColorBits(8);
+        format = PanelFormat(settings); // the form is taken from the settings once
     }
     panel::PanelSettings settings;
     PanelFormat format{settings};
@@ -101,8 +102,10 @@ TEST_F(ImagePoolTest, TwoPicturesSerialiseByteForByte)
     EXPECT_EQ(pool.GetAt(1)->GetSerializedSize(format), static_cast<int>(second.size()));
 
     settings.SetCoordBits(8);
+    format = PanelFormat(settings);
     EXPECT_EQ(pool.GetAt(1)->Serialize(format).size(), second.size() - 2);
     settings.SetCoordBits(0);
+    format = PanelFormat(settings);
     EXPECT_THROW(pool.GetAt(1)->Serialize(format), DownloadError);
 }
 

@@ -44,6 +44,8 @@ protected:
         panel.SetCoordBits(16);
         panel.SetColorBits(24);
         panel.SetScreenSize(320, 240);
+        format = PanelFormat(panel); // the form is taken from the settings once
+        ctx.format = format;
         ctx.images = &images;
         build.fonts.Clear();
     }

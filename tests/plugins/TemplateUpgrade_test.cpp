@@ -165,6 +165,7 @@ TEST_F(Upgrade, MissingPiecesKeepTheUnitAndRunNoStep)
         {"intermediate template", [this] { std::filesystem::remove(dir / "Temp/de/Key_h2.kmt"); }},
         {"unreadable template", [this] { dir.Write("Temp/de/Key.kmt", "ZIZOZATEMP\x01"); }},
         {"other magic", [this] { dir.Write("Temp/de/Key.kmt", "NOTATEMPLATE-FILE"); }},
+        {"bytes after the record", [this] { dir.Write("Temp/de/Key.kmt", dir.Read("Temp/de/Key.kmt") + "\x01"); }},
         {"library key", [this] { WriteSoftware({}); }},
         {"library file", [this] { std::filesystem::remove(dir / kPlugin); }},
         {"step export", [this] { SetTemplates(kType, 5); }},
@@ -189,6 +190,44 @@ TEST_F(Upgrade, MissingPiecesKeepTheUnitAndRunNoStep)
         ClearLog();
         CopyIn(PluginBuildPath(), kPlugin);
         CopyIn(std::string(VELT_BIN_DIR) + "/function.so", "function.so");
+    }
+}
+
+TEST_F(Upgrade, TemplatesOutsideTheProgramFolderAreNotRead)
+{
+    // A whole chain of valid templates in a folder beside the program
+    // folder, reached by "..", or through a link inside it.
+    const testing_support::TempFolder outside;
+    const std::string beside = std::filesystem::path(outside.path()).filename().string();
+    auto writeOutside = [&outside](const std::string& name, int version) {
+        const std::vector<uint8_t> bytes = UnitToBytes(*MakeUnit("outside", Kind(kType, version)));
+        std::string text(kTemplateFileMagic, kTemplateFileMagicSize);
+        text.append(bytes.begin(), bytes.end());
+        outside.Write(name, text);
+    };
+    writeOutside("Key.kmt", 3);
+    writeOutside("Key_h1.kmt", 1);
+    writeOutside("Key_h2.kmt", 2);
+    std::filesystem::create_symlink(outside.path(), dir / "Temp/link");
+    struct Case {
+        std::string current;      // where tempname81 points
+        std::string intermediate; // where tempname81_h points
+    };
+    const Case cases[] = {
+        {"..\\" + beside, "..\\" + beside},
+        {"\\Temp\\..\\..\\" + beside, "\\Temp\\..\\..\\" + beside},
+        {"\\Temp\\link", "\\Temp\\link"},
+        {"\\Temp\\Language", "\\Temp\\link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current + " " + c.intermediate);
+        WriteHmi({"tempname81=" + c.current + "\\Key", "tempname81_h=" + c.intermediate + "\\Key_h"});
+        auto part = UserPart(0);
+        CUnit* before = part.get();
+        auto result = UpGradeUnit(std::move(part), hmiIni);
+        EXPECT_EQ(result.get(), before);
+        EXPECT_EQ(result->m_strName, "user");
+        EXPECT_TRUE(Calls().empty());
     }
 }
 

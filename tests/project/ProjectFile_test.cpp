@@ -728,13 +728,6 @@ TEST_F(ProjectObjectTest, WriteProjectFileReplacesTheFileWhole)
     EXPECT_EQ(platform::ReadWholeFile(path), before);
 }
 
-// A part whose class counts one byte more than it writes.
-class MiscountingPart : public TestPart {
-public:
-    std::string GetName() const override { return "Miscounting"; }
-    int GetSaveSize(const SaveScope& scope) const override { return TestPart::GetSaveSize(scope) + 1; }
-};
-
 TEST_F(ProjectObjectTest, APartThatMiscountsItsRecordFailsTheSaveNamingIt)
 {
     const std::string path = folder.file("out.vqj");

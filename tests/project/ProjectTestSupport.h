@@ -45,6 +45,13 @@ public:
     int colorsMatched = 0;
 };
 
+// A part whose class counts one byte more than it writes: saving it fails.
+class MiscountingPart : public TestPart {
+public:
+    std::string GetName() const override { return "Miscounting"; }
+    int GetSaveSize(const SaveScope& scope) const override { return TestPart::GetSaveSize(scope) + 1; }
+};
+
 // Registers the test classes once (the test part and a trend map stand-in).
 inline void RegisterTestParts()
 {

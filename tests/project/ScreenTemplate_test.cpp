@@ -171,6 +171,50 @@ TEST_F(ScreenTemplateTest, ReadOnlyFileIsRefusedWithAMessage)
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
+TEST_F(ScreenTemplateTest, EveryFailedWriteIsReportedWithThePath)
+{
+    std::filesystem::create_directories(folder.file("S5.stp/inside")); // a folder where the file goes
+    auto miscounted = Screen(6);
+    miscounted->m_units.push_back(std::make_unique<MiscountingPart>());
+    ASSERT_TRUE(Screen(6)->SaveTemplate(folder.path(), "S", 0, 38));
+    const auto before = platform::ReadWholeFile(folder.file("S6.stp"));
+    struct Case {
+        const char* what;
+        CPic& pic;
+        std::string folder;
+        std::string path;
+    };
+    auto screen = Screen(4);
+    auto other = Screen(5);
+    const Case cases[] = {
+        {"folder gone", *screen, folder.file("gone"), folder.file("gone/S4.stp")},
+        {"a folder in the way", *other, folder.path(), folder.file("S5.stp")},
+        {"a part that cannot be saved", *miscounted, folder.path(), folder.file("S6.stp")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingPrompt prompt;
+        EXPECT_FALSE(c.pic.SaveTemplate(c.folder, "S", 0, 38, &prompt));
+        ASSERT_EQ(prompt.shown.size(), 1u);
+        ASSERT_EQ(prompt.shown[0].text.size(), 1u);
+        EXPECT_NE(prompt.shown[0].text[0].text.find(c.path), std::string::npos) << prompt.shown[0].text[0].text;
+        EXPECT_EQ(prompt.shown[0].icon, MessageIcon::Warning);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("gone")));
+    EXPECT_EQ(platform::ReadWholeFile(folder.file("S6.stp")), before);
+
+    // The tree goes on past a failure, reports it and answers false.
+    auto root = CTreeNode::MakeFolder("Screens");
+    root->m_children.push_back(CTreeNode::MakeLeaf("blocked", Screen(5)));
+    root->m_children.push_back(CTreeNode::MakeLeaf("fine", Screen(7)));
+    RecordingPrompt prompt;
+    EXPECT_FALSE(root->SaveScreenTemplates(folder.path(), "S", 3, 38, &prompt));
+    EXPECT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(GetScreenTemplateId(folder.file("S7")), 3);
+    root->m_children.erase(root->m_children.begin());
+    EXPECT_TRUE(root->SaveScreenTemplates(folder.path(), "S", 3, 38, &prompt));
+}
+
 TEST_F(ScreenTemplateTest, TreeReloadsItsScreensFromTheHmiTemplateFolder)
 {
     platform::SetProgramDirForTesting(folder.path());

@@ -121,6 +121,8 @@ TEST_F(ServicesTest, TemplateFilesAreReadOnlyWithTheirMagic)
     const std::string shortFile = dir.Write("short.kmt", "ZIZOZA");
     const std::string wrong = dir.Write("wrong.kmt", "ZIZOZATEMQ" + std::string(record.begin(), record.end()));
     const std::string damaged = dir.Write("damaged.kmt", std::string(kTemplateFileMagic, 10) + "\x01\x02");
+    const std::string trailing = dir.Write("trailing.kmt", std::string(kTemplateFileMagic, 10) +
+                                                               std::string(record.begin(), record.end()) + "\x01");
 
     std::unique_ptr<CUnit> read = app->LoadTemplateFile(good);
     ASSERT_NE(read, nullptr);
@@ -130,7 +132,7 @@ TEST_F(ServicesTest, TemplateFilesAreReadOnlyWithTheirMagic)
     EXPECT_EQ(app->LoadTemplateFile(dir / "missing.kmt"), nullptr);
     EXPECT_TRUE(prompts.Messages().empty()); // a missing file says nothing
 
-    for (const std::string& path : {shortFile, wrong, damaged}) {
+    for (const std::string& path : {shortFile, wrong, damaged, trailing}) {
         SCOPED_TRACE(path);
         platform::gui::testing::ScriptedPrompts local;
         EXPECT_EQ(app->LoadTemplateFile(path), nullptr);

@@ -1,0 +1,84 @@
+// The first byte of every download record: the download code of a part, or
+// the StatementOpcode of a statement. Parts and statements share one code
+// space.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
+namespace records {
+
+// Download codes of the parts.
+namespace DownloadCode {
+inline constexpr uint8_t TextGlyphMask = 0x0F;  // static text as a one-bit glyph mask
+inline constexpr uint8_t TextPicture = 0x10;    // static text with an effect, as a picture
+inline constexpr uint8_t TextCharacters = 0x11; // linked text: character display
+inline constexpr uint8_t TextNumber = 0x12;     // linked number: number display
+inline constexpr uint8_t ReadPanel = 0x1B;      // read of panel memory
+inline constexpr uint8_t ReadDevice = 0x1C;     // device read with its own request
+inline constexpr uint8_t ReadFixed = 0x1D;      // device read served by polling
+inline constexpr uint8_t WritePanel = 0x1E;     // write to panel memory
+inline constexpr uint8_t WriteDevice = 0x1F;    // write to a device
+} // namespace DownloadCode
+
+// The first byte of a statement's download record.
+enum class StatementOpcode : uint8_t {
+    Not = 0x17,               // Converse, and the logic statement with operator 2
+    Jump = 0x18,
+    Call = 0x19,
+    Input = 0x1A,
+    Password = 0x20,
+    OpenPassword = 0x21,
+    Range = 0x24,
+    InputDataText = 0x25,     // input value, mode field 1
+    InputDataNumber = 0x26,   // input value, any other mode
+    Special = 0x27,
+    General = 0x28,
+    LogicAnd = 0x29,
+    LogicOr = 0x2A,
+    Compare = 0x2B,
+    EdgeAscend = 0x2C,        // edge type 0
+    EdgeDescend = 0x2D,       // any other edge type
+    WndOpen = 0x2E,           // window action 0 (and any value but 1 and 2)
+    WndClose = 0x2F,
+    WndHold = 0x30,
+    DataValue = 0x31,
+    Convert = 0x32,
+    Rtc = 0x35,
+    Counter = 0x36,
+    Pulse = 0x37,
+    Light = 0x38,
+    DataAssign = 0x39,
+    QueuePick = 0x3C,
+    QueueRecord = 0x3D,
+    Struct = 0x3E,
+    Spell = 0x3F,
+    Triangle = 0x40,
+    ATriangle = 0x41,
+    ExponentPow = 0x42,
+    ExponentSqrt = 0x43,
+    Beep = 0x44,
+    Lcd = 0x45,
+    QueueLocate = 0x46,
+    DatalocationInput = 0x47,
+    For = 0x48,
+    CharacterInput = 0x4A,
+    Log = 0x4B,
+    ComSend = 0x4C,
+    ConvertEx = 0x4F,
+    Benchmark = 0x50,
+    QueueSearch = 0x52,
+    Code = 0x54,
+    AnimalRotate = 0x56,
+    IOExport = 0x59,
+    IOImport = 0x5A,
+};
+
+constexpr uint8_t OpcodeByte(StatementOpcode op) { return static_cast<uint8_t>(op); }
+
+} // namespace records
+
+VELT_API_END

@@ -1,0 +1,64 @@
+// The Download dialog: starts the transfer worker from its first timer tick,
+// shows the worker's status and progress, and lets the user hold and cancel
+// the transfer. The dialog ends only after its worker has ended: on any end
+// it stops the transfer (flag cleared, gate open, pending read woken) and
+// waits for the worker while the UI keeps running its events; the worker's
+// calls that arrive after the dialog's window is gone are dropped.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "editor/image/TransferState.h"
+#include "platform/gui/Dialog.h"
+
+class CDlgDown : public platform::gui::Dialog, public TransferStatusTarget {
+public:
+    static constexpr int kDialogId = 197;
+    static constexpr int kStatusText = 1117;
+    static constexpr int kProgress = 1116;
+    static constexpr int kCancelButton = 1121;
+    static constexpr int kStartTimer = 1;
+    static constexpr int kStartDelayMs = 50;
+
+    // The worker runs the whole transfer on its own thread and reports
+    // through `state`.
+    using Worker = std::function<void(TransferState& state)>;
+
+    CDlgDown(platform::res::DialogTemplate dialogTemplate, TransferState& state, Worker worker,
+             platform::gui::Window* parent = nullptr);
+    ~CDlgDown() override;
+
+    bool OnInitDialog() override;
+    void OnTimer(int id) override;
+    // While the transfer is active: holds the worker at the gate and asks
+    // whether to cancel; once it has ended, closes the dialog.
+    void OnCancel() override;
+    // Closes without asking.
+    void OnClose() override;
+
+    void OnStatusText(const std::string& text) override;
+    void OnProgressRange(int lower, int upper) override;
+    void OnProgressPos(int pos) override;
+    void OnProgressShow(bool show) override;
+    void OnButton(const std::string& text, bool enable) override;
+
+    const std::string& StatusText() const { return m_status; }
+    bool WorkerStarted() const { return m_started; }
+
+private:
+    void AskCancel();
+    // Stops the transfer, waits for the worker and ends the dialog.
+    void EndTransfer(int result);
+    void WaitForWorker();
+
+    TransferState& m_state;
+    Worker m_worker;
+    std::string m_status;
+    std::thread m_thread;
+    std::atomic<bool> m_workerDone{false};
+    bool m_started = false;
+    bool m_ending = false;
+};

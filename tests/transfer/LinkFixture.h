@@ -1,0 +1,52 @@
+// A program folder whose SoftWare.ini maps COM3 and USB to pseudo-terminals,
+// with a peer on each line's far end when a test starts one.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "peers/PanelPeer.h"
+#include "peers/PseudoTerminal.h"
+#include "platform/Paths.h"
+#include "platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+class LinkFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(com.IsOpen() && usb.IsOpen());
+        ASSERT_TRUE(com.MapPort(folder.path(), "COM3"));
+        ASSERT_TRUE(usb.MapPort(folder.path(), "USB"));
+        platform::SetProgramDirForTesting(folder.path());
+    }
+    void TearDown() override { platform::SetProgramDirForTesting(""); }
+
+    void StartPeer(PeerResponder responder) { peer = std::make_unique<PanelPeer>(com, std::move(responder)); }
+
+    static int OpenDescriptors()
+    {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+            ++n;
+        return n;
+    }
+
+    TempFolder folder;
+    PseudoTerminal com;
+    PseudoTerminal usb;
+    std::unique_ptr<PanelPeer> peer; // declared last: stops before the lines close
+};
+
+using Clock = std::chrono::steady_clock;
+
+inline std::chrono::milliseconds Since(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+} // namespace testing_support
