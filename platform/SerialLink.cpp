@@ -131,34 +131,24 @@ bool SerialLink::WaitReady(short events, Clock::time_point deadline)
 
 size_t SerialLink::Write(const uint8_t* data, size_t len, std::chrono::milliseconds limit)
 {
-    if (!IsOpen())
-        return 0;
-    const auto deadline = Clock::now() + limit;
-    size_t done = 0;
-    while (done < len) {
-        const ssize_t n = ::write(m_fd, data + done, len - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno != EAGAIN)
-            break;
-        if (!WaitReady(POLLOUT, deadline))
-            break;
-    }
-    return done;
+    // Transfer only reads from the buffer when it writes.
+    return Transfer(const_cast<uint8_t*>(data), len, POLLOUT, limit);
 }
 
 size_t SerialLink::Read(uint8_t* buf, size_t len, std::chrono::milliseconds limit)
+{
+    return Transfer(buf, len, POLLIN, limit);
+}
+
+size_t SerialLink::Transfer(uint8_t* buf, size_t len, short direction, std::chrono::milliseconds limit)
 {
     if (!IsOpen())
         return 0;
     const auto deadline = Clock::now() + limit;
     size_t done = 0;
     while (done < len) {
-        const ssize_t n = ::read(m_fd, buf + done, len - done);
+        const ssize_t n = direction == POLLIN ? ::read(m_fd, buf + done, len - done)
+                                              : ::write(m_fd, buf + done, len - done);
         if (n > 0) {
             done += static_cast<size_t>(n);
             continue;
@@ -167,7 +157,7 @@ size_t SerialLink::Read(uint8_t* buf, size_t len, std::chrono::milliseconds limi
             continue;
         if (n < 0 && errno != EAGAIN)
             break;
-        if (!WaitReady(POLLIN, deadline))
+        if (!WaitReady(direction, deadline))
             break;
     }
     return done;

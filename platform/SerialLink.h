@@ -44,6 +44,8 @@ protected:
     void KeepSpeed(int baud) { m_baud = baud; }
 
 private:
+    // Reads (POLLIN) or writes (POLLOUT) `len` bytes within `limit`; the count moved.
+    size_t Transfer(uint8_t* buf, size_t len, short direction, std::chrono::milliseconds limit);
     // Waits for the device to be readable (or writable); false on time-out or wake.
     bool WaitReady(short events, std::chrono::steady_clock::time_point deadline);
     void ClearWake();

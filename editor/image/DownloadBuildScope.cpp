@@ -8,6 +8,7 @@ DownloadBuildScope::DownloadBuildScope(bool runData, DownloadBuild& build) : m_b
     m_build.flags.bDownloadBuild = true;
     m_build.flags.bRunDataBuild = runData;
     m_build.flags.bChineseLanguage = false;
+    m_build.flags.printFlag = 0;
     m_build.images.Clear();
     m_build.fonts.Clear();
 }

@@ -359,7 +359,7 @@ std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& pr
         (header.packedSource.empty() ? 0 : kModeProjectSource) | (settings.secureCodeOn ? kModeUploadCode : 0);
     header.pfwWords = info.pfwWords;
     header.capacity = request.capacity;
-    header.printFlag = request.printFlag;
+    header.printFlag = build.flags.printFlag; // set while the tree was built and sized
     std::vector<uint8_t> image = LayOutDownloadImage(*root, header, request.base);
     if (infoOut)
         *infoOut = std::move(info);

@@ -55,13 +55,13 @@ struct DownloadImageRequest {
     uint32_t base = 0;      // added to every offset of the tree
     int32_t capacity = -1;  // free panel memory in bytes; -1: the run-data image
     bool loadDeviceLibraries = false;
-    uint32_t printFlag = 0; // set when a print part went into the image
 };
 
 // The whole image: the tree built and sized, the packed project source in
 // front when the project asks for it (panel image only; a source that cannot
 // be packed is left out and the mode word does not announce it), the
-// header, the page rounding and the check word.
+// header (with the print flag the build's print part set), the page
+// rounding and the check word.
 // Each call works on a build of its own.
 std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* info = nullptr);

@@ -11,6 +11,7 @@
 
 class CUnit;
 class UnitRegistry;
+struct ProjectContext;
 struct LinkRecord;
 struct UnitAttr;
 struct AttrLink;
@@ -111,6 +112,7 @@ public:
     LoadContext();
 
     const UnitRegistry& registry;
+    const ProjectContext* project = nullptr;    // every unit read belongs to it; none: to no project
     std::vector<UnitSlotFixup> unitSlots;       // A
     std::vector<LinkTargetFixup> linkTargets;   // B
     std::vector<AttrTargetFixup> attrTargets;   // C

@@ -5,12 +5,6 @@
 
 namespace {
 
-PropertyContextSource& Source()
-{
-    static PropertyContextSource source;
-    return source;
-}
-
 // Calls the sheet entry point that fits the template type; false when the
 // call cannot be made.
 bool RunSheet(const PluginLibrary& plugin, int templateType, CUnit& unit, const PropertyContext& ctx)
@@ -34,16 +28,6 @@ bool RunSheet(const PluginLibrary& plugin, int templateType, CUnit& unit, const 
 }
 
 } // namespace
-
-void SetPropertyContextSource(PropertyContextSource source)
-{
-    Source() = std::move(source);
-}
-
-PropertyContext CurrentPropertyContext(UnitView* view)
-{
-    return Source() ? Source()(view) : PropertyContext{};
-}
 
 int ShowTemplateProperties(CUnit& unit, UnitView* view, const PropertyContext& ctx)
 {

@@ -7,9 +7,10 @@
 
 #include "editor/model/Unit.h"
 
-// What a plug-in sheet is given besides the part: the open project's paths,
-// the window that parents the sheet, and the PickSave screen whose data
-// parts the trend kinds pair with. The screen document fills it.
+// What a plug-in sheet is given besides the part: the project's paths, the
+// window that parents the sheet, and the PickSave screen whose data parts
+// the trend kinds pair with. Part of the project's context; the application
+// fills it when a project is in place.
 struct PropertyContext {
     std::string hmiIniPath;     // program folder + panel folder + "hmi.ini"
     std::string deviceIniPath;  // the main device's ini file
@@ -18,13 +19,6 @@ struct PropertyContext {
     // project has no PickSave screen.
     std::function<UnitList*(const CUnit& part)> pickSaveUnits;
 };
-
-// Gives the context for a sheet opened from `view` (which may be none).
-using PropertyContextSource = std::function<PropertyContext(UnitView* view)>;
-// The project sets its source when it opens; an empty source (the default)
-// gives empty paths, no parent and no PickSave screen.
-void SetPropertyContextSource(PropertyContextSource source);
-PropertyContext CurrentPropertyContext(UnitView* view);
 
 // Runs the property plug-in of the part's template type: "_OnShowProperty@20"
 // with the PickSave unit list for the trend kinds, "_OnShowProperty@16" for

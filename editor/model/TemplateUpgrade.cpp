@@ -6,6 +6,7 @@
 
 #include "editor/model/ModelPluginServices.h"
 #include "editor/model/PluginLibrary.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/SharedFunctionLibrary.h"
 #include "editor/model/UnitServices.h"
@@ -195,10 +196,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit)
-{
-    return UpGradeUnit(std::move(unit), CurrentPropertyContext(nullptr).hmiIniPath);
-}
 
 std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit, const std::string& hmiIniPath)
 {
@@ -207,5 +204,13 @@ std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit, const std::strin
     Upgrader upgrader(hmiIniPath);
     std::unique_ptr<CUnit> kept = upgrader.Upgrade(std::move(unit));
     upgrader.ReleaseReplaced(*kept);
+    return kept;
+}
+
+std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit, const ProjectContext& project)
+{
+    std::unique_ptr<CUnit> kept = UpGradeUnit(std::move(unit), project.plugins.hmiIniPath);
+    if (kept)
+        kept->BindProject(&project);
     return kept;
 }

@@ -8,6 +8,8 @@
 
 #include "editor/model/Unit.h"
 
+struct ProjectContext;
+
 // The template type whose parts are never upgraded.
 inline constexpr int kTypeNoUpgrade = 104;
 
@@ -28,6 +30,7 @@ inline constexpr int kTypeNoUpgrade = 104;
 // panel's hmi.ini, "Language" in it replaced by the language folder's name,
 // + ".kmt"; an intermediate one of step n from key "tempname<type>_h" + n +
 // ".kmt". A template path that does not resolve inside the program folder
-// is not read (the unit stays). The hmi.ini is the current property context's.
-std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit);
+// is not read (the unit stays). The hmi.ini is the one given, or that of the
+// project's context (the part upgraded then belongs to that project).
 std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit, const std::string& hmiIniPath);
+std::unique_ptr<CUnit> UpGradeUnit(std::unique_ptr<CUnit> unit, const ProjectContext& project);

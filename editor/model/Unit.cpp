@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editor/model/ProjectContext.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/UnitRegistry.h"
 
@@ -57,14 +58,29 @@ CUnit::~CUnit()
 
 // ---- Child lists and counting -----------------------------------------------
 
+const ProjectContext& CUnit::Project() const
+{
+    return m_pProject ? *m_pProject : ProjectContext::None();
+}
+
+void CUnit::BindProject(const ProjectContext* project)
+{
+    m_pProject = project;
+    ForEachChild(*this, [&](CUnit& c) { c.BindProject(project); });
+}
+
 CUnit* CUnit::AppendAttached(std::unique_ptr<CUnit> unit)
 {
+    if (m_pProject && !unit->m_pProject)
+        unit->BindProject(m_pProject);
     m_attachList.push_back(std::move(unit));
     return m_attachList.back().get();
 }
 
 CUnit* CUnit::AppendMember(std::unique_ptr<CUnit> unit)
 {
+    if (m_pProject && !unit->m_pProject)
+        unit->BindProject(m_pProject);
     m_memberList.push_back(std::move(unit));
     return m_memberList.back().get();
 }
@@ -250,7 +266,12 @@ void CUnit::Unlock()
 
 int CUnit::ShowProperties(UnitView* view)
 {
-    return ShowTemplateProperties(*this, view, CurrentPropertyContext(view));
+    return ShowTemplateProperties(*this, view, Project().plugins);
+}
+
+bool CUnit::MarksNoPickSavePartner() const
+{
+    return false;
 }
 
 bool CUnit::SetColors(ColorRef, ColorRef)

@@ -35,6 +35,7 @@ class SaveScope;
 struct SaveContext;
 class LoadContext;
 class DownloadContext;
+struct ProjectContext;
 struct PollRead;
 struct DownloadPorts;
 
@@ -136,6 +137,7 @@ public:
     double m_dRatio[4] = {0.0, 0.0, 0.0, 0.0}; // parent-relative X, Y, W, H
     int m_nLayoutMode = 1;           // 0 follow the parent by the ratios; else zoom by itself
     uint16_t m_wVersion = 0;         // record version this unit was read from (0: not read)
+    const ProjectContext* m_pProject = nullptr; // the project the unit belongs to (borrowed), or none
 
     // ---- Virtual operations, in the order of the table --------------------
 
@@ -362,6 +364,10 @@ public:
     // attribute wrote into one of its ports.
     virtual void ApplyPaletteColors();
 
+    // Base: false. The first member of a time-trend control answers true when
+    // it marks the control as having no PickSave partner.
+    virtual bool MarksNoPickSavePartner() const;
+
     // ---- Steps of the download copy (DownloadCopy.cpp) ---------------------
 
     // Base: passes the call to both lists, then adds each variable that its
@@ -394,7 +400,16 @@ public:
     void ClearFlags(uint32_t mask) { m_dwFlags &= ~mask; }
     bool IsSystemUnit() const { return HasFlags(kFlagSystem); }
 
-    // Child lists. Append returns the borrowed pointer; Take hands ownership back.
+    // The project the unit belongs to. A unit read from a record takes the
+    // project of its reader, a copy that of its original, an appended child
+    // that of its parent; CProject binds every part of the project it opens.
+    // Outside a project: ProjectContext::None() (no panel, no tables).
+    const ProjectContext& Project() const;
+    // Binds the unit and everything below it to `project` (none: unbinds).
+    void BindProject(const ProjectContext* project);
+
+    // Child lists. Append returns the borrowed pointer; Take hands ownership
+    // back. A child that belongs to no project takes the parent's.
     CUnit* AppendAttached(std::unique_ptr<CUnit> unit);
     CUnit* AppendMember(std::unique_ptr<CUnit> unit);
     static CUnit* UnitAt(const UnitList& list, size_t index);

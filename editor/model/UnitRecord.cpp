@@ -226,6 +226,7 @@ std::unique_ptr<CUnit> LoadUnit(platform::ByteReader& in, LoadContext& ctx)
     if (!unit)
         throw UnitLoadError("unknown class type " + std::to_string(classType) + " in a unit record");
     ctx.loaded.push_back(unit.get());
+    unit->m_pProject = ctx.project;
     unit->Load(in, ctx);
     return unit;
 }

@@ -5,6 +5,36 @@
 #include "editor/model/UnitRegistry.h"
 #include "platform/Bytes.h"
 
+namespace {
+
+std::unique_ptr<CUnit> ReadUnitRecord(std::span<const uint8_t> data, size_t& position, const UnitRegistry& registry,
+                                      const ProjectContext* project, std::string* error)
+{
+    if (position > data.size()) {
+        if (error)
+            *error = "record position beyond the data";
+        return nullptr;
+    }
+    platform::ByteReader in(data.subspan(position));
+    LoadContext ctx(registry);
+    ctx.project = project;
+    try {
+        std::unique_ptr<CUnit> unit = LoadUnit(in, ctx);
+        ctx.Resolve(*unit);
+        position += in.position();
+        return unit;
+    } catch (const platform::TruncatedInput& e) {
+        if (error)
+            *error = std::string("unit record is truncated: ") + e.what();
+    } catch (const UnitLoadError& e) {
+        if (error)
+            *error = e.what();
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::vector<uint8_t> UnitToBytes(const CUnit& unit)
 {
     SaveScope scope(unit);
@@ -28,26 +58,13 @@ std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& positi
 std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& position,
                                    const UnitRegistry& registry, std::string* error)
 {
-    if (position > data.size()) {
-        if (error)
-            *error = "record position beyond the data";
-        return nullptr;
-    }
-    platform::ByteReader in(data.subspan(position));
-    LoadContext ctx(registry);
-    try {
-        std::unique_ptr<CUnit> unit = LoadUnit(in, ctx);
-        ctx.Resolve(*unit);
-        position += in.position();
-        return unit;
-    } catch (const platform::TruncatedInput& e) {
-        if (error)
-            *error = std::string("unit record is truncated: ") + e.what();
-    } catch (const UnitLoadError& e) {
-        if (error)
-            *error = e.what();
-    }
-    return nullptr;
+    return ReadUnitRecord(data, position, registry, nullptr, error);
+}
+
+std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& position, const ProjectContext* project,
+                                   std::string* error)
+{
+    return ReadUnitRecord(data, position, UnitRegistry::Global(), project, error);
 }
 
 std::unique_ptr<CUnit> CloneUnit(const CUnit& unit)
@@ -59,5 +76,5 @@ std::unique_ptr<CUnit> CloneUnit(const CUnit& unit)
         return nullptr;
     }
     size_t position = 0;
-    return BytesToUnit(bytes, position);
+    return BytesToUnit(bytes, position, unit.m_pProject);
 }

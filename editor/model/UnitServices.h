@@ -12,6 +12,7 @@
 
 class CUnit;
 class UnitRegistry;
+struct ProjectContext;
 
 // A part whose record came out another size than its class counts for it:
 // a file holding it would be damaged, so what saves it fails instead.
@@ -32,6 +33,9 @@ std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& positi
                                    std::string* error = nullptr);
 std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& position,
                                    const UnitRegistry& registry, std::string* error = nullptr);
+// The same, the part read as one of `project` (none: of no project).
+std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& position, const ProjectContext* project,
+                                   std::string* error = nullptr);
 
 // A deep copy through the record: references inside the part point inside
 // the copy. None when the part's class cannot be read back or its record

@@ -241,11 +241,6 @@ void MatchPanelColor(const PanelSettings& panel, ColorRef& c)
     QuantizeColor(panel, c);
 }
 
-void MatchPanelColor(ColorRef& c)
-{
-    MatchPanelColor(CurrentPanelSettings(), c);
-}
-
 namespace {
 
 enum class DitherMode { None, Mono, Grey, Palette, Levels };

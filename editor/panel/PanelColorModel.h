@@ -57,8 +57,6 @@ bool QuantizeColor(const PanelSettings& panel, ColorRef& c);
 ColorRef GetInverseColor(const PanelSettings& panel, ColorRef c);
 // Replaces a part's colour by the nearest one the panel can show.
 void MatchPanelColor(const PanelSettings& panel, ColorRef& c);
-// The same with the open project's panel (CurrentPanelSettings).
-void MatchPanelColor(ColorRef& c);
 
 // A view of a bitmap's pixels: rows of `stride` bytes, pixels of 24 or 32
 // bits in memory order blue, green, red (then a fourth byte, left as it is),

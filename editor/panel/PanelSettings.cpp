@@ -57,10 +57,4 @@ bool PanelSettings::SetLevelTables(LevelTable red, LevelTable green, LevelTable 
     return true;
 }
 
-PanelSettings& CurrentPanelSettings()
-{
-    static PanelSettings settings;
-    return settings;
-}
-
 } // namespace panel

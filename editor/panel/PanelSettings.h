@@ -139,8 +139,4 @@ private:
     std::uint8_t m_coordBits = 0;
 };
 
-// The settings of the open project's panel: the one object the editor loads
-// the panel template into and every part's colour matching reads.
-PanelSettings& CurrentPanelSettings();
-
 } // namespace panel

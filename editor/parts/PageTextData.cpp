@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "editor/model/ModelPluginServices.h"
-#include "editor/model/PropertyDispatch.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/UnitSheetHost.h"
 #include "editor/parts/UnitText.h"
 #include "outside/glyphtab/CGlyphtabCommonEx.h"
@@ -221,8 +220,8 @@ bool CPageTextData::OnApply()
 
 int RunTextSheet(CUnitText& unit, UnitView* view)
 {
-    const PropertyContext context = CurrentPropertyContext(view);
-    UnitSheetHost host(GetPluginServices().GetPanelPath());
+    const PropertyContext& context = unit.Project().plugins;
+    UnitSheetHost host(unit.Project().panelPath);
     CProperty sheet(unit.GetName(), host);
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/model/FixupList.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/panel/PanelSettings.h"
@@ -43,12 +44,12 @@ platform::gui::LogFont StockSystemFont()
     return f;
 }
 
-void MatchStyleColors(SELFFONTSTYLE& style)
+void MatchStyleColors(const panel::PanelSettings& settings, SELFFONTSTYLE& style)
 {
-    panel::MatchPanelColor(style.crShadow);
-    panel::MatchPanelColor(style.crOutline);
+    panel::MatchPanelColor(settings, style.crShadow);
+    panel::MatchPanelColor(settings, style.crOutline);
     for (ColorRef& c : style.crGradient)
-        panel::MatchPanelColor(c);
+        panel::MatchPanelColor(settings, c);
 }
 
 bool IsAllZero(const platform::gui::LogFont& f)
@@ -65,7 +66,7 @@ CUnitText::CUnitText() : CUnit(kClassType)
     m_strText = platform::res::ResString(kNameString);
     if (m_strText.empty())
         m_strText = "Text";
-    const auto& palette = panel::CurrentPanelSettings().GetPanelPalette();
+    const auto& palette = Project().panel.GetPanelPalette();
     m_crFore = palette.size() > 1 ? palette[1] : 0xFFFFFF;
     m_crBack = palette.empty() ? 0 : palette[0];
     m_logFont = StockSystemFont();
@@ -370,8 +371,8 @@ void CUnitText::Load(platform::ByteReader& in, LoadContext& ctx)
     m_nVAlign = in.u8();
     m_crBack = in.u32();
     m_crFore = in.u32();
-    panel::MatchPanelColor(m_crBack);
-    panel::MatchPanelColor(m_crFore);
+    panel::MatchPanelColor(Project().panel, m_crBack);
+    panel::MatchPanelColor(Project().panel, m_crFore);
     if (version >= 4) {
         m_logFont = platform::gui::LogFont::Read(in);
     } else {                                                // versions 1 to 3: the first 38 bytes
@@ -397,7 +398,7 @@ void CUnitText::Load(platform::ByteReader& in, LoadContext& ctx)
         LoadLink(in, ctx, m_linkLeadingZeros);
     if (version >= 6) {                                     // version 6 on: text effect
         m_style = text_style::Read(in);
-        MatchStyleColors(m_style);
+        MatchStyleColors(Project().panel, m_style);
     }
     if (version >= 7) {                                     // version 7 on: display characters
         const size_t length = in.u16();
@@ -419,9 +420,10 @@ void CUnitText::DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int h
 void CUnitText::MatchPanelColors()
 {
     CUnit::MatchPanelColors();
-    panel::MatchPanelColor(m_crFore);
-    panel::MatchPanelColor(m_crBack);
-    MatchStyleColors(m_style);
+    const panel::PanelSettings& settings = Project().panel;
+    panel::MatchPanelColor(settings, m_crFore);
+    panel::MatchPanelColor(settings, m_crBack);
+    MatchStyleColors(settings, m_style);
 }
 
 void CUnitText::CopyTextFrom(const CUnitText& source)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/model/ProjectContext.h"
 #include "editor/panel/PanelSettings.h"
 #include "editor/parts/UnitText.h"
 #include "platform/NumberText.h"
@@ -343,7 +344,7 @@ platform::gui::Bitmap TextScreenPicture(const CUnit& part, const panel::PanelSet
 
 Size CUnitText::MeasureText() const
 {
-    platform::gui::Bitmap picture = TextScreenPicture(*this, panel::CurrentPanelSettings());
+    platform::gui::Bitmap picture = TextScreenPicture(*this, Project().panel);
     Canvas dc(picture);
     const Rect covered = DrawStyledText(dc, m_style, GetDisplayText(), 0x000000, 0xFFFFFF, false);
     return {covered.Width(), covered.Height()};

@@ -17,18 +17,6 @@
 
 namespace {
 
-PicDefaults& CurrentDefaults()
-{
-    static PicDefaults defaults;
-    return defaults;
-}
-
-UnitUpgrader& Upgrader()
-{
-    static UnitUpgrader upgrader;
-    return upgrader;
-}
-
 // The fixed part of the newest PicRecord: id, width, height, frame,
 // background and the part count.
 constexpr size_t kPicHeadSize = 4 + 4 + 4 + 1 + 4 + 2;
@@ -37,12 +25,12 @@ constexpr size_t kPicHeadSize = 4 + 4 + 4 + 1 + 4 + 2;
 constexpr size_t kMinUnitRecord = 6;
 
 // Reads one top-level part in the unit-to-bytes form at the reader's place.
-std::unique_ptr<CUnit> ReadPart(platform::ByteReader& in, size_t index)
+std::unique_ptr<CUnit> ReadPart(platform::ByteReader& in, size_t index, const ProjectContext* project)
 {
     std::span<const uint8_t> rest(in.current(), in.remaining());
     size_t position = 0;
     std::string error;
-    std::unique_ptr<CUnit> unit = BytesToUnit(rest, position, &error);
+    std::unique_ptr<CUnit> unit = BytesToUnit(rest, position, project, &error);
     if (!unit)
         throw RecordError("screen part " + std::to_string(index + 1) + ": " + error);
     in.skip(position);
@@ -58,22 +46,7 @@ void RenameOldKind(CUnit& unit)
 
 } // namespace
 
-PicDefaults PicDefaults::Current()
-{
-    return CurrentDefaults();
-}
-
-void PicDefaults::SetCurrent(const PicDefaults& defaults)
-{
-    CurrentDefaults() = defaults;
-}
-
-void SetUnitUpgrader(UnitUpgrader upgrader)
-{
-    Upgrader() = std::move(upgrader);
-}
-
-CPic::CPic() : CPic(PicDefaults::Current()) {}
+CPic::CPic() : CPic(PicDefaults{}) {}
 
 CPic::CPic(const PicDefaults& defaults)
     : m_nWidth(defaults.width), m_nHeight(defaults.height), m_crBack(defaults.background)
@@ -112,7 +85,7 @@ size_t CPic::GetSaveSize() const
     return size;
 }
 
-void CPic::Load(platform::ByteReader& in, uint16_t version)
+void CPic::Load(platform::ByteReader& in, uint16_t version, const ProjectContext* project)
 {
     const int id = in.i32();                               // id
     const int width = static_cast<int>(in.u32());          // width
@@ -128,9 +101,10 @@ void CPic::Load(platform::ByteReader& in, uint16_t version)
     const size_t count = in.count(in.u16(), kMinUnitRecord, "screen parts");
     UnitList parts;
     for (size_t i = 0; i < count; ++i) {
-        std::unique_ptr<CUnit> unit = ReadPart(in, i);
+        std::unique_ptr<CUnit> unit = ReadPart(in, i, project);
         RenameOldKind(*unit);
-        unit = Upgrader() ? Upgrader()(std::move(unit)) : UpGradeUnit(std::move(unit));
+        if (project)
+            unit = UpGradeUnit(std::move(unit), *project);
         if (unit)
             parts.push_back(std::move(unit));
     }

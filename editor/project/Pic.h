@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/ProjectContext.h"
 #include "editor/model/Unit.h"
 
 namespace platform {
@@ -24,30 +25,12 @@ class MessagePrompt;
 class PicViewLink;
 class PicViewOpener;
 
-// What a new screen takes from the panel template: its size and background.
-struct PicDefaults {
-    int width = 0;
-    int height = 0;
-    uint32_t background = 0xFFFFFF;
-
-    // Those of the open project's panel; the project sets them when it loads
-    // its panel template.
-    static PicDefaults Current();
-    static void SetCurrent(const PicDefaults& defaults);
-};
-
 // What undo needs of the project: the PickSave screen that holds the partner
 // data parts, and the project's undo switch.
 struct UndoContext {
     CPic* pickSave = nullptr;
     bool enabled = true;
 };
-
-// The hook through which every part read into a screen passes, to be brought
-// up to its template's version; by default UpGradeUnit with the hmi.ini of
-// the current property context.
-using UnitUpgrader = std::function<std::unique_ptr<CUnit>(std::unique_ptr<CUnit>)>;
-void SetUnitUpgrader(UnitUpgrader upgrader);
 
 class CPic {
 public:
@@ -62,7 +45,7 @@ public:
     static constexpr uint8_t kFrameSingle = 1;
     static constexpr int kMaxUndo = 16;
 
-    // A screen of the open project's panel size and background.
+    // A screen of no size on a white background.
     CPic();
     explicit CPic(const PicDefaults& defaults);
     CPic(const CPic&) = delete;
@@ -91,9 +74,12 @@ public:
     size_t GetSaveSize() const;
     // Reads a PicRecord of `version` and appends its parts to m_units; the id
     // (-1 kept for the caller to assign), size, frame and background follow
-    // the record. Throws RecordError or platform::TruncatedInput, and then
-    // leaves the screen as it was.
-    void Load(platform::ByteReader& in, uint16_t version);
+    // the record. The parts belong to `project` and are brought up to their
+    // templates' versions with its panel's templates; read for no project
+    // (a project file being read) they wait for the project's own upgrade.
+    // Throws RecordError or platform::TruncatedInput, and then leaves the
+    // screen as it was.
+    void Load(platform::ByteReader& in, uint16_t version, const ProjectContext* project);
 
     void SetNode(CTreeNode* node) { m_pNode = node; }
     // Whether this screen is the leaf's, or lies below the folder.
@@ -133,8 +119,9 @@ public:
                       uint16_t version, MessagePrompt* prompt = nullptr);
     // Replaces the parts, id, size, frame and background by those of
     // <folder>\<prefix><id>.stp. False, with the screen unchanged, when the file
-    // is missing, cannot be read, has another magic or a record that cannot be read.
-    bool LoadTemplate(const std::string& folder, const std::string& prefix);
+    // is missing, cannot be read, has another magic or a record that cannot be
+    // read. The parts belong to `project` (see Load).
+    bool LoadTemplate(const std::string& folder, const std::string& prefix, const ProjectContext* project);
     // The template file's path for this screen.
     std::string TemplatePath(const std::string& folder, const std::string& prefix) const;
 

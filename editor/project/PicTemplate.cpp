@@ -69,7 +69,7 @@ bool CPic::SaveTemplate(const std::string& folder, const std::string& prefix, ui
     return written.ok;
 }
 
-bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix)
+bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix, const ProjectContext* project)
 {
     const auto path = platform::FindCaseInsensitive(TemplatePath(folder, prefix));
     if (!path)
@@ -86,7 +86,7 @@ bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix)
     loaded.m_byFrame = m_byFrame;
     try {
         platform::ByteReader in(data->data() + kScreenTemplateHeadSize, data->size() - kScreenTemplateHeadSize);
-        loaded.Load(in, version);
+        loaded.Load(in, version, project);
     } catch (const platform::TruncatedInput&) {
         return false;
     } catch (const RecordError&) {

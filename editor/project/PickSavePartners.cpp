@@ -4,12 +4,6 @@
 
 namespace {
 
-PartnerlessQuery& Partnerless()
-{
-    static PartnerlessQuery query;
-    return query;
-}
-
 // The first part of the list, or none.
 const CUnit* FrontOf(const UnitList& list)
 {
@@ -29,16 +23,6 @@ CUnit* FirstOfKindWithLinkId(const CPic& pickSave, int kind, int linkId)
 int TemplateKindOf(const CUnit& unit)
 {
     return unit.m_nKind < 0 ? -1 : (unit.m_nKind & 0xFFFF);
-}
-
-void SetPartnerlessQuery(PartnerlessQuery query)
-{
-    Partnerless() = std::move(query);
-}
-
-bool IsPartnerless(const CUnit& firstMember)
-{
-    return Partnerless() && Partnerless()(firstMember);
 }
 
 CUnit* FindPickSavePartner(const CUnit& trendMap, const CPic& pickSave)
@@ -71,7 +55,7 @@ CUnit* FindPartner(const CUnit& part, const CPic& pickSave)
         return FirstOfKindWithLinkId(pickSave, kKindXYData, part.m_nLinkId);
     case kKindTimeTrend: {
         const CUnit* first = FrontOf(part.m_memberList);
-        if (first && IsPartnerless(*first))
+        if (first && first->MarksNoPickSavePartner())
             return nullptr;
         return FirstOfKindWithLinkId(pickSave, kKindTrendData, part.m_nLinkId);
     }

@@ -2,8 +2,6 @@
 // data-display parts are paired with.
 #pragma once
 
-#include <functional>
-
 #include "editor/model/Unit.h"
 
 class CPic;
@@ -22,13 +20,6 @@ inline constexpr int kTypeTrendMap = records::PartType::TrendMap;
 
 // The low 16 bits of the part's template kind; -1 while it has none.
 int TemplateKindOf(const CUnit& unit);
-
-// Whether the first member of a time-trend control marks the part as having
-// no partner. The part family that owns that member answers; until it
-// registers, no part is partnerless.
-using PartnerlessQuery = std::function<bool(const CUnit& firstMember)>;
-void SetPartnerlessQuery(PartnerlessQuery query);
-bool IsPartnerless(const CUnit& firstMember);
 
 // The PickSave part paired with a trend-map member: the first whose first
 // member's first attached part has the width (the trend number) of the

@@ -89,21 +89,59 @@ void CProject::Open(ProjectData data)
 {
     Close();
     m_data = std::move(data);
-    panel::CurrentPanelSettings() = m_data.panel;
-    PicDefaults::SetCurrent(
-        {m_data.panel.GetScreenWidth(), m_data.panel.GetScreenHeight(), m_data.panel.GetBackground()});
     const ProjectSettings& s = m_data.settings;
     panel::LoadDeviceObjects(platform::StoredToNative(s.plcDeviceIni), platform::StoredToNative(s.downloadDeviceIni),
                              panel::PanelIniPath(m_env.programDir, s.panelFolder), m_deviceObjects, nullptr,
                              m_env.programDir);
     SetPanelRegisterBounds();
     m_open = true;
+    FillContext();
+    BindParts();
+}
+
+void CProject::FillContext()
+{
+    const ProjectSettings& s = m_data.settings;
+    m_context.SetPanel(m_data.panel);
+    VarEnvironment& devices = m_context.devices;
+    devices.tables = &m_deviceObjects;
+    devices.slaveDeviceIniPath = platform::StoredToNative(s.downloadDeviceIni);
+    devices.startScreen = static_cast<int>(s.startScreen);
+    devices.systemWindowSize = [this](int windowId, int* width, int* height) {
+        const CTreeNode* windows = m_data.roots.sysWindow.get();
+        if (!windows)
+            return false;
+        for (const auto& child : windows->m_children)
+            if (child->m_bLeaf && child->m_pPic && child->m_pPic->m_nId == windowId) {
+                *width = child->m_pPic->m_nWidth;
+                *height = child->m_pPic->m_nHeight;
+                return true;
+            }
+        return false;
+    };
+    PropertyContext& plugins = m_context.plugins;
+    plugins.hmiIniPath = s.panelFolder.empty() ? std::string() : panel::PanelIniPath(m_env.programDir, s.panelFolder);
+    plugins.deviceIniPath = platform::StoredToNative(s.plcDeviceIni);
+    plugins.pickSaveUnits = [this](const CUnit&) -> UnitList* {
+        CPic* pickSave = m_open ? m_data.roots.PickSaveScreen() : nullptr;
+        return pickSave ? &pickSave->m_units : nullptr;
+    };
+    m_context.panelPath =
+        s.panelFolder.empty() ? std::string() : platform::JoinPath(m_env.programDir, platform::StoredToNative(s.panelFolder));
+}
+
+void CProject::BindParts()
+{
+    for (CPic* pic : m_data.roots.AllPics())
+        for (auto& unit : pic->m_units)
+            unit->BindProject(&m_context);
 }
 
 void CProject::Close()
 {
     m_data = ProjectData();
     m_deviceObjects.Clear();
+    m_context = ProjectContext();
     m_open = false;
 }
 

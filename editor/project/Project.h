@@ -1,10 +1,13 @@
 // CProject: the open project that the main frame owns: its settings, the
 // ten roots of its tree, its PFW ranges, the device-object tables of its
-// devices, and the project file's writer and reader with their messages.
+// devices, the context its parts read (panel settings, tables, screen
+// defaults, plug-in paths), and the project file's writer and reader with
+// their messages.
 #pragma once
 
 #include <string>
 
+#include "editor/model/ProjectContext.h"
 #include "editor/panel/DeviceObjects.h"
 #include "editor/project/ProjectFile.h"
 #include "platform/Files.h"
@@ -42,6 +45,13 @@ public:
     ProjectSettings& Settings() { return m_data.settings; }
     ProjectRoots& Roots() { return m_data.roots; }
     const panel::DeviceObjectTables& DeviceObjects() const { return m_deviceObjects; }
+    // What the project's parts read of it; every part of an open project
+    // belongs to it. The same object for the project's whole life; emptied
+    // when the project closes.
+    ProjectContext& Context() { return m_context; }
+    const ProjectContext& Context() const { return m_context; }
+    // Binds every part of every screen of the tree to the context.
+    void BindParts();
     // The PickSave screen and the undo switch, for the screens' undo.
     UndoContext GetUndoContext();
 
@@ -63,8 +73,10 @@ public:
     // file), and the host finishes the read.
     bool ReadProjectFile(const std::string& path);
 
-    // Makes `data` the open project (its panel settings included) and loads
-    // the device objects; the project that was open is dropped.
+    // Makes `data` the open project and loads the device objects; the
+    // context takes its panel settings, tables, start screen, system windows
+    // and paths, and its parts are bound to it. The project that was open is
+    // dropped.
     void Open(ProjectData data);
     // Frees the project: roots, settings, PFW values and ranges, device objects.
     void Close();
@@ -75,11 +87,13 @@ public:
 
 private:
     void ShowRefusal(const ProjectFileError& error);
+    void FillContext();
 
     MessagePrompt& m_prompt;
     ProjectHost* m_host;
     ProjectFileEnv m_env;
     ProjectData m_data;
     panel::DeviceObjectTables m_deviceObjects;
+    ProjectContext m_context;
     bool m_open = false;
 };

@@ -394,7 +394,7 @@ void ProjectReader::LoadPanel()
 std::unique_ptr<CTreeNode> ProjectReader::ReadNode(const PicDefaults& defaults)
 {
     auto node = std::make_unique<CTreeNode>();
-    node->Load(m_in, m_v, defaults);
+    node->Load(m_in, m_v, defaults, nullptr); // the parts wait for the project they will belong to
     return node;
 }
 
@@ -408,7 +408,7 @@ std::unique_ptr<CTreeNode> ProjectReader::FixedLeaf(const char* name, int id, co
 std::unique_ptr<CTreeNode> ProjectReader::ReadFixedLeaf(const char* name, const PicDefaults& defaults)
 {
     auto pic = std::make_unique<CPic>(defaults);
-    pic->Load(m_in, m_v);
+    pic->Load(m_in, m_v, nullptr);
     return CTreeNode::MakeLeaf(std::string(name), std::move(pic));
 }
 
@@ -532,6 +532,16 @@ bool ProjectRoots::IsComplete() const
 {
     return screen && window && sysScreen && sysWindow && alarm && alarmScreen && alarmScreen->m_pPic && print
         && printScreen && printScreen->m_pPic && pickSave && pickSave->m_pPic && publicNode;
+}
+
+std::vector<CPic*> ProjectRoots::AllPics() const
+{
+    std::vector<CPic*> pics;
+    for (const CTreeNode* root : {screen.get(), window.get(), sysScreen.get(), sysWindow.get(), alarm.get(),
+                                  alarmScreen.get(), print.get(), printScreen.get(), pickSave.get(), publicNode.get()})
+        if (root)
+            root->CollectPics(pics);
+    return pics;
 }
 
 // ---- Paths -------------------------------------------------------------------------------------

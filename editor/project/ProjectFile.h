@@ -47,6 +47,8 @@ struct ProjectRoots {
     static ProjectRoots CreateEmpty(const PicDefaults& defaults);
     bool IsComplete() const;
     CPic* PickSaveScreen() const { return pickSave ? pickSave->m_pPic.get() : nullptr; }
+    // Every screen below the ten roots, root by root in the order above.
+    std::vector<CPic*> AllPics() const;
 };
 
 // Everything one project file holds.
@@ -106,7 +108,7 @@ ProjectData ReadProjectBytes(std::span<const uint8_t> bytes, const ProjectFileEn
 // folders before them read and dropped). False, with both none, when the file
 // cannot be opened or read.
 bool ReadTemplateTrees(const std::string& path, std::unique_ptr<CTreeNode>& screens,
-                       std::unique_ptr<CTreeNode>& windows, const PicDefaults& defaults = PicDefaults::Current());
+                       std::unique_ptr<CTreeNode>& windows, const PicDefaults& defaults);
 
 // A path of the project as the file stores it, checked: the panel folder must
 // lie inside <program>/Panel, a device ini inside <program>/Device. An empty

@@ -108,12 +108,14 @@ size_t CTreeNode::GetSaveSize() const
     return size;
 }
 
-void CTreeNode::Load(platform::ByteReader& in, uint16_t version, const PicDefaults& defaults)
+void CTreeNode::Load(platform::ByteReader& in, uint16_t version, const PicDefaults& defaults,
+                     const ProjectContext* project)
 {
-    LoadAt(in, version, defaults, 0);
+    LoadAt(in, version, defaults, project, 0);
 }
 
-void CTreeNode::LoadAt(platform::ByteReader& in, uint16_t version, const PicDefaults& defaults, int depth)
+void CTreeNode::LoadAt(platform::ByteReader& in, uint16_t version, const PicDefaults& defaults,
+                       const ProjectContext* project, int depth)
 {
     if (depth > kMaxDepth)
         throw RecordError("project tree folders nested too deeply");
@@ -124,13 +126,13 @@ void CTreeNode::LoadAt(platform::ByteReader& in, uint16_t version, const PicDefa
     std::vector<std::unique_ptr<CTreeNode>> children;
     if (leaf) {
         pic = std::make_unique<CPic>(defaults);
-        pic->Load(in, version);
+        pic->Load(in, version, project);
     } else {
         const size_t count = in.count(in.u16(), kMinNodeRecord, "tree nodes");
         children.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             auto child = std::make_unique<CTreeNode>();
-            child->LoadAt(in, version, defaults, depth + 1);
+            child->LoadAt(in, version, defaults, project, depth + 1);
             children.push_back(std::move(child));
         }
     }
@@ -247,12 +249,12 @@ std::string ScreenTemplateFolder(const std::string& hmiIniPath, const std::strin
 }
 
 bool CTreeNode::LoadScreenTemplates(const std::string& hmiIniPath, const std::string& prefix,
-                                    const std::string& languageFolder)
+                                    const std::string& languageFolder, const ProjectContext* project)
 {
     const std::string folder = ScreenTemplateFolder(hmiIniPath, languageFolder);
     if (m_bLeaf)
-        return AnyPic(*this, [&](CPic& pic) { return pic.LoadTemplate(folder, prefix); });
-    ForEachPic(*this, [&](CPic& pic) { pic.LoadTemplate(folder, prefix); });
+        return AnyPic(*this, [&](CPic& pic) { return pic.LoadTemplate(folder, prefix, project); });
+    ForEachPic(*this, [&](CPic& pic) { pic.LoadTemplate(folder, prefix, project); });
     return true;
 }
 

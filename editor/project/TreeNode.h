@@ -44,9 +44,10 @@ public:
     size_t GetSaveSize() const;
     // Reads a TreeNodeRecord of project format `version` into this node, new
     // screens taking `defaults` for the fields an older record lacks. Screen
-    // ids of -1 stay for the caller to assign (AssignFreePicIds). Throws
+    // ids of -1 stay for the caller to assign (AssignFreePicIds). The parts
+    // belong to `project` (see CPic::Load). Throws
     // RecordError or platform::TruncatedInput, and then leaves the node as it was.
-    void Load(platform::ByteReader& in, uint16_t version, const PicDefaults& defaults);
+    void Load(platform::ByteReader& in, uint16_t version, const PicDefaults& defaults, const ProjectContext* project);
 
     // ---- Walks (depth first in child order; queries stop at the first yes) -------------
     // A screen below uses `id`, and `id` is not `exceptId` (-1: no exception).
@@ -69,14 +70,15 @@ public:
     // A leaf answers its screen's LoadTemplate; a folder answers true. The nodes
     // and screens stay the same objects.
     virtual bool LoadScreenTemplates(const std::string& hmiIniPath, const std::string& prefix,
-                                     const std::string& languageFolder);
+                                     const std::string& languageFolder, const ProjectContext* project);
     // Every screen below written as <folder>\<prefix><id>.stp, each failure
     // reported through `prompt` (CPic::SaveTemplate). False when any failed.
     bool SaveScreenTemplates(const std::string& folder, const std::string& prefix, uint16_t templateId,
                              uint16_t version, MessagePrompt* prompt = nullptr);
 
 private:
-    void LoadAt(platform::ByteReader& in, uint16_t version, const PicDefaults& defaults, int depth);
+    void LoadAt(platform::ByteReader& in, uint16_t version, const PicDefaults& defaults, const ProjectContext* project,
+                int depth);
 };
 
 // Gives every screen of id -1 below the folders of one id space the smallest

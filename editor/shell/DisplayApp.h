@@ -19,6 +19,9 @@
 #include "platform/resources/ResourceModule.h"
 
 class CMainFrame;
+namespace panel {
+class PanelSettings;
+}
 class CMultiDocTemplate;
 class CTreeNode;
 
@@ -109,12 +112,15 @@ public:
     bool ResetPartExFields(CUnit* part);
     // ResetPartExFields on every part below the node.
     void ResetNodeExFields(CTreeNode* node);
-    // How one read or write part is fitted (the variable parts set it): it
-    // gets the application for the device lists and defaults.
-    using VariablePartReset = std::function<void(CUnit& part, CDisplayApp& app)>;
-    static void SetVariablePartReset(VariablePartReset reset);
 
 private:
+    // The open project's panel settings; none without one.
+    const panel::PanelSettings& Panel() const;
+    // A read or write part from a part template: a device address takes the
+    // project's default station and the defaults of its object in the main
+    // device's table (or, when that table lacks the object, in the panel's,
+    // as panel memory); its field links follow the number of field values.
+    void FitVarToProjectDevices(CUnit& part);
     bool Fail(const std::string& message);
     void LoadRecentFiles();
     void MapCommands();

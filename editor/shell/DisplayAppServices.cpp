@@ -1,6 +1,7 @@
 // The application's service operations for plug-ins and the address
 // defaults of read and write parts.
 
+#include "editor/model/ProjectContext.h"
 #include "editor/model/UnitServices.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/project/Pic.h"
@@ -9,24 +10,15 @@
 #include "editor/shell/MainFrame.h"
 #include "editor/shell/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
+#include "editor/variables/UnitVar.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/gui/Prompt.h"
 
-namespace {
-
-CDisplayApp::VariablePartReset& VariableReset()
+const panel::PanelSettings& CDisplayApp::Panel() const
 {
-    static CDisplayApp::VariablePartReset reset;
-    return reset;
+    return m_mainFrame ? m_mainFrame->Project().Context().panel : ProjectContext::None().panel;
 }
-
-const panel::PanelSettings& Panel()
-{
-    return panel::CurrentPanelSettings();
-}
-
-} // namespace
 
 // ---- Colours -------------------------------------------------------------------
 
@@ -114,6 +106,8 @@ std::unique_ptr<CUnit> CDisplayApp::LoadTemplateFile(const std::string& path)
         platform::gui::MessageBoxById(kStrUnformatFile);
         return nullptr;
     }
+    if (m_mainFrame)
+        unit->BindProject(&m_mainFrame->Project().Context()); // a part for the open project
     ResetPartExFields(unit.get());
     return unit;
 }
@@ -190,9 +184,20 @@ bool CDisplayApp::FindDeviceObjectDefaults(const devopt::DeviceObjectList* objec
     return false;
 }
 
-void CDisplayApp::SetVariablePartReset(VariablePartReset reset)
+void CDisplayApp::FitVarToProjectDevices(CUnit& part)
 {
-    VariableReset() = std::move(reset);
+    auto* var = dynamic_cast<CUnitVar*>(&part);
+    if (!var || var->m_addr.IsOut != 1)
+        return;
+    PlcAddress& a = var->m_addr;
+    a.StationNO = var->Project().devices.DefaultStationNo();
+    uint8_t station = 0;
+    const devopt::DeviceObjectList* main = GetMainDeviceObjects();
+    if (!main || main->empty() || !FindDeviceObjectDefaults(main, a.ObjectType, &station, &a.DataType, &a.SegValue)) {
+        a.IsOut = 0;
+        FindDeviceObjectDefaults(GetPanelObjects(), a.ObjectType, &station, &a.DataType, &a.SegValue);
+    }
+    var->SyncFieldLinks();
 }
 
 bool CDisplayApp::ResetPartExFields(CUnit* part)
@@ -203,8 +208,8 @@ bool CDisplayApp::ResetPartExFields(CUnit* part)
         for (const auto& child : *list)
             ResetPartExFields(child.get());
     const int type = part->GetType();
-    if ((type == kTypeVarRead || type == kTypeVarWrite) && VariableReset())
-        VariableReset()(*part, *this);
+    if (type == kTypeVarRead || type == kTypeVarWrite)
+        FitVarToProjectDevices(*part);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "editor/model/SharedFunctionLibrary.h"
 #include "editor/model/TemplateUpgrade.h"
 #include "editor/model/UnitRegistry.h"
+#include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitText.h"
 #include "editor/project/Pic.h"
@@ -20,7 +21,6 @@
 #include "editor/statements/UnitAct.h"
 #include "editor/variables/UnitVar.h"
 #include "editor/variables/VarClasses.h"
-#include "editor/variables/VarEnvironment.h"
 #include "outside/propsy/ComInfoDialog.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -30,10 +30,6 @@
 #include "platform/resources/ResourceModule.h"
 
 namespace {
-
-// While a project file is read, the parts read wait for their upgrade
-// until the project they belong to is in place.
-bool g_readInProgress = false;
 
 CMainFrame* OpenFrame()
 {
@@ -46,16 +42,8 @@ CMainFrame* OpenFrame()
 template <class Fn>
 void ForEachProjectPic(ProjectRoots& roots, Fn&& fn)
 {
-    for (CTreeNode* root : {roots.screen.get(), roots.window.get(), roots.sysScreen.get(), roots.sysWindow.get(),
-                            roots.alarm.get(), roots.alarmScreen.get(), roots.print.get(), roots.printScreen.get(),
-                            roots.pickSave.get(), roots.publicNode.get()}) {
-        if (!root)
-            continue;
-        std::vector<CPic*> pics;
-        root->CollectPics(pics);
-        for (CPic* pic : pics)
-            fn(*pic);
-    }
+    for (CPic* pic : roots.AllPics())
+        fn(*pic);
 }
 
 template <class Fn>
@@ -94,58 +82,8 @@ void RegisterClasses()
     RegisterVarClasses(registry);
 }
 
-// What a template plug-in's sheet is given: the open project's panel
-// hmi.ini and main device ini, the main window, the PickSave screen.
-PropertyContext OpenProjectContext(UnitView*)
-{
-    PropertyContext context;
-    CDisplayApp* app = GetDisplayApp();
-    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
-    if (!frame)
-        return context;
-    context.parentWindow = static_cast<platform::gui::Window*>(frame);
-    CProject& project = frame->Project();
-    if (!project.IsOpen())
-        return context;
-    if (!project.Settings().panelFolder.empty())
-        context.hmiIniPath = panel::PanelIniPath(app->GetProgramDir(), project.Settings().panelFolder);
-    context.deviceIniPath = app->GetMainDeviceIniPath();
-    context.pickSaveUnits = [&project](const CUnit&) -> UnitList* {
-        CPic* pickSave = project.IsOpen() ? project.Roots().PickSaveScreen() : nullptr;
-        return pickSave ? &pickSave->m_units : nullptr;
-    };
-    return context;
-}
-
-// A read or write part from a part template: a device address takes the
-// project's default station and the defaults of its object in the main
-// device's table (or, when that table lacks the object, in the panel's,
-// as panel memory); its field links follow the number of field values.
-void FitVarToProjectDevices(CUnit& part, CDisplayApp& app)
-{
-    auto* var = dynamic_cast<CUnitVar*>(&part);
-    if (!var || var->m_addr.IsOut != 1)
-        return;
-    PlcAddress& a = var->m_addr;
-    a.StationNO = CurrentVarEnvironment().DefaultStationNo();
-    uint8_t station = 0;
-    const devopt::DeviceObjectList* main = app.GetMainDeviceObjects();
-    if (!main || main->empty()
-        || !CDisplayApp::FindDeviceObjectDefaults(main, a.ObjectType, &station, &a.DataType, &a.SegValue)) {
-        a.IsOut = 0;
-        CDisplayApp::FindDeviceObjectDefaults(app.GetPanelObjects(), a.ObjectType, &station, &a.DataType,
-                                              &a.SegValue);
-    }
-    var->SyncFieldLinks();
-}
-
 void RegisterProjectSeams()
 {
-    CDisplayApp::SetVariablePartReset(FitVarToProjectDevices);
-    SetPropertyContextSource(OpenProjectContext);
-    SetUnitUpgrader([](std::unique_ptr<CUnit> unit) {
-        return g_readInProgress ? std::move(unit) : UpGradeUnit(std::move(unit));
-    });
     SetVarTextMeasure([](const std::string& utf8) {
         const platform::gui::Size s = MeasureInMainWindowFont(utf8);
         return VarTextExtent{s.cx, s.cy};
@@ -159,13 +97,11 @@ void RegisterProjectSeams()
 // Every part of the project brought up to the templates of its panel.
 void UpgradeProjectParts(CProject& project)
 {
-    const std::string& folder = project.Settings().panelFolder;
-    if (folder.empty())
+    if (project.Settings().panelFolder.empty())
         return;
-    const std::string hmiIni = panel::PanelIniPath(project.Env().programDir, folder);
     ForEachProjectPic(project.Roots(), [&](CPic& pic) {
         for (auto it = pic.m_units.begin(); it != pic.m_units.end();) {
-            *it = UpGradeUnit(std::move(*it), hmiIni);
+            *it = UpGradeUnit(std::move(*it), project.Context());
             it = *it ? std::next(it) : pic.m_units.erase(it);
         }
     });
@@ -184,68 +120,19 @@ void RegisterEditorSeams(CDisplayApp& /*app*/)
 
 void UnregisterEditorSeams()
 {
-    CDisplayApp::SetVariablePartReset({});
-    SetPropertyContextSource({});
-    SetUnitUpgrader({});
     SetVarTextMeasure({});
     SetStatementTextMeasure({});
-    ClearVarEnvironment();
-    g_readInProgress = false;
 }
 
 // ---- The open project ---------------------------------------------------------------------------------
 
-void BeforeProjectRead(CProject& /*project*/)
-{
-    ClearVarEnvironment();
-    g_readInProgress = true;
-}
-
-void AfterFailedProjectRead(CProject& project)
-{
-    g_readInProgress = false;
-    if (project.IsOpen())
-        FillVarEnvironment(project);
-}
-
 void ProjectInPlace(CProject& project)
 {
-    g_readInProgress = false;
-    FillVarEnvironment(project);
+    if (CMainFrame* frame = OpenFrame(); frame && &frame->Project() == &project)
+        project.Context().plugins.parentWindow = static_cast<platform::gui::Window*>(frame);
+    project.BindParts();
     UpgradeProjectParts(project);
     RevalidateVarParts(project);
-}
-
-void ProjectGone(const CProject& project)
-{
-    if (CurrentVarEnvironment().tables == &project.DeviceObjects())
-        ClearVarEnvironment();
-}
-
-void FillVarEnvironment(CProject& project)
-{
-    VarEnvironment& env = CurrentVarEnvironment();
-    const ProjectSettings& s = project.Settings();
-    env.tables = &project.DeviceObjects();
-    env.slaveDeviceIniPath = platform::StoredToNative(s.downloadDeviceIni);
-    env.startScreen = static_cast<int>(s.startScreen);
-    env.systemWindowSize = [&project](int windowId, int* width, int* height) {
-        const CTreeNode* windows = project.Roots().sysWindow.get();
-        if (!windows)
-            return false;
-        for (const auto& child : windows->m_children)
-            if (child->m_bLeaf && child->m_pPic && child->m_pPic->m_nId == windowId) {
-                *width = child->m_pPic->m_nWidth;
-                *height = child->m_pPic->m_nHeight;
-                return true;
-            }
-        return false;
-    };
-}
-
-void ClearVarEnvironment()
-{
-    CurrentVarEnvironment() = VarEnvironment{};
 }
 
 void RevalidateVarParts(CProject& project)

@@ -44,7 +44,6 @@ void CMainFrame::ProjectClosing()
     m_projectBar.ClearTree();
     m_projectBar.EnableTree(false);
     m_timers.Kill(kTimerOpenFirstScreen);
-    panel::CurrentPanelSettings().Reset();
     ShowMenu(m_app.EmptyProjectMenu());
     UpdateCommandUI();
 }

@@ -152,7 +152,6 @@ bool ProjectLifecycle::NewProject()
     choices.remark = projectPage.GetRemark();
 
     NewProjectReport report;
-    BeforeProjectRead(m_project); // the panel template's project is read
     ProjectData data = BuildNewProject(choices, env, &report);
     if (report.panelIni.NeedsMessage())
         m_prompt.ShowMessage({MessageText::Text(panel::kCheckIniMessage)}, MessageText::Text(m_frame.ApplicationTitle()),

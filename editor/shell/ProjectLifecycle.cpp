@@ -89,11 +89,7 @@ ProjectLifecycle::ProjectLifecycle(CProject& project, LifecycleFrame& frame, Mes
 {
 }
 
-ProjectLifecycle::~ProjectLifecycle()
-{
-    // The project goes with its owner: nothing may keep its tables.
-    ProjectGone(m_project);
-}
+ProjectLifecycle::~ProjectLifecycle() = default;
 
 bool ProjectLifecycle::OnCommand(int commandId)
 {
@@ -174,7 +170,6 @@ bool ProjectLifecycle::CloseProject()
     m_projectPath.clear();
     m_frame.SetTitle(m_frame.ApplicationTitle());
     m_project.Close();
-    ProjectGone(m_project);
     return true;
 }
 
@@ -293,11 +288,9 @@ bool ProjectLifecycle::OpenProjectFile(const std::string& path)
 {
     m_loaded = false;
     m_closeCancelled = false;
-    // Nothing read may be checked against the tables of the project open now.
-    BeforeProjectRead(m_project);
+    // What is read belongs to no project until it is in place: nothing is
+    // checked against the tables of the project open now.
     m_project.ReadProjectFile(path);
-    if (!m_loaded)
-        AfterFailedProjectRead(m_project);
     return m_loaded;
 }
 
@@ -381,7 +374,7 @@ bool ProjectLifecycle::UpgradeTemplateProject(uint16_t projectTemplateVersion)
     request.screens = roots.sysScreen.get();
     request.windows = roots.sysWindow.get();
     request.background = s.backgroundColor;
-    request.defaults = PicDefaults::Current();
+    request.defaults = m_project.Context().screenDefaults;
     TemplateUpgradeResult result;
     if (request.screens && request.windows)
         result = RunTemplateUpgrade(request);

@@ -118,13 +118,14 @@ bool CountsAsTemplateVersion6(const std::string& panelFolder)
     return EqualsNoCase(model, "Win1024X768") || EqualsNoCase(model, "qc30x") || EqualsNoCase(model, "qcK1X");
 }
 
-std::unique_ptr<CTreeNode> CopyTree(const CTreeNode& node)
+// The parts of the copy belong to no project, as those of the trees read.
+std::unique_ptr<CTreeNode> CopyTree(const CTreeNode& node, const PicDefaults& defaults)
 {
     platform::ByteWriter out;
     node.Save(out);
     auto copy = std::make_unique<CTreeNode>();
     platform::ByteReader in(out.data());
-    copy->Load(in, kProjectFormatVersion, PicDefaults::Current());
+    copy->Load(in, kProjectFormatVersion, defaults, nullptr);
     return copy;
 }
 
@@ -145,8 +146,8 @@ TemplateUpgradeResult RunTemplateUpgrade(const TemplateUpgradeRequest& rq)
 
     Pair present;
     try {
-        present.screens = CopyTree(*rq.screens);
-        present.windows = CopyTree(*rq.windows);
+        present.screens = CopyTree(*rq.screens, rq.defaults);
+        present.windows = CopyTree(*rq.windows, rq.defaults);
     } catch (const std::exception& e) {
         return Failed(std::string("the system templates cannot be copied: ") + e.what());
     }

@@ -1,6 +1,6 @@
 #include "editor/statements/StatementSheet.h"
 
-#include "editor/model/ModelPluginServices.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/Unit.h"
 #include "editor/model/UnitSheetHost.h"
 #include "outside/placmove/CPlacmoveCommon.h"
@@ -20,7 +20,7 @@ UnitView* SheetViewOf(const platform::gui::PropertyPage& page)
 void RunStatementSheet(CUnit& unit, UnitView* view, int captionId,
                        std::initializer_list<platform::gui::PropertyPage*> pages)
 {
-    UnitSheetHost host(GetPluginServices().GetPanelPath());
+    UnitSheetHost host(unit.Project().panelPath);
     CProperty sheet(platform::res::ResString(captionId), host, nullptr, 0);
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;

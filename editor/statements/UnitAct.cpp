@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/model/FixupList.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/panel/PanelColorModel.h"
 #include "platform/Bytes.h"
@@ -207,13 +208,13 @@ void CUnitAct::EndCreate(UnitView* view, int x, int y, int* state)
 void CUnitAct::Draw(platform::gui::Canvas& dc, int)
 {
     if (m_bShow)
-        DrawNameBox(dc, m_rect, GetName());
+        DrawNameBox(dc, m_rect, GetName(), Project().panel);
 }
 
-void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name)
+void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name,
+                 const panel::PanelSettings& panel)
 {
     using namespace platform::gui;
-    const panel::PanelSettings& panel = panel::CurrentPanelSettings();
     const ColorRef color = panel::GetInverseColor(panel, panel.GetBackground());
     const Pen oldPen = dc.SelectPen(Pen{PenStyle::Dash, 1, color});
     const ColorRef oldText = dc.SetTextColor(color);

@@ -22,6 +22,10 @@
 #include "editor/model/Unit.h"
 #include "editor/statements/StatementOpcode.h"
 
+namespace panel {
+class PanelSettings;
+}
+
 class CUnitAct : public CUnit {
 public:
     static constexpr int kPortValue = 0;
@@ -91,9 +95,10 @@ protected:
 // The box of a part that shows no picture (a statement, a read or a write):
 // its name at the top-left corner over a transparent background and its
 // outline with a dashed one-pixel pen, both in the panel colour nearest to
-// the inverse of the screen background. The canvas's pen, text colour and
+// the inverse of the panel's background. The canvas's pen, text colour and
 // background mode are restored.
-void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name);
+void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name,
+                 const panel::PanelSettings& panel);
 
 // The size a statement box takes for its type name: the text extent in the
 // font of the editor's main window. The shell sets the measure once its

@@ -7,9 +7,9 @@
 
 #include "editor/model/DownloadContext.h"
 #include "editor/model/FixupList.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitServices.h"
-#include "editor/variables/VarEnvironment.h"
 #include "platform/Bytes.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -66,9 +66,10 @@ VarTextExtent MeasureVarText(const std::string& utf8)
 
 // ---- Construction ------------------------------------------------------------------
 
-CUnitVar::CUnitVar(int classType) : CUnit(classType)
+CUnitVar::CUnitVar(int classType, const ProjectContext* project) : CUnit(classType)
 {
-    const VarEnvironment& env = CurrentVarEnvironment();
+    m_pProject = project;
+    const VarEnvironment& env = Project().devices;
     m_addr.UnitType = kUnitBit;
     if (FindDeviceObjectDefaults(env.MainObjects(), kUnitBit, &m_addr.ObjectType, &m_addr.DataType,
                                  &m_addr.SegValue)) {
@@ -178,7 +179,7 @@ void CUnitVar::RevalidateAddress()
 
 bool CUnitVar::FallBackToPanelMemory()
 {
-    const VarEnvironment& env = CurrentVarEnvironment();
+    const VarEnvironment& env = Project().devices;
     // Without the project's tables nothing can be checked, and an address
     // is never thrown away for want of them.
     if (m_addr.IsOut != 1 || !env.tables)
@@ -242,7 +243,7 @@ bool CUnitVar::HasOnlyConstants() const
 
 const devopt::DeviceObjectList& CUnitVar::AddressTable() const
 {
-    return CurrentVarEnvironment().TableOf(m_addr.IsOut, m_addr.ComNO);
+    return Project().devices.TableOf(m_addr.IsOut, m_addr.ComNO);
 }
 
 // ---- Download ----------------------------------------------------------------------
@@ -395,7 +396,7 @@ void CUnitVar::DragHandle(UnitView*, int, int, int, int, int) {}
 void CUnitVar::Draw(platform::gui::Canvas& dc, int)
 {
     if (m_bShow)
-        DrawNameBox(dc, m_rect, GetName());
+        DrawNameBox(dc, m_rect, GetName(), Project().panel);
 }
 
 // ---- Address operations --------------------------------------------------------------------
@@ -414,7 +415,7 @@ void CUnitVar::CheckDeviceCom0()
     CUnit::CheckDeviceCom0();
     if (m_addr.IsOut != 1 || m_addr.ComNO != kComSlave)
         return;
-    if (!CurrentVarEnvironment().HasSlaveDevice()) {
+    if (!Project().devices.HasSlaveDevice()) {
         m_addr.ComNO = kComMain; // the second device is gone: the address moves to the main device
         ResetToDeviceDefaults(kComMain);
         return;
@@ -431,7 +432,7 @@ void CUnitVar::CheckDeviceCom1()
 
 void CUnitVar::ResetToDeviceDefaults(int comNO)
 {
-    const VarEnvironment& env = CurrentVarEnvironment();
+    const VarEnvironment& env = Project().devices;
     if (!FindDeviceObjectDefaults(env.TableOf(1, comNO), m_addr.UnitType, &m_addr.ObjectType, &m_addr.DataType,
                                   &m_addr.SegValue)) {
         FindDeviceObjectDefaults(env.PanelObjects(), m_addr.UnitType, &m_addr.ObjectType, &m_addr.DataType,

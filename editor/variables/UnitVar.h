@@ -129,7 +129,9 @@ public:
     void RevalidateAddress();
 
 protected:
-    explicit CUnitVar(int classType);
+    // A part of `project` (none: of no project) with the address its devices
+    // give a new part: the main device's first bit object, else the panel's.
+    CUnitVar(int classType, const ProjectContext* project);
 
     // True when a link of this part other than `except` names `var`.
     virtual bool NamesVariable(const CUnit* var, const LinkRecord* except) const;

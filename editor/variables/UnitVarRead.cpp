@@ -6,9 +6,9 @@
 
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/panel/PanelSettings.h"
-#include "editor/variables/VarEnvironment.h"
 #include "editor/variables/VarSheet.h"
 #include "platform/Bytes.h"
 
@@ -24,9 +24,8 @@ int PortOf(const PlcAddress& addr)
 }
 
 // The size of a system window, (0, 0) when there is none.
-Value WindowSide(int windowId, bool height)
+Value WindowSide(const VarEnvironment& env, int windowId, bool height)
 {
-    const VarEnvironment& env = CurrentVarEnvironment();
     int w = 0, h = 0;
     if (!env.systemWindowSize || !env.systemWindowSize(windowId, &w, &h))
         w = h = 0;
@@ -35,7 +34,9 @@ Value WindowSide(int windowId, bool height)
 
 } // namespace
 
-CUnitVarRead::CUnitVarRead() : CUnitVar(kType) {}
+CUnitVarRead::CUnitVarRead() : CUnitVar(kType, nullptr) {}
+
+CUnitVarRead::CUnitVarRead(const ProjectContext* project) : CUnitVar(kType, project) {}
 
 std::string CUnitVarRead::GetName() const
 {
@@ -44,7 +45,7 @@ std::string CUnitVarRead::GetName() const
 
 std::unique_ptr<CUnitVar> CUnitVarRead::CreateSame() const
 {
-    return std::make_unique<CUnitVarRead>();
+    return std::make_unique<CUnitVarRead>(m_pProject);
 }
 
 bool CUnitVarRead::IsVariableUnit() const
@@ -162,21 +163,22 @@ Value CUnitVarRead::GetVarValue()
         return none;
     if (kind != ValueKind::Int)
         word = static_cast<int>(m_addr.SegValue[0]);
-    const panel::PanelSettings& panel = panel::CurrentPanelSettings();
+    const panel::PanelSettings& panel = Project().panel;
+    const VarEnvironment& env = Project().devices;
     switch (word) {
-    case 0: return Value::Integer(ValueKind::Int, CurrentVarEnvironment().startScreen);
+    case 0: return Value::Integer(ValueKind::Int, env.startScreen);
     case 20: return Value::Integer(ValueKind::Int, panel.GetScreenWidth());
     case 21: return Value::Integer(ValueKind::Int, panel.GetScreenHeight());
-    case 22: return WindowSide(60006, false);
-    case 23: return WindowSide(60006, true);
-    case 24: return WindowSide(60007, false);
-    case 25: return WindowSide(60007, true);
-    case 110: return WindowSide(60010, false);
-    case 111: return WindowSide(60010, true);
-    case 130: return WindowSide(60005, false);
-    case 131: return WindowSide(60005, true);
-    case 132: return WindowSide(60009, false);
-    case 133: return WindowSide(60009, true);
+    case 22: return WindowSide(env, 60006, false);
+    case 23: return WindowSide(env, 60006, true);
+    case 24: return WindowSide(env, 60007, false);
+    case 25: return WindowSide(env, 60007, true);
+    case 110: return WindowSide(env, 60010, false);
+    case 111: return WindowSide(env, 60010, true);
+    case 130: return WindowSide(env, 60005, false);
+    case 131: return WindowSide(env, 60005, true);
+    case 132: return WindowSide(env, 60009, false);
+    case 133: return WindowSide(env, 60009, true);
     default: return none;
     }
 }

@@ -20,7 +20,10 @@ public:
     static constexpr uint8_t kCodeFixed = records::DownloadCode::ReadFixed;  // a device read served by polling
     static constexpr int kRequestBytes = 4;      // the request reference of a fixed read
 
+    // A read of no project, or one of `project` with the address the
+    // project's devices give a new part.
     CUnitVarRead();
+    explicit CUnitVarRead(const ProjectContext* project);
 
     // Children first, then itself when it is a fixed read.
     void CollectPollUnits(std::vector<CUnit*>& out, const DownloadPorts& ports) override;

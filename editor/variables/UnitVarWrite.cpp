@@ -10,7 +10,7 @@
 #include "editor/model/DownloadContext.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
-#include "editor/variables/VarEnvironment.h"
+#include "editor/model/VarEnvironment.h"
 #include "editor/variables/VarSheet.h"
 #include "platform/Bytes.h"
 
@@ -66,7 +66,9 @@ float FloatNumberOf(const std::string& text)
     return static_cast<float>(d);
 }
 
-CUnitVarWrite::CUnitVarWrite() : CUnitVar(kType) {}
+CUnitVarWrite::CUnitVarWrite() : CUnitVar(kType, nullptr) {}
+
+CUnitVarWrite::CUnitVarWrite(const ProjectContext* project) : CUnitVar(kType, project) {}
 
 std::string CUnitVarWrite::GetName() const
 {
@@ -75,7 +77,7 @@ std::string CUnitVarWrite::GetName() const
 
 std::unique_ptr<CUnitVar> CUnitVarWrite::CreateSame() const
 {
-    return std::make_unique<CUnitVarWrite>();
+    return std::make_unique<CUnitVarWrite>(m_pProject);
 }
 
 // ---- Saved block -----------------------------------------------------------------------

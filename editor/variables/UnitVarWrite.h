@@ -24,7 +24,10 @@ public:
     std::string m_strValue;  // the value to write, as typed
     LinkRecord m_linkInput;  // port "Input Value"
 
+    // A write of no project, or one of `project` with the address the
+    // project's devices give a new part.
     CUnitVarWrite();
+    explicit CUnitVarWrite(const ProjectContext* project);
 
     // The variable part's record, then u16 version 3, u32 length L (the
     // terminating zero counted), the text and its zero, the input link.

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "editor/model/ProjectContext.h"
 #include "editor/variables/PlcAddress.h"
 #include "editor/variables/UnitVar.h"
-#include "editor/variables/VarEnvironment.h"
 #include "platform/Text.h"
 
 namespace {
@@ -73,8 +73,9 @@ std::string Trimmed(const std::string& text)
 
 } // namespace
 
-bool SetVarAddressFromText(CUnitVar& var, const std::string& utf8, const VarEnvironment& env)
+bool SetVarAddressFromText(CUnitVar& var, const std::string& utf8)
 {
+    const VarEnvironment& env = var.Project().devices;
     if (!env.tables)
         return false;
     const std::string text = platform::Utf8ToGbk(Trimmed(utf8));

@@ -1,8 +1,7 @@
 #include "editor/variables/VarSheet.h"
 
-#include "editor/model/ModelPluginServices.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/variables/UnitVar.h"
-#include "editor/variables/VarEnvironment.h"
 #include "editor/variables/VarSheetHost.h"
 #include "outside/addrpane/CAddrpaneCommon.h"
 #include "outside/placmove/CPlacmoveCommon.h"
@@ -11,11 +10,11 @@
 
 void RunVarSheet(CUnitVar& part, UnitView* view, int captionId, bool writePart)
 {
-    PluginServices& app = GetPluginServices();
-    VarSheetHost host(app.GetPanelPath(), CurrentVarEnvironment());
+    const ProjectContext& project = part.Project();
+    VarSheetHost host(project.panelPath, project.devices);
     CProperty sheet(platform::res::ResString(captionId), host, nullptr, 0);
 
-    CAddrpaneCommon address(app.GetMainDeviceIniPath(), app.GetPanelPath());
+    CAddrpaneCommon address(project.plugins.deviceIniPath, project.panelPath);
     address.AddItem(20, 10);
     address.AddUnitType(0);
     address.AddStation(0);

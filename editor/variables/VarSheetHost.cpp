@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "editor/model/VarEnvironment.h"
 #include "editor/variables/UnitVar.h"
 #include "editor/variables/UnitVarWrite.h"
 #include "editor/variables/VarAddressText.h"
-#include "editor/variables/VarEnvironment.h"
 #include "platform/Text.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::string VarSheetHost::VarAddressText(const CUnit& var) const
 bool VarSheetHost::SetVarAddressText(CUnit& var, const std::string& text, const std::string&, const std::string&)
 {
     auto* v = dynamic_cast<CUnitVar*>(&var);
-    return v && SetVarAddressFromText(*v, text, m_env);
+    return v && SetVarAddressFromText(*v, text);
 }
 
 std::optional<SheetAddress> VarSheetHost::ReadAddress(const CUnitVar& var) const

@@ -7,6 +7,7 @@
 #include "TreeTestSupport.h"
 #include "editor/image/DownloadTree.h"
 #include "editor/image/PollTables.h"
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/PanelPicture.h"
 #include "editor/panel/PanelColorModel.h"
@@ -20,6 +21,7 @@ using Vec = std::vector<uint8_t>;
 
 inline constexpr int kTypePicturePart = 9703;
 inline constexpr int kTypeRefusedPart = 9704;
+inline constexpr int kTypePrintingPart = 9705;
 
 // Code 0x41, mode 0, the base record, then the u16 pool index of a 2 x 1
 // picture whose two pixels have the grey its option gives; it calls no window.
@@ -48,6 +50,17 @@ public:
     {
         TreePart::WriteDownload(out, ctx);
         throw DownloadError("This part cannot be written.");
+    }
+};
+
+// A part that marks the image for printing when it is sized, as the print part does.
+class PrintingPart : public TreePart {
+public:
+    PrintingPart() : TreePart(kTypePrintingPart) {}
+    int GetDownloadSize(DownloadContext& ctx) override
+    {
+        ctx.build.flags.printFlag = 1;
+        return TreePart::GetDownloadSize(ctx);
     }
 };
 
@@ -93,6 +106,7 @@ protected:
         static const bool registered = [] {
             UnitRegistry::Global().Register<PicturePart>(kTypePicturePart);
             UnitRegistry::Global().Register<RefusedPart>(kTypeRefusedPart);
+            UnitRegistry::Global().Register<PrintingPart>(kTypePrintingPart);
             return true;
         }();
         (void)registered;
@@ -213,3 +227,23 @@ TEST_F(DownloadBuildTest, ABuildThatAPartRefusesHalfWayLeavesTheProjectsBytesAsT
 }
 
 } // namespace
+
+// The print flag of the run-data image header (offset 12) comes from the
+// build: a print part sets it, and every build starts with it clear, also on
+// a build object that served a build with a print part before.
+TEST_F(DownloadBuildTest, PrintFlagIsTheBuildsOwn)
+{
+    ProjectData printing = MakeTreeProject();
+    AddScreen(*printing.roots.screen, 1, Parts(std::make_unique<PrintingPart>()));
+    ProjectData plain = MakeTreeProject();
+    AddScreen(*plain.roots.screen, 1, Parts(MakeTreePart()));
+    DownloadBuild build;
+    DownloadImageRequest request;
+    const Vec first = AssembleDownloadImage(build, printing, env, request);
+    EXPECT_EQ(U32At(first, 12), 1u);
+    EXPECT_EQ(build.flags.printFlag, 1u);
+    const Vec second = AssembleDownloadImage(build, plain, env, request);
+    EXPECT_EQ(U32At(second, 12), 0u);
+    EXPECT_EQ(U32At(AssembleDownloadImage(printing, env, request), 12), 1u);
+    EXPECT_EQ(U32At(AssembleDownloadImage(plain, env, request), 12), 0u);
+}

@@ -227,11 +227,8 @@ TEST(ColorModel, InverseColours)
 
 TEST(ColorModel, MatchPanelColorUsesTheOpenProjectsPanel)
 {
-    PanelSettings& current = CurrentPanelSettings();
-    const PanelSettings saved = current;
-    current = MonoPanel();
+    const PanelSettings current = MonoPanel(); // the project's, as its context holds it
     ColorRef c = Rgb(200, 200, 200);
-    MatchPanelColor(c);
+    MatchPanelColor(current, c);
     EXPECT_EQ(c, Rgb(255, 255, 255));
-    current = saved;
 }

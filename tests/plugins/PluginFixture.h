@@ -88,7 +88,6 @@ protected:
 
     void TearDown() override
     {
-        SetPropertyContextSource({});
         platform::SetProgramDirForTesting("");
         ReloadSharedFunctionLibrary();
         EXPECT_EQ(g_liveTestUnits, baseline) << "units leaked or freed twice";

@@ -3,6 +3,7 @@
 #include "PluginFixture.h"
 
 #include "editor/model/PluginLibrary.h"
+#include "editor/model/ProjectContext.h"
 
 namespace {
 
@@ -17,20 +18,26 @@ protected:
         lines.push_back("DLLName60=function");
         lines.push_back("DLLName61=");
         WriteSoftware(lines);
-        SetPropertyContextSource([this](UnitView*) {
-            PropertyContext ctx;
-            ctx.hmiIniPath = hmiIni;
-            ctx.deviceIniPath = "/devices/plc.ini";
-            ctx.parentWindow = reinterpret_cast<void*>(0x5150);
-            ctx.pickSaveUnits = [this](const CUnit&) { return &pickSave; };
-            return ctx;
-        });
+        PropertyContext& ctx = project.plugins;
+        ctx.hmiIniPath = hmiIni;
+        ctx.deviceIniPath = "/devices/plc.ini";
+        ctx.parentWindow = reinterpret_cast<void*>(0x5150);
+        ctx.pickSaveUnits = [this](const CUnit&) { return &pickSave; };
     }
     void TearDown() override
     {
         pickSave.clear();
         PluginFolder::TearDown();
     }
+    // A part of the fixture's project.
+    std::unique_ptr<CUnit> MakeUnit(const std::string& name, int kind)
+    {
+        auto unit = ::MakeUnit(name, kind);
+        unit->BindProject(&project);
+        return unit;
+    }
+
+    ProjectContext project;
     UnitList pickSave;
 };
 
@@ -156,7 +163,7 @@ TEST_F(Dispatch, MissingLibraryOrEntryPointGivesZero)
 
 TEST_F(Dispatch, TrendKindWithoutPickSaveScreenIsNotCalled)
 {
-    SetPropertyContextSource({});
+    project.plugins = {};
     auto part = MakeUnit("trend", Kind(31, 0));
     EXPECT_EQ(part->ShowProperties(nullptr), 0);
     EXPECT_EQ(part->m_strName, "trend");

@@ -2,6 +2,7 @@
 // frees, the kinds it leaves alone or maps, and what survives a failure.
 #include "PluginFixture.h"
 
+#include "editor/model/ProjectContext.h"
 #include "editor/model/TemplateUpgrade.h"
 
 namespace {
@@ -263,12 +264,9 @@ TEST_F(Upgrade, FailingStepLeavesTheOriginalIntactAndFreesWhatTheStepsMade)
 
 TEST_F(Upgrade, HmiIniComesFromThePropertyContext)
 {
-    SetPropertyContextSource([this](UnitView*) {
-        PropertyContext ctx;
-        ctx.hmiIniPath = hmiIni;
-        return ctx;
-    });
-    auto result = UpGradeUnit(UserPart(2));
+    ProjectContext project;
+    project.plugins.hmiIniPath = hmiIni;
+    auto result = UpGradeUnit(UserPart(2), project);
     EXPECT_EQ(result->m_strName, "current");
     EXPECT_EQ(Calls(), (std::vector<std::string>{"step3 old=user new=current"}));
 }

@@ -77,7 +77,7 @@ TEST_F(PicTest, RecordOfAScreenWithOnePart)
 
     CPic back(PicDefaults{1, 1, 0});
     platform::ByteReader in(bytes);
-    back.Load(in, 38);
+    back.Load(in, 38, nullptr);
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(back.m_nId, 3);
     EXPECT_EQ(back.m_nWidth, 320);
@@ -109,7 +109,7 @@ TEST_F(PicTest, OlderRecordVersions)
         const std::vector<uint8_t> bytes = OldRecord(c.version, parts);
         CPic pic(Panel());
         platform::ByteReader in(bytes);
-        pic.Load(in, c.version);
+        pic.Load(in, c.version, nullptr);
         EXPECT_TRUE(in.atEnd());
         EXPECT_EQ(pic.m_nId, 7);
         EXPECT_EQ(pic.m_nWidth, 100);
@@ -128,7 +128,7 @@ TEST_F(PicTest, LoadAppendsToThePartsAlreadyThere)
     CPic pic(Panel());
     pic.m_units.push_back(MakePart(1));
     platform::ByteReader in(bytes);
-    pic.Load(in, 38);
+    pic.Load(in, 38, nullptr);
     EXPECT_EQ(ValuesOf(pic), (std::vector<int>{1, 2}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(PicTest, OldHistoryDataKindReadsAsTheNewOneKeepingItsVersion)
     const std::vector<uint8_t> bytes = OldRecord(38, parts);
     CPic pic(Panel());
     platform::ByteReader in(bytes);
-    pic.Load(in, 38);
+    pic.Load(in, 38, nullptr);
     ASSERT_EQ(pic.m_units.size(), 2u);
     EXPECT_EQ(pic.m_units.front()->m_nKind, (3 << 16) | 80);
     EXPECT_EQ(pic.m_units.back()->m_nKind, (3 << 16) | 78);
@@ -157,7 +157,7 @@ TEST_F(PicTest, TruncatedOrCorruptRecordChangesNothing)
         pic.m_nId = 9;
         pic.m_units.push_back(MakePart(1));
         platform::ByteReader in(bytes.data(), cut);
-        EXPECT_ANY_THROW(pic.Load(in, 38)) << cut;
+        EXPECT_ANY_THROW(pic.Load(in, 38, nullptr)) << cut;
         EXPECT_EQ(pic.m_nId, 9);
         EXPECT_EQ(pic.m_nWidth, 320);
         EXPECT_EQ(ValuesOf(pic), std::vector<int>{1});
@@ -166,7 +166,7 @@ TEST_F(PicTest, TruncatedOrCorruptRecordChangesNothing)
     unknown[19] = 0x77; // class type of the part: no such class
     CPic pic(Panel());
     platform::ByteReader in(unknown);
-    EXPECT_THROW(pic.Load(in, 38), RecordError);
+    EXPECT_THROW(pic.Load(in, 38, nullptr), RecordError);
     EXPECT_EQ(pic.m_nId, -1);
     EXPECT_TRUE(pic.m_units.empty());
 }
@@ -345,9 +345,10 @@ TEST_F(UndoTest, PartnerlessTimeTrendHasNoPartner)
     auto trend = MakePart(1, 144, 5);
     trend->AppendMember(MakePart(-1));
     pickSave.m_units.push_back(MakePart(200, 30, 5));
-    SetPartnerlessQuery([](const CUnit& first) { return ValueOf(first) == -1; });
+    auto& first = static_cast<TestPart&>(*trend->m_memberList.front());
+    first.marksNoPartner = true;
     EXPECT_EQ(FindPartner(*trend, pickSave), nullptr);
-    SetPartnerlessQuery({});
+    first.marksNoPartner = false;
     EXPECT_NE(FindPartner(*trend, pickSave), nullptr);
 }
 

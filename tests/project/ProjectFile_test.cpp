@@ -540,7 +540,7 @@ TEST_F(ProjectFileTest, TemplateTreesOfAProjectFile)
     ASSERT_TRUE(platform::WriteFileAtomic(folder.file("tmpl.vqj"), WriteProjectBytes(d, env)));
 
     std::unique_ptr<CTreeNode> screens, windows;
-    ASSERT_TRUE(ReadTemplateTrees(folder.file("tmpl.vqj"), screens, windows));
+    ASSERT_TRUE(ReadTemplateTrees(folder.file("tmpl.vqj"), screens, windows, PicDefaults{}));
     ASSERT_TRUE(screens && windows);
     ASSERT_EQ(screens->m_children.size(), 1u);
     EXPECT_EQ(screens->m_children[0]->m_pPic->m_nId, 60001);
@@ -548,8 +548,8 @@ TEST_F(ProjectFileTest, TemplateTreesOfAProjectFile)
 
     // Older files too (their folders come first as well).
     WriteBytes(folder.file("old.vqj"), HandMadeFile(4));
-    EXPECT_TRUE(ReadTemplateTrees(folder.file("old.vqj"), screens, windows));
-    EXPECT_FALSE(ReadTemplateTrees(folder.file("missing.vqj"), screens, windows));
+    EXPECT_TRUE(ReadTemplateTrees(folder.file("old.vqj"), screens, windows, PicDefaults{}));
+    EXPECT_FALSE(ReadTemplateTrees(folder.file("missing.vqj"), screens, windows, PicDefaults{}));
     EXPECT_FALSE(screens || windows);
 }
 
@@ -684,8 +684,8 @@ TEST_F(ProjectObjectTest, ReadReplacesTheOpenProjectWholly)
     EXPECT_TRUE(project.Data().pfwRanges.empty());
     ASSERT_EQ(project.Roots().screen->m_children.size(), 2u);
     EXPECT_EQ(project.Roots().screen->m_children[0]->m_name, "Main");
-    EXPECT_EQ(panel::CurrentPanelSettings().GetScreenWidth(), 320);
-    EXPECT_EQ(PicDefaults::Current().width, 320);
+    EXPECT_EQ(project.Context().panel.GetScreenWidth(), 320);
+    EXPECT_EQ(project.Context().screenDefaults.width, 320);
     const UndoContext undo = project.GetUndoContext();
     EXPECT_EQ(undo.pickSave, project.Roots().pickSave->m_pPic.get());
     EXPECT_TRUE(undo.enabled);

@@ -41,8 +41,10 @@ public:
         value = in.i32();
     }
     void MatchPanelColors() override { ++colorsMatched; }
+    bool MarksNoPickSavePartner() const override { return marksNoPartner; }
     int value = 0;
     int colorsMatched = 0;
+    bool marksNoPartner = false;
 };
 
 // A part whose class counts one byte more than it writes: saving it fails.

@@ -65,7 +65,7 @@ TEST_F(ScreenTemplateTest, FileLayoutAndRoundTrip)
     EXPECT_EQ(GetScreenTemplateId(folder.file("Missing")), kNoScreenTemplateId);
 
     auto back = Other(6);
-    ASSERT_TRUE(back->LoadTemplate(folder.path(), "Screen"));
+    ASSERT_TRUE(back->LoadTemplate(folder.path(), "Screen", nullptr));
     EXPECT_EQ(back->m_nId, 6);
     EXPECT_EQ(back->m_nWidth, 200);
     EXPECT_EQ(back->m_nHeight, 100);
@@ -86,7 +86,7 @@ TEST_F(ScreenTemplateTest, LoadingIntoAnOpenScreenEmptiesItsSelection)
     ASSERT_TRUE(Screen(3)->SaveTemplate(folder.path(), "W", 0, 38));
     auto pic = Other(3);
     pic->m_pView = &view;
-    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "W"));
+    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "W", nullptr));
     EXPECT_EQ(view.cleared, 1);
     pic->m_pView = nullptr;
 }
@@ -120,17 +120,17 @@ TEST_F(ScreenTemplateTest, BadFilesChangeNothing)
         SCOPED_TRACE(c.what);
         WriteBytes(folder.file("S1.stp"), c.bytes);
         auto pic = Other(1);
-        EXPECT_FALSE(pic->LoadTemplate(folder.path(), "S"));
+        EXPECT_FALSE(pic->LoadTemplate(folder.path(), "S", nullptr));
         ExpectUnchanged(*pic, 1);
     }
 
     auto pic = Other(2);
-    EXPECT_FALSE(pic->LoadTemplate(folder.path(), "S"));
+    EXPECT_FALSE(pic->LoadTemplate(folder.path(), "S", nullptr));
     ExpectUnchanged(*pic, 2);
 
     std::filesystem::create_directory(folder.file("S5.stp")); // there, but no file to read
     auto dir = Other(5);
-    EXPECT_FALSE(dir->LoadTemplate(folder.path(), "S"));
+    EXPECT_FALSE(dir->LoadTemplate(folder.path(), "S", nullptr));
     ExpectUnchanged(*dir, 5);
 }
 
@@ -149,7 +149,7 @@ TEST_F(ScreenTemplateTest, OlderTemplateVersionReads)
     WriteBytes(folder.file("T8.stp"), out.data());
     auto pic = Other(8);
     pic->m_byFrame = 0;
-    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "T"));
+    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "T", nullptr));
     EXPECT_EQ(pic->m_nWidth, 64);
     EXPECT_EQ(pic->m_byFrame, 0);
     EXPECT_EQ(pic->m_crBack, 0x00FFFFFFu);
@@ -230,11 +230,11 @@ TEST_F(ScreenTemplateTest, TreeReloadsItsScreensFromTheHmiTemplateFolder)
     root->m_children.push_back(CTreeNode::MakeLeaf("one", Other(60001)));
     root->m_children.push_back(CTreeNode::MakeLeaf("none", Other(60002)));
     CPic* first = root->m_children[0]->m_pPic.get();
-    EXPECT_TRUE(root->LoadScreenTemplates(folder.file("Panel/X/hmi.ini"), "Screen", "English"));
+    EXPECT_TRUE(root->LoadScreenTemplates(folder.file("Panel/X/hmi.ini"), "Screen", "English", nullptr));
     EXPECT_EQ(root->m_children[0]->m_pPic.get(), first); // the same screen object, refilled
     EXPECT_EQ(ValuesOf(*first), (std::vector<int>{11, 12}));
     ExpectUnchanged(*root->m_children[1]->m_pPic, 60002);
-    EXPECT_FALSE(root->m_children[1]->LoadScreenTemplates(folder.file("Panel/X/hmi.ini"), "Screen", "English"));
+    EXPECT_FALSE(root->m_children[1]->LoadScreenTemplates(folder.file("Panel/X/hmi.ini"), "Screen", "English", nullptr));
 
     root->SaveScreenTemplates(folder.path(), "Copy", 9, 38);
     EXPECT_EQ(GetScreenTemplateId(folder.file("Copy60001")), 9);

@@ -51,7 +51,7 @@ TEST_F(TreeNodeTest, ScreenFolderRecordByteForByte)
 
     CTreeNode back;
     platform::ByteReader in(kScreenFolderRecord);
-    back.Load(in, 38, Panel());
+    back.Load(in, 38, Panel(), nullptr);
     EXPECT_TRUE(in.atEnd());
     EXPECT_FALSE(back.m_bLeaf);
     EXPECT_EQ(back.m_name, "Screen");
@@ -81,7 +81,7 @@ TEST_F(TreeNodeTest, TextsAndEmptyFolders)
               (std::vector<uint8_t>{4, 0, 'a', 'b', 'c', 0, 3, 0, 'h', 'i', 0, 1}));
     CTreeNode back;
     platform::ByteReader in(bytes);
-    back.Load(in, 38, Panel());
+    back.Load(in, 38, Panel(), nullptr);
     EXPECT_EQ(back.m_name, "abc");
     EXPECT_EQ(back.m_message, "hi");
 
@@ -95,7 +95,7 @@ TEST_F(TreeNodeTest, TextWithoutNulEndsAtTheRecordLength)
     const std::vector<uint8_t> bytes = {2, 0, 'a', 'b', 3, 0, 'x', 0, 'y', 0, 0, 0};
     CTreeNode node;
     platform::ByteReader in(bytes);
-    node.Load(in, 38, Panel());
+    node.Load(in, 38, Panel(), nullptr);
     EXPECT_EQ(node.m_name, "ab");
     EXPECT_EQ(node.m_message, "x");
     EXPECT_TRUE(in.atEnd());
@@ -107,7 +107,7 @@ TEST_F(TreeNodeTest, TruncatedRecordLeavesTheNodeAsItWas)
         auto node = CTreeNode::MakeFolder("Old");
         node->m_children.push_back(Leaf("Kept", 4));
         platform::ByteReader in(kScreenFolderRecord.data(), cut);
-        EXPECT_THROW(node->Load(in, 38, Panel()), platform::TruncatedInput) << cut;
+        EXPECT_THROW(node->Load(in, 38, Panel(), nullptr), platform::TruncatedInput) << cut;
         EXPECT_EQ(node->m_name, "Old");
         ASSERT_EQ(node->m_children.size(), 1u);
         EXPECT_EQ(node->m_children.front()->m_pPic->m_nId, 4);
@@ -125,7 +125,7 @@ TEST_F(TreeNodeTest, DeepNestingIsRefused)
     }
     CTreeNode node;
     platform::ByteReader in(out.data());
-    EXPECT_THROW(node.Load(in, 38, Panel()), RecordError);
+    EXPECT_THROW(node.Load(in, 38, Panel(), nullptr), RecordError);
 }
 
 TEST_F(TreeNodeTest, IdQueries)

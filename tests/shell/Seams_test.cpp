@@ -12,6 +12,7 @@
 #include "editor/model/UnitSheetHost.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/UnitServices.h"
+#include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitText.h"
 #include "editor/shell/EditorSeams.h"
@@ -19,7 +20,6 @@
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
 #include "editor/variables/VarAddressText.h"
-#include "editor/variables/VarEnvironment.h"
 #include "editor/variables/VarSheetHost.h"
 #include "outside/huetab/CHuetabCommon.h"
 #include "outside/placard/CPlacardCommon.h"
@@ -199,7 +199,7 @@ TEST_F(SeamsTest, TheEnvironmentHoldsTheLoadedProjectsTablesAndIsEmptiedOnClose)
     CMainFrame* frame = Start({path});
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->Project().IsOpen());
-    const VarEnvironment& env = CurrentVarEnvironment();
+    const VarEnvironment& env = frame->Project().Context().devices;
     EXPECT_EQ(env.tables, &frame->Project().DeviceObjects());
     ASSERT_EQ(env.MainObjects().size(), 2u); // B and W of the Simulator
     EXPECT_STREQ(env.MainObjects()[1].record.name, "W");
@@ -221,7 +221,8 @@ TEST_F(SeamsTest, TheEnvironmentHoldsTheLoadedProjectsTablesAndIsEmptiedOnClose)
     ASSERT_TRUE(frame->ReadProjectFile(path));
     EXPECT_NE(env.tables, nullptr);
     app->ExitInstance();
-    EXPECT_EQ(CurrentVarEnvironment().tables, nullptr);
+    // Nothing outside a project keeps its tables.
+    EXPECT_EQ(ProjectContext::None().devices.tables, nullptr);
 }
 
 TEST_F(SeamsTest, AProjectIsCheckedAgainstItsOwnTablesNotThoseOfTheProjectOpenBefore)
@@ -234,13 +235,13 @@ TEST_F(SeamsTest, AProjectIsCheckedAgainstItsOwnTablesNotThoseOfTheProjectOpenBe
     CMainFrame* frame = Start({first});
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->Project().IsOpen());
-    EXPECT_EQ(CurrentVarEnvironment().MainObjects().size(), 1u);
+    EXPECT_EQ(frame->Project().Context().devices.MainObjects().size(), 1u);
 
     ASSERT_TRUE(frame->ReadProjectFile(second));
     auto* var = PartOf<CUnitVarRead>(*frame);
     ASSERT_NE(var, nullptr);
     EXPECT_EQ(var->m_addr, DeviceWordRead()->m_addr);
-    EXPECT_EQ(CurrentVarEnvironment().MainObjects().size(), 2u);
+    EXPECT_EQ(var->Project().devices.MainObjects().size(), 2u);
 }
 
 TEST_F(SeamsTest, ADeviceAddressTheProjectsDeviceLacksFallsBackToPanelMemoryOnceLoaded)
@@ -266,8 +267,8 @@ TEST_F(SeamsTest, AFailedReadKeepsTheOpenProjectsTables)
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->ReadProjectFile(broken));
     EXPECT_TRUE(frame->Project().IsOpen());
-    EXPECT_EQ(CurrentVarEnvironment().tables, &frame->Project().DeviceObjects());
-    EXPECT_EQ(CurrentVarEnvironment().MainObjects().size(), 2u);
+    EXPECT_EQ(frame->Project().Context().devices.tables, &frame->Project().DeviceObjects());
+    EXPECT_EQ(frame->Project().Context().devices.MainObjects().size(), 2u);
 }
 
 TEST_F(SeamsTest, APartOfAnOlderTemplateIsUpgradedWithTheTemplatesOfTheLoadedProjectsPanel)
@@ -372,7 +373,7 @@ TEST_F(SeamsTest, APluginSheetIsGivenTheOpenProjectsPathsMainWindowAndPickSaveSc
     const std::string path = Write(ProjectWithParts(), "parts.vqj");
     CMainFrame* frame = Start({path});
     ASSERT_NE(frame, nullptr);
-    PropertyContext context = CurrentPropertyContext(nullptr);
+    PropertyContext context = frame->Project().Context().plugins;
     EXPECT_EQ(context.hmiIniPath, panel::PanelIniPath(dir.path(), kClassicPanel));
     EXPECT_TRUE(std::filesystem::exists(context.hmiIniPath)) << context.hmiIniPath;
     EXPECT_EQ(context.deviceIniPath, app->GetMainDeviceIniPath());
@@ -383,7 +384,7 @@ TEST_F(SeamsTest, APluginSheetIsGivenTheOpenProjectsPathsMainWindowAndPickSaveSc
               &frame->Project().Roots().PickSaveScreen()->m_units);
 
     ASSERT_TRUE(frame->CloseProject());
-    context = CurrentPropertyContext(nullptr);
+    context = frame->Project().Context().plugins;
     EXPECT_TRUE(context.hmiIniPath.empty());
     EXPECT_TRUE(context.deviceIniPath.empty());
     EXPECT_FALSE(context.pickSaveUnits);
@@ -392,7 +393,8 @@ TEST_F(SeamsTest, APluginSheetIsGivenTheOpenProjectsPathsMainWindowAndPickSaveSc
 TEST_F(SeamsTest, ASubVariableAddressIsTakenFromItsTextOnlyWhenItNamesAnObjectInRange)
 {
     const std::string path = Write(ProjectWithParts(), "parts.vqj");
-    ASSERT_NE(Start({path}), nullptr);
+    CMainFrame* frame = Start({path});
+    ASSERT_NE(frame, nullptr);
     struct Case {
         const char* text;
         bool taken;
@@ -410,8 +412,9 @@ TEST_F(SeamsTest, ASubVariableAddressIsTakenFromItsTextOnlyWhenItNamesAnObjectIn
              {"", false, {}},
          }) {
         auto var = DeviceWordRead();
+        var->BindProject(&frame->Project().Context());
         const PlcAddress before = var->m_addr;
-        EXPECT_EQ(SetVarAddressFromText(*var, c.text, CurrentVarEnvironment()), c.taken) << c.text;
+        EXPECT_EQ(SetVarAddressFromText(*var, c.text), c.taken) << c.text;
         if (c.taken) {
             EXPECT_EQ(var->m_addr.SegValue, c.fields) << c.text;
             EXPECT_EQ(var->m_addr.IsOut, 1);

@@ -7,6 +7,8 @@
 #include "editor/model/PluginLibrary.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/UnitServices.h"
+#include "editor/variables/UnitVarRead.h"
+#include "editor/variables/UnitVarWrite.h"
 
 namespace {
 
@@ -168,20 +170,22 @@ TEST(DeviceObjectDefaults, FromTheFirstEntryWithTheObjectId)
 TEST_F(ServicesTest, ResetPartExFieldsReachesEveryReadAndWritePartBelowThePart)
 {
     ASSERT_NE(Start(), nullptr);
-    struct VarUnit : ServiceUnit {
-        explicit VarUnit(int type) : m_type(type) {}
-        int GetType() const override { return m_type; }
-        int m_type;
+    // Device addresses of a station no project has: a fitted part takes the default station.
+    constexpr int kOddStation = 99;
+    const auto deviceAddress = [](std::unique_ptr<CUnitVar> part) {
+        part->m_addr.IsOut = 1;
+        part->m_addr.StationNO = kOddStation;
+        return part;
     };
     ServiceUnit group;
-    auto read = std::make_unique<VarUnit>(kTypeVarRead);
     auto inner = std::make_unique<ServiceUnit>();
-    inner->m_attachList.push_back(std::make_unique<VarUnit>(kTypeVarWrite));
-    group.m_memberList.push_back(std::move(read));
-    group.m_memberList.push_back(std::move(inner));
-    std::vector<int> fitted;
-    CDisplayApp::SetVariablePartReset([&](CUnit& part, CDisplayApp&) { fitted.push_back(part.GetType()); });
+    auto* write = static_cast<CUnitVar*>(inner->AppendAttached(deviceAddress(std::make_unique<CUnitVarWrite>())));
+    auto* read = static_cast<CUnitVar*>(group.AppendMember(deviceAddress(std::make_unique<CUnitVarRead>())));
+    group.AppendMember(std::move(inner));
     EXPECT_TRUE(app->ResetPartExFields(&group));
-    CDisplayApp::SetVariablePartReset({});
+    std::vector<int> fitted;
+    for (const CUnitVar* part : {read, write})
+        if (part->m_addr.StationNO != kOddStation)
+            fitted.push_back(part->GetType());
     EXPECT_EQ(fitted, (std::vector<int>{kTypeVarRead, kTypeVarWrite}));
 }

@@ -1,5 +1,6 @@
 // The statement base: its one port, the edit-time value and folding of
 // port 0, the saved block, the statement box and its drawing.
+#include "editor/model/ProjectContext.h"
 #include "editor/statements/UnitAct.h"
 
 #include <gtest/gtest.h>
@@ -350,14 +351,15 @@ TEST_F(UnitActBox, HitTestKnowsInsideAndOutsideOnly)
 
 TEST_F(UnitActBox, DrawsNameAndDashedOutlineInTheInverseOfTheBackground)
 {
-    panel::PanelSettings& panel = panel::CurrentPanelSettings();
-    const panel::PanelSettings saved = panel;
+    ProjectContext project;
+    panel::PanelSettings& panel = project.panel;
     panel.SetColorBits(24);
     panel.SetBackground(0x000000);
 
     platform::gui::Bitmap bitmap(80, 40, 32);
     platform::gui::Canvas dc(bitmap);
     CUnitActJump jump;
+    jump.BindProject(&project);
     jump.m_rect = UnitRect{5, 5, 60, 25};
     jump.Draw(dc, 0);
     int white = 0;
@@ -376,7 +378,6 @@ TEST_F(UnitActBox, DrawsNameAndDashedOutlineInTheInverseOfTheBackground)
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x)
             ASSERT_EQ(hidden.GetPixel(x, y), 0u);
-    panel = saved;
 }
 
 } // namespace

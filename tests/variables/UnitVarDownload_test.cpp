@@ -350,8 +350,8 @@ protected:
     void SetUp() override
     {
         VarTest::SetUp();
-        panel::CurrentPanelSettings().SetScreenSize(800, 480);
-        VarEnvironment& env = CurrentVarEnvironment();
+        project.panel.SetScreenSize(800, 480);
+        VarEnvironment& env = project.devices;
         env.startScreen = 4;
         env.systemWindowSize = [](int id, int* w, int* h) {
             if (id == 60006) {
@@ -366,11 +366,6 @@ protected:
             }
             return false;
         };
-    }
-    void TearDown() override
-    {
-        panel::CurrentPanelSettings().SetScreenSize(0, 0);
-        VarTest::TearDown();
     }
     Value ValueOf(uint32_t word, uint8_t object = kObjectPSW, uint8_t dataType = kDataWord, int isOut = 0)
     {

@@ -40,11 +40,12 @@ size_t SaveSize(const CUnit& unit)
     return static_cast<size_t>(unit.GetSaveSize(SaveScope(unit)));
 }
 
-template <class Part = CUnitVarRead> std::unique_ptr<Part> Read(const Bytes& bytes)
+// The part read as one of `project`.
+template <class Part = CUnitVarRead> std::unique_ptr<Part> Read(const Bytes& bytes, const ProjectContext& project)
 {
     size_t pos = 0;
     std::string error;
-    std::unique_ptr<CUnit> unit = BytesToUnit(bytes, pos, &error);
+    std::unique_ptr<CUnit> unit = BytesToUnit(bytes, pos, &project, &error);
     EXPECT_NE(unit, nullptr) << error;
     EXPECT_EQ(pos, bytes.size());
     return std::unique_ptr<Part>(dynamic_cast<Part*>(unit.release()));
@@ -100,7 +101,7 @@ TEST_F(AddressRecordTest, RoundTripKeepsAddressAndLinks)
     const Bytes bytes = UnitToBytes(*part);
     EXPECT_EQ(SaveSize(*part), bytes.size());
 
-    auto back = Read(bytes);
+    auto back = Read(bytes, project);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_addr, part->m_addr);
     ASSERT_EQ(back->m_fieldLinks.size(), 2u);
@@ -148,7 +149,7 @@ TEST_F(AddressRecordTest, OlderVersionsReadAsTheyWereWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto part = Read(Concat({prefix, c.block}));
+        auto part = Read(Concat({prefix, c.block}), project);
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->m_addr, c.expected);
         EXPECT_EQ(part->m_fieldLinks.size(), c.expected.SegValue.size());
@@ -180,7 +181,7 @@ TEST_F(AddressRecordTest, LoadTurnsAnAddressWhoseKindItsDeviceLacksIntoPanelMemo
     auto part = Make<CUnitVarRead>(1, kUnitRegister, kObjD, kDataDWord, {40, 2}, kComSlave);
     TestValueUnit* var = AttachValue(*part, Value::Integer(ValueKind::Int, 1));
     part->m_fieldLinks[1]->var = var;
-    auto back = Read(UnitToBytes(*part));
+    auto back = Read(UnitToBytes(*part), project);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_addr.IsOut, 0);
     EXPECT_EQ(back->m_addr.ObjectType, kObjectPSW);
@@ -189,8 +190,8 @@ TEST_F(AddressRecordTest, LoadTurnsAnAddressWhoseKindItsDeviceLacksIntoPanelMemo
     EXPECT_EQ(back->m_fieldLinks.size(), 1u);
 
     // Without the project's tables nothing is checked and nothing changes.
-    CurrentVarEnvironment().tables = nullptr;
-    auto kept = Read(UnitToBytes(*part));
+    project.devices.tables = nullptr;
+    auto kept = Read(UnitToBytes(*part), project);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->m_addr, part->m_addr);
 }
@@ -211,12 +212,12 @@ TEST_F(AddressRecordTest, WritePartBlockAndItsOlderVersions)
         Concat({{0x02, 0x00, 0x03, '4', '5', 0x00}, kUnbound}),
     };
     for (const Bytes& b : older) {
-        auto back = Read<CUnitVarWrite>(Concat({prefix, b}));
+        auto back = Read<CUnitVarWrite>(Concat({prefix, b}), project);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->m_strValue, "45");
         EXPECT_EQ(back->m_addr, write->m_addr);
     }
-    auto same = Read<CUnitVarWrite>(bytes);
+    auto same = Read<CUnitVarWrite>(bytes, project);
     ASSERT_NE(same, nullptr);
     EXPECT_EQ(same->m_strValue, "123");
 }
@@ -227,7 +228,7 @@ using VarDefaultsTest = VarTest;
 
 TEST_F(VarDefaultsTest, NewPartTakesTheMainDevicesFirstBitObject)
 {
-    CUnitVarWrite part;
+    CUnitVarWrite part(&project);
     const PlcAddress expected{kUnitBit, kObjX, kDataBit, 3, 0, 1, 0, kComMain, {0}};
     EXPECT_EQ(part.m_addr, expected);
     EXPECT_EQ(part.m_fieldLinks.size(), 1u);
@@ -237,15 +238,14 @@ TEST_F(VarDefaultsTest, NewPartTakesTheMainDevicesFirstBitObject)
 TEST_F(VarDefaultsTest, WithoutADeviceBitObjectTheAddressIsPanelMemory)
 {
     tables.mainObjects.erase(tables.mainObjects.begin()); // the bit object X
-    CUnitVarRead part;
+    CUnitVarRead part(&project);
     EXPECT_EQ(part.m_addr.IsOut, 0);
     EXPECT_EQ(part.m_addr.ObjectType, kObjectPSB);
     EXPECT_EQ(part.m_addr.DataType, kDataBit);
     EXPECT_EQ(part.m_addr.SegValue, std::vector<uint32_t>{0});
     EXPECT_EQ(part.m_addr.StationNO, 3);
 
-    CurrentVarEnvironment() = VarEnvironment{}; // no project at all
-    CUnitVarRead bare;
+    CUnitVarRead bare; // no project at all
     EXPECT_EQ(bare.m_addr.IsOut, 0);
     EXPECT_TRUE(bare.m_addr.SegValue.empty());
     EXPECT_TRUE(bare.m_fieldLinks.empty());
@@ -330,7 +330,7 @@ using DeviceChangeTest = VarTest;
 
 TEST_F(DeviceChangeTest, LosingTheSecondDeviceMovesItsAddressesToTheMainDevice)
 {
-    CurrentVarEnvironment().slaveDeviceIniPath.clear();
+    project.devices.slaveDeviceIniPath.clear();
     auto bit = Make<CUnitVarRead>(1, kUnitBit, kObjM, kDataBit, {5}, kComSlave);
     bit->CheckDeviceCom0();
     EXPECT_EQ(bit->m_addr, (PlcAddress{kUnitBit, kObjX, kDataBit, 1, 0, 1, 0, kComMain, {0}}));
@@ -432,7 +432,7 @@ TEST_F(AddressOpsTest, CopyVarFromCopiesVariablesButNotPortLinks)
     auto source = Make<CUnitVarRead>(1, kUnitRegister, kObjDB, kDataWord, {12, 3});
     source->m_rect = UnitRect{5, 6, 30, 12};
     // The variable is a read of the panel's screen height, a value that its copy keeps.
-    panel::CurrentPanelSettings().SetScreenSize(800, 480);
+    project.panel.SetScreenSize(800, 480);
     CUnit* var = source->AppendAttached(Make<CUnitVarRead>(0, kUnitRegister, kObjectPSW, kDataWord, {21}));
     TestValueUnit elsewhere;
     source->m_fieldLinks[0]->var = var;
@@ -455,7 +455,6 @@ TEST_F(AddressOpsTest, CopyVarFromCopiesVariablesButNotPortLinks)
     EXPECT_NE(copy, var);
     EXPECT_EQ(target->GetPortValue(1).kind, ValueKind::Int);
     EXPECT_EQ(target->GetPortValue(1).AsInteger() ? *target->GetPortValue(1).AsInteger() : -1, 480);
-    panel::CurrentPanelSettings().SetScreenSize(0, 0);
     EXPECT_FALSE(target->m_fieldLinks[1]->IsBound());
     EXPECT_EQ(target->m_linkStation.var, station);
     // Its own old variable is gone; the station's variable and the copy remain.
@@ -530,10 +529,10 @@ TEST_F(VarEditTest, ADrawnPartTakesTheSizeOfItsName)
 
 TEST_F(VarEditTest, DrawsADashedBoxInTheInverseOfTheBackground)
 {
-    CUnitVarRead part;
+    CUnitVarRead part(&project);
     part.m_rect = UnitRect{4, 4, 40, 20};
     platform::gui::Bitmap bitmap(60, 40, 32);
-    const panel::PanelSettings& panel = panel::CurrentPanelSettings();
+    const panel::PanelSettings& panel = project.panel;
     bitmap.Fill(panel.GetBackground());
     const ColorRef ink = panel::GetInverseColor(panel, panel.GetBackground());
     {

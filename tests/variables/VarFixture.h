@@ -13,13 +13,13 @@
 
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/Unit.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/DeviceObjects.h"
 #include "editor/panel/PanelSettings.h"
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
-#include "editor/variables/VarEnvironment.h"
 #include "platform/Bytes.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -84,8 +84,7 @@ protected:
                               Entry("T", 1, kObjT, 4, 32, {{"", 10}, {"-", 10}, {"-", 10}})};
         tables.slaveObjects = {Entry("M", 0, kObjM, 1, 1, {{"", 10}})};
         tables.defaultStationNo = 3;
-        VarEnvironment& env = CurrentVarEnvironment();
-        env = VarEnvironment{};
+        VarEnvironment& env = project.devices;
         env.tables = &tables;
         env.slaveDeviceIniPath = "/nowhere/Slave.ini";
         settings.SetCoordBits(16);
@@ -94,15 +93,15 @@ protected:
     }
     void TearDown() override
     {
-        CurrentVarEnvironment() = VarEnvironment{};
         ports = DownloadPorts{};
     }
 
-    // A register address: kind, object, fields, on the main device unless panel memory.
+    // A register address: kind, object, fields, on the main device unless
+    // panel memory; a part of the fixture's project.
     template <class Part> std::unique_ptr<Part> Make(int isOut, uint8_t kind, uint8_t object, uint8_t dataType,
                                                      std::vector<uint32_t> fields, int comNO = kComMain)
     {
-        auto part = std::make_unique<Part>();
+        auto part = std::make_unique<Part>(&project);
         part->m_addr.IsOut = isOut;
         part->m_addr.UnitType = kind;
         part->m_addr.ObjectType = object;
@@ -136,6 +135,7 @@ protected:
 
     panel::DeviceObjectTables tables;
     panel::PanelSettings settings;
+    ProjectContext project;             // the parts' project: the tables above, a second device
     DownloadBuild build;                // the build the parts' records are written for
     DownloadPorts& ports = build.ports;
 };

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(VarSheetTest, ReadPartPicksAPanelWordAndItsDataType)
 {
-    CUnitVarRead read; // the main device's first bit object X0
+    CUnitVarRead read(&project); // the main device's first bit object X0
     RunSheet(read, [](C& page, PropertySheet&) {
         EXPECT_EQ(page.GetItemText(C::kIdSummary), "X0");
         EXPECT_FALSE(page.GetControl(C::kIdSetData)->IsVisible()); // a read writes no value
@@ -65,7 +65,7 @@ TEST_F(VarSheetTest, ReadPartPicksAPanelWordAndItsDataType)
 
 TEST_F(VarSheetTest, WritePartTakesADeviceAddressOfTwoFieldsAndItsValue)
 {
-    CUnitVarWrite write;
+    CUnitVarWrite write(&project);
     RunSheet(write, [](C& page, PropertySheet&) {
         SelectText(page, C::kIdUnitType, "Word");
         EXPECT_EQ(page.GetItemText(C::kIdSummary), "D0");
@@ -87,7 +87,7 @@ TEST_F(VarSheetTest, WritePartTakesADeviceAddressOfTwoFieldsAndItsValue)
 
 TEST_F(VarSheetTest, TheDownloadPortsDeviceIsOfferedOnlyWhenThereIsOne)
 {
-    CUnitVarRead read;
+    CUnitVarRead read(&project);
     RunSheet(read, [](C& page, PropertySheet&) {
         EXPECT_EQ(page.GetCombo(C::kIdMemory)->GetCount(), 3);
         SelectText(page, C::kIdMemory, "Download port device");
@@ -96,14 +96,14 @@ TEST_F(VarSheetTest, TheDownloadPortsDeviceIsOfferedOnlyWhenThereIsOne)
     EXPECT_EQ(read.m_addr.ComNO, kComSlave);
     EXPECT_EQ(read.m_addr.ObjectType, kObjM);
 
-    CurrentVarEnvironment().slaveDeviceIniPath.clear();
-    CUnitVarRead other;
+    project.devices.slaveDeviceIniPath.clear();
+    CUnitVarRead other(&project);
     RunSheet(other, [](C& page, PropertySheet&) { EXPECT_EQ(page.GetCombo(C::kIdMemory)->GetCount(), 2); });
 }
 
 TEST_F(VarSheetTest, AValueOutOfRangeIsShownAndKeepsThePage)
 {
-    CUnitVarRead read;
+    CUnitVarRead read(&project);
     const PlcAddress before = read.m_addr;
     ScriptedPrompts prompts;
     RunSheet(
@@ -127,7 +127,7 @@ TEST_F(VarSheetTest, AValueOutOfRangeIsShownAndKeepsThePage)
 
 TEST_F(VarSheetTest, CancelLeavesThePartAsItWas)
 {
-    CUnitVarWrite write;
+    CUnitVarWrite write(&project);
     write.m_strValue = "5";
     const PlcAddress before = write.m_addr;
     RunSheet(
@@ -163,9 +163,9 @@ TEST_F(VarSheetTest, PositionPageWritesThePlaceAndTheFlagsOnOK)
         SCOPED_TRACE(writePart);
         std::unique_ptr<CUnitVar> part;
         if (writePart)
-            part = std::make_unique<CUnitVarWrite>();
+            part = std::make_unique<CUnitVarWrite>(&project);
         else
-            part = std::make_unique<CUnitVarRead>();
+            part = std::make_unique<CUnitVarRead>(&project);
         part->m_rect = UnitRect{30, 40, 50, 14};
         part->CommitRect();
         RunSheet(*part, [](C&, PropertySheet& sheet) {

@@ -1,9 +1,8 @@
-// What the variable parts read of the open project: its device-object
-// tables (panel, main device, second device) with the main device's default
+// What the variable parts read of their project: its device-object tables
+// (panel, main device, second device) with the main device's default
 // station number, whether it has a second device, its start screen and the
-// sizes of its system windows. The application fills it when a project is
-// opened and empties it when the project closes; with nothing set every
-// table is empty and there is no second device.
+// sizes of its system windows. Part of the project's context (ProjectContext);
+// with nothing set every table is empty and there is no second device.
 #pragma once
 
 #include <functional>
@@ -33,6 +32,3 @@ struct VarEnvironment {
     int DefaultStationNo() const;
     bool HasSlaveDevice() const { return !slaveDeviceIniPath.empty(); }
 };
-
-// The environment the variable parts use.
-VarEnvironment& CurrentVarEnvironment();

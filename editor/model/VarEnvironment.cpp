@@ -1,4 +1,4 @@
-#include "editor/variables/VarEnvironment.h"
+#include "editor/model/VarEnvironment.h"
 
 #include "editor/panel/DeviceObjects.h"
 
@@ -37,10 +37,4 @@ const devopt::DeviceObjectList& VarEnvironment::TableOf(int isOut, int comNO) co
 int VarEnvironment::DefaultStationNo() const
 {
     return tables && tables->defaultStationNo >= 0 ? tables->defaultStationNo : 0;
-}
-
-VarEnvironment& CurrentVarEnvironment()
-{
-    static VarEnvironment environment;
-    return environment;
 }
