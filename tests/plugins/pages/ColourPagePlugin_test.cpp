@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/PluginLibrary.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/SharedFunctionLibrary.h"
 #include "editor/model/UnitRegistry.h"
@@ -95,17 +96,13 @@ protected:
         hmiIni = dir.Write("Panel/QD/hmi.ini", Palette({kRed, kGreen, kBlue}));
         platform::SetProgramDirForTesting(dir.path());
         ReloadSharedFunctionLibrary();
-        SetPropertyContextSource([this](UnitView*) {
-            PropertyContext ctx;
-            ctx.hmiIniPath = hmiIni;
-            return ctx;
-        });
+        project.plugins.hmiIniPath = hmiIni;
+        text.BindProject(&project);
         text.m_crBack = kOdd;
         text.m_crFore = kGreen;
     }
     void TearDown() override
     {
-        SetPropertyContextSource({});
         platform::SetProgramDirForTesting("");
         ReloadSharedFunctionLibrary();
     }
@@ -133,6 +130,7 @@ protected:
 
     testing_support::TempFolder dir;
     std::string hmiIni;
+    ProjectContext project;
     CUnitText text;
     ModalScript script;
 };
