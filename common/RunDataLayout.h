@@ -18,6 +18,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/SysParamLayout.h"
 #include "platform/Export.h"
 
 VELT_API_BEGIN
@@ -36,7 +37,7 @@ inline constexpr uint16_t kRunDataNoDevice = 0xFFFF;
 // The image and the 512 bytes behind it (the system-parameter block) fill a
 // whole number of pages.
 inline constexpr size_t kImagePageSize = 4096;
-inline constexpr size_t kImageParamRoom = 512;
+inline constexpr size_t kImageParamRoom = kSysParamBlockSize;
 
 // Header words of the image: u32 image length - 8, u32 check word; the check
 // word covers the words from offset 8 on.

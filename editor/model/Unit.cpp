@@ -7,6 +7,9 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/UnitRegistry.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Canvas.h"
 
 namespace {
 
@@ -582,4 +585,18 @@ void CUnit::ScaleToScreen(double sx, double sy)
     m_rect.w = Round(m_rect.w * sx);
     m_rect.h = Round(m_rect.h * sy);
     m_rcCommit = m_rect;
+}
+
+TextExtent MeasureTextOnCanvas(const std::string& utf8)
+{
+    platform::gui::EnsureApplication();
+    platform::gui::Bitmap bitmap(1, 1, 32);
+    platform::gui::Canvas dc(bitmap);
+    const platform::gui::Size s = dc.GetTextExtent(utf8);
+    return TextExtent{s.cx, s.cy};
+}
+
+TextExtent UnitView::MeasureText(const std::string& utf8) const
+{
+    return MeasureTextOnCanvas(utf8);
 }

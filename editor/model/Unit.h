@@ -469,6 +469,15 @@ private:
 };
 
 // A window that shows units: repaints and cursors for the editing operations.
+// The width and height of a text as a view draws it.
+struct TextExtent {
+    int cx = 0;
+    int cy = 0;
+};
+
+// The extent of a text on a canvas in its default font.
+TextExtent MeasureTextOnCanvas(const std::string& utf8);
+
 class UnitView {
 public:
     virtual ~UnitView() = default;
@@ -476,6 +485,10 @@ public:
     virtual void InvalidateRect(const UnitRect& rect) = 0;
     // Shows a standard cursor (the kCursor ids).
     virtual void SetCursor(int cursorId) = 0;
+    // The extent of a text in the view's font: statement boxes and variable
+    // parts made in the view take it for their type name. Base: a canvas in
+    // its default font (MeasureTextOnCanvas).
+    virtual TextExtent MeasureText(const std::string& utf8) const;
 };
 
 // True when the unit is listed or lies inside a listed unit.

@@ -145,7 +145,6 @@ int CDisplayApp::ExitInstance()
         m_mainFrame->Project().Close();
     m_mainFrame.reset();
     m_docTemplate.reset();
-    UnregisterEditorSeams();
     if (m_language) {
         platform::res::SetResourceModule(m_previousResources);
         platform::gui::SetStringLookup({});

@@ -78,6 +78,9 @@ public:
     // UnitView
     void InvalidateRect(const UnitRect& rect) override;
     void SetCursor(int cursorId) override;
+    // In the font of the editor's main window; a canvas's default font once
+    // that window is gone.
+    TextExtent MeasureText(const std::string& utf8) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -292,7 +292,7 @@ TEST(Register, ToggleFromSeveralThreadsLosesNoToggle)
     // Four threads share byte 0: threads 0 to 2 toggle their own bit an odd
     // number of times, threads 2 and 3 both toggle bit 3 as often, so bit 3
     // ends where it started.
-    constexpr int kToggles = 20001;
+    constexpr int kToggles = 200001;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&psb, t] {
