@@ -431,10 +431,16 @@ void CUnit::DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handl
     const int dy = y1 - y0;
     UnitRect old = m_rect;
     UnitRect r = m_rcCommit;
-    const bool left = handle == kGripTopLeft || handle == kGripBottomLeft || handle == kGripLeft;
-    const bool right = handle == kGripTopRight || handle == kGripRight || handle == kGripBottomRight;
-    const bool top = handle == kGripTopLeft || handle == kGripTop || handle == kGripTopRight;
-    const bool bottom = handle == kGripBottomRight || handle == kGripBottom || handle == kGripBottomLeft;
+    // The grips are named as drawn, on the normalised rectangle: on a part
+    // of negative width the drawn left edge is the stored right one.
+    bool left = handle == kGripTopLeft || handle == kGripBottomLeft || handle == kGripLeft;
+    bool right = handle == kGripTopRight || handle == kGripRight || handle == kGripBottomRight;
+    bool top = handle == kGripTopLeft || handle == kGripTop || handle == kGripTopRight;
+    bool bottom = handle == kGripBottomRight || handle == kGripBottom || handle == kGripBottomLeft;
+    if (r.w < 0)
+        std::swap(left, right);
+    if (r.h < 0)
+        std::swap(top, bottom);
     if (left) {
         r.x += dx;
         r.w -= dx;
@@ -457,7 +463,7 @@ void CUnit::DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handl
 
 bool CUnit::GetGripPoint(int grip, int* x, int* y) const
 {
-    const UnitRect& r = m_rect;
+    const UnitRect r = Normalized(m_rect);
     const int cx = r.x + r.w / 2;
     const int cy = r.y + r.h / 2;
     const int rx = r.x + r.w;
