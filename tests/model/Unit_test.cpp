@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestUnits.h"
+#include "editor/model/UnitSheetHost.h"
 
 namespace {
 
@@ -251,6 +252,19 @@ TEST_F(UnitTest, HitTestAnswersGripsThenInsideThenOutside)
     ASSERT_TRUE(odd.GetGripPoint(kGripTop, &x, &y));
     EXPECT_EQ(x, 120);
     EXPECT_EQ(y, 100);
+}
+
+TEST_F(UnitTest, ThePlacementPageSetsTheSizeHoweverThePartWasDrawn)
+{
+    const UnitRect cases[] = {{50, 60, 40, 30}, {50, 60, -40, 30}, {50, 60, 40, -30}, {50, 60, -40, -30}};
+    for (const UnitRect& r : cases) {
+        SCOPED_TRACE(testing::Message() << r.w << " x " << r.h);
+        PlainUnit u;
+        u.m_rect = r;
+        const int w = r.w < 0 ? -25 : 25, h = r.h < 0 ? -15 : 15;
+        UnitSheetHost().WritePlacement(u, nullptr, SheetPlacement{70, 80, w, h, false, false});
+        EXPECT_EQ(u.m_rect, (UnitRect{70, 80, w, h}));
+    }
 }
 
 class RecordingView : public UnitView {
