@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace records {
 
 // Download codes of the parts.
@@ -76,3 +80,5 @@ enum class StatementOpcode : uint8_t {
 constexpr uint8_t OpcodeByte(StatementOpcode op) { return static_cast<uint8_t>(op); }
 
 } // namespace records
+
+VELT_API_END
