@@ -7,6 +7,9 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/UnitRegistry.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Canvas.h"
 
 namespace {
 
@@ -428,10 +431,16 @@ void CUnit::DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handl
     const int dy = y1 - y0;
     UnitRect old = m_rect;
     UnitRect r = m_rcCommit;
-    const bool left = handle == kGripTopLeft || handle == kGripBottomLeft || handle == kGripLeft;
-    const bool right = handle == kGripTopRight || handle == kGripRight || handle == kGripBottomRight;
-    const bool top = handle == kGripTopLeft || handle == kGripTop || handle == kGripTopRight;
-    const bool bottom = handle == kGripBottomRight || handle == kGripBottom || handle == kGripBottomLeft;
+    // The grips are named as drawn, on the normalised rectangle: on a part
+    // of negative width the drawn left edge is the stored right one.
+    bool left = handle == kGripTopLeft || handle == kGripBottomLeft || handle == kGripLeft;
+    bool right = handle == kGripTopRight || handle == kGripRight || handle == kGripBottomRight;
+    bool top = handle == kGripTopLeft || handle == kGripTop || handle == kGripTopRight;
+    bool bottom = handle == kGripBottomRight || handle == kGripBottom || handle == kGripBottomLeft;
+    if (r.w < 0)
+        std::swap(left, right);
+    if (r.h < 0)
+        std::swap(top, bottom);
     if (left) {
         r.x += dx;
         r.w -= dx;
@@ -454,7 +463,7 @@ void CUnit::DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handl
 
 bool CUnit::GetGripPoint(int grip, int* x, int* y) const
 {
-    const UnitRect& r = m_rect;
+    const UnitRect r = Normalized(m_rect);
     const int cx = r.x + r.w / 2;
     const int cy = r.y + r.h / 2;
     const int rx = r.x + r.w;
@@ -582,4 +591,18 @@ void CUnit::ScaleToScreen(double sx, double sy)
     m_rect.w = Round(m_rect.w * sx);
     m_rect.h = Round(m_rect.h * sy);
     m_rcCommit = m_rect;
+}
+
+TextExtent MeasureTextOnCanvas(const std::string& utf8)
+{
+    platform::gui::EnsureApplication();
+    platform::gui::Bitmap bitmap(1, 1, 32);
+    platform::gui::Canvas dc(bitmap);
+    const platform::gui::Size s = dc.GetTextExtent(utf8);
+    return TextExtent{s.cx, s.cy};
+}
+
+TextExtent UnitView::MeasureText(const std::string& utf8) const
+{
+    return MeasureTextOnCanvas(utf8);
 }

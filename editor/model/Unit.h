@@ -317,7 +317,9 @@ public:
     virtual int HitTest(int x, int y) const;
 
     // Base: unless locked, resizes the committed rectangle by dragging grip
-    // `handle` from (x0, y0) to (x1, y1) and sets the grip's cursor.
+    // `handle` (named as drawn, GetGripPoint) from (x0, y0) to (x1, y1) and
+    // sets the grip's cursor; the edges under the grip follow, and a
+    // rectangle of negative size keeps its sign.
     virtual void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle);
 
     // Base: draws nothing; the grip places are GetGripPoint. Drawing layers
@@ -442,7 +444,8 @@ public:
     UnitRect GetShowRect() const;   // normalised, each side at least 1
     void GetShowPos(int* x, int* y) const;
     bool IsInRect(const UnitRect& band) const;
-    // Centre of grip 3..10 of the current rectangle.
+    // Centre of grip 3..10 of the current rectangle, normalised: grip 3 is
+    // the drawn top-left corner whichever way the part was drawn.
     bool GetGripPoint(int grip, int* x, int* y) const;
     static int CursorForGrip(int grip);
 
@@ -469,6 +472,15 @@ private:
 };
 
 // A window that shows units: repaints and cursors for the editing operations.
+// The width and height of a text as a view draws it.
+struct TextExtent {
+    int cx = 0;
+    int cy = 0;
+};
+
+// The extent of a text on a canvas in its default font.
+TextExtent MeasureTextOnCanvas(const std::string& utf8);
+
 class UnitView {
 public:
     virtual ~UnitView() = default;
@@ -476,6 +488,10 @@ public:
     virtual void InvalidateRect(const UnitRect& rect) = 0;
     // Shows a standard cursor (the kCursor ids).
     virtual void SetCursor(int cursorId) = 0;
+    // The extent of a text in the view's font: statement boxes and variable
+    // parts made in the view take it for their type name. Base: a canvas in
+    // its default font (MeasureTextOnCanvas).
+    virtual TextExtent MeasureText(const std::string& utf8) const;
 };
 
 // True when the unit is listed or lies inside a listed unit.

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -60,9 +59,10 @@ public:
 
     // The move cursor inside the box (not normalised), 0 outside.
     int GetCursorAt(int x, int y) const override;
-    // Children first (no view, each its own state); a statement just placed
-    // (state 1) keeps the top-left corner of the placing rectangle and takes
-    // the text extent of its type name as its size; commits; state 0.
+    // Children first (each its own state, measuring in the view's font but
+    // repainting nothing); a statement just placed (state 1) keeps the
+    // top-left corner of the placing rectangle and takes the extent of its
+    // type name in the view's font as its size; commits; state 0.
     void EndCreate(UnitView* view, int x, int y, int* state) override;
     // 2 inside the normalised box, else 0: a statement offers no grips.
     int HitTest(int x, int y) const override;
@@ -100,13 +100,3 @@ protected:
 void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name,
                  const panel::PanelSettings& panel);
 
-// The size a statement box takes for its type name: the text extent in the
-// font of the editor's main window. The shell sets the measure once its
-// main window exists; until then a canvas with the default font measures.
-struct TextExtent {
-    int cx = 0;
-    int cy = 0;
-};
-using StatementTextMeasure = std::function<TextExtent(const std::string& utf8)>;
-void SetStatementTextMeasure(StatementTextMeasure measure);
-TextExtent MeasureStatementText(const std::string& utf8);
