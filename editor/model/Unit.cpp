@@ -306,43 +306,60 @@ void CUnit::ForEachLink(const std::function<void(LinkRecord&)>& f)
     }
 }
 
+namespace {
+
+constexpr PortDef kBasePortTable[] = {kPortDefX, kPortDefY, kPortDefHeight, kPortDefWidth};
+
+} // namespace
+
+PortTable CUnit::BasePorts()
+{
+    return kBasePortTable;
+}
+
+PortTable CUnit::GetPortTable() const
+{
+    return BasePorts();
+}
+
+int CUnit::GetPortCount() const
+{
+    return static_cast<int>(GetPortTable().size());
+}
+
 bool CUnit::GetPort(int port, int** value, LinkRecord** link)
 {
-    int* v = nullptr;
-    LinkRecord* l = nullptr;
-    switch (port) {
-    case kPortX: v = &m_rect.x; l = &m_linkX; break;
-    case kPortY: v = &m_rect.y; l = &m_linkY; break;
-    case kPortHeight: v = &m_rect.h; l = &m_linkH; break;
-    case kPortWidth: v = &m_rect.w; l = &m_linkW; break;
-    default: return false;
-    }
+    const PortTable table = GetPortTable();
+    if (port < 0 || port >= static_cast<int>(table.size()))
+        return false;
+    const PortDef& def = table[static_cast<size_t>(port)];
     if (value)
-        *value = v;
+        *value = def.value(*this);
     if (link)
-        *link = l;
+        *link = def.link(*this);
     return true;
 }
 
 uint8_t CUnit::PortIndexOf(const int* value) const
 {
-    if (value == &m_rect.x)
-        return kPortX;
-    if (value == &m_rect.y)
-        return kPortY;
-    if (value == &m_rect.h)
-        return kPortHeight;
-    if (value == &m_rect.w)
-        return kPortWidth;
+    const PortTable table = GetPortTable();
+    auto& self = const_cast<CUnit&>(*this); // the table's accessors only take addresses
+    for (size_t port = 0; port < table.size() && port < kNoPort; ++port)
+        if (table[port].value(self) == value)
+            return static_cast<uint8_t>(port);
     return kNoPort;
+}
+
+void CUnit::GetPortInfo(std::vector<PortInfo>& out) const
+{
+    for (const PortDef& def : GetPortTable())
+        out.push_back({def.captionId, def.kind});
 }
 
 void CUnit::AppendBasePortInfo(std::vector<PortInfo>& out)
 {
-    out.push_back({kCaptionX, kPortKindCoordinate});
-    out.push_back({kCaptionY, kPortKindCoordinate});
-    out.push_back({kCaptionHeight, kPortKindInteger});
-    out.push_back({kCaptionWidth, kPortKindInteger});
+    for (const PortDef& def : BasePorts())
+        out.push_back({def.captionId, def.kind});
 }
 
 // ---- Geometry ------------------------------------------------------------------

@@ -60,30 +60,18 @@ void CUnitAct::Load(platform::ByteReader& in, LoadContext& ctx)
 
 // ---- Ports ----------------------------------------------------------------------
 
-int CUnitAct::GetPortCount() const
-{
-    return 1;
-}
+namespace {
 
-bool CUnitAct::GetPort(int port, int** value, LinkRecord** link)
-{
-    if (port != kPortValue)
-        return false;
-    if (value)
-        *value = &m_nValue;
-    if (link)
-        *link = &m_linkValue;
-    return true;
-}
+constexpr PortDef kActPorts[] = {
+    MemberPort<CUnitAct, &CUnitAct::m_nValue, &CUnitAct::m_linkValue>(CUnitAct::kCaptionOperand, PortKind::Integer,
+                                                                      ValueKind::Int),
+};
 
-uint8_t CUnitAct::PortIndexOf(const int* value) const
-{
-    return value == &m_nValue ? kPortValue : kNoPort;
-}
+} // namespace
 
-void CUnitAct::GetPortInfo(std::vector<PortInfo>& out) const
+PortTable CUnitAct::GetPortTable() const
 {
-    out.push_back(PortInfo{kCaptionOperand, PortKind::Integer});
+    return kActPorts;
 }
 
 Value CUnitAct::GetPortValue(int port)

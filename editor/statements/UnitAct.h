@@ -9,9 +9,10 @@
 // A concrete statement supplies GetName (its type name), GetDownloadSize
 // (which sets m_byDownMode with SetDownMode and must run before
 // WriteDownload), WriteDownload (WriteStatementHead, then its operands with
-// WriteOperand) and ShowProperties; it appends ports after port 0 or
-// renumbers them, answering them in GetPort, PortIndexOf, GetPortInfo and
-// GetPortValue alike, and appends its own saved block after this one.
+// WriteOperand) and ShowProperties; it lists its ports (port 0 and those
+// after it, or its own numbering) in its port table, which GetPort,
+// PortIndexOf, GetPortInfo and GetPortValue read alike, and appends its own
+// saved block after this one.
 #pragma once
 
 #include <cstdint>
@@ -49,13 +50,9 @@ public:
     // gives none. Any other port: none with kind 14.
     Value GetPortValue(int port) override;
 
-    // One port: port 0, the value port. The X, Y, width and height ports of
-    // CUnit are not ports of a statement.
-    int GetPortCount() const override;
-    bool GetPort(int port, int** value, LinkRecord** link) override;
-    uint8_t PortIndexOf(const int* value) const override;
-    // "Operand", PortKind 10.
-    void GetPortInfo(std::vector<PortInfo>& out) const override;
+    // One port: port 0, the value port, "Operand", PortKind 10. The X, Y,
+    // width and height ports of CUnit are not ports of a statement.
+    PortTable GetPortTable() const override;
 
     // The move cursor inside the box (not normalised), 0 outside.
     int GetCursorAt(int x, int y) const override;
