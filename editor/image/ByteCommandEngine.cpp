@@ -37,19 +37,19 @@ int ByteCommandEngine::QDExchange(std::span<const uint8_t> request, size_t reply
 
 bool ByteCommandEngine::Try(const std::vector<uint8_t>& frame, size_t replyLen, std::vector<uint8_t>& reply)
 {
+    std::array<uint8_t, qd::kReceiveBuffer> buf{};
     CSerialPort& port = m_link.port;
-    if (port.WriteBlock(frame.data(), frame.size()) != frame.size())
+    if (replyLen > buf.size() || port.WriteBlock(frame.data(), frame.size()) != frame.size())
         return false;
-    std::vector<uint8_t> buf(1);
     if (port.Read(buf.data(), 1) < 1)
         return false;
     const size_t rest = (buf[0] & qd::kErrorFlag) ? qd::kErrorPayload + 1 : replyLen - 1;
-    buf.resize(1 + rest);
     if (port.Read(buf.data() + 1, rest) < rest)
         return false;
-    if (buf.back() != ComplementSum(buf.data(), buf.size() - 1))
+    const size_t total = 1 + rest;
+    if (buf[total - 1] != ComplementSum(buf.data(), total - 1))
         return false;
-    reply.assign(buf.begin(), buf.end() - 1);
+    reply.assign(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(total - 1));
     return true;
 }
 

@@ -26,6 +26,8 @@ inline constexpr uint8_t kErrorFlag = 0x40;
 inline constexpr size_t kErrorPayload = 4;
 inline constexpr uint8_t kFileError = 0xC1;
 inline constexpr int kTries = 3;
+// The receive buffer of one try.
+inline constexpr size_t kReceiveBuffer = 300;
 
 } // namespace qd
 

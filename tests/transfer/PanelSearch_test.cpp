@@ -90,6 +90,21 @@ TEST_F(PanelSearchTest, ClassicPanelThatAnswersOnlyAt57600IsFoundOnTheFirstTry)
     EXPECT_TRUE(std::equal(identity.begin(), identity.end(), down.g_panelIdentity.begin()));
 }
 
+TEST_F(PanelSearchTest, UploadProbeSendsTheUploadQueryAndNoIdentityQuery)
+{
+    StartPeer(ClassicPanelResponder(com, ClassicPanel{57600, {}, {}}));
+    CDown down = Down("COM3");
+    down.g_bDownloading = false;
+    down.g_pDownDlg = nullptr;
+    down.g_pUpDlg = &state;
+    EXPECT_EQ(ProbePanel(down, "COM3"), 0);
+    const auto requests = peer->Requests();
+    EXPECT_EQ(requests, (std::vector<Bytes>{ClassicFrame(0x36), ClassicFrame(0x36)}));
+    const Bytes record(down.g_uploadRecord.begin(), down.g_uploadRecord.end());
+    EXPECT_EQ(record, testing_support::UploadRecord());
+    EXPECT_TRUE(state.port.IsOpen());
+}
+
 TEST_F(PanelSearchTest, DefaultPortIsTriedFirstAndThePortThatAnsweredBecomesTheDefault)
 {
     // COM9 cannot be opened, COM3 is silent, COM4 has the panel.

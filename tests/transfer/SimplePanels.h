@@ -32,6 +32,12 @@ inline std::vector<uint8_t> PanelIdentity()
     return record;
 }
 
+// The project-source record it answers to the upload query.
+inline std::vector<uint8_t> UploadRecord()
+{
+    return {0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8};
+}
+
 inline std::vector<uint8_t> ClassicErrorReply(uint8_t e)
 {
     return {0xA5, 0xFF, e, static_cast<uint8_t>(~(0xFF + e)), 0x5A};
@@ -50,6 +56,8 @@ inline PeerResponder ClassicPanelResponder(const PseudoTerminal& line, ClassicPa
         if (command == classic::kIdentity)
             answer.reply = panel.identityError ? ClassicErrorReply(*panel.identityError)
                                                : ClassicFrame(command, PanelIdentity());
+        else if (command == classic::kUploadQuery)
+            answer.reply = ClassicFrame(command, UploadRecord());
         else if (command == classic::kFinish && panel.finishError)
             answer.reply = ClassicErrorReply(*panel.finishError);
         else
