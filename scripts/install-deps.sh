@@ -25,7 +25,7 @@ fi
 # A locale with a decimal comma, for the tests that read and write numbers
 # under one; without it those tests are skipped, nothing fails.
 comma_locale() {
-  locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
+  locale -a 2>/dev/null | grep -ix 'de_DE.utf8' >/dev/null && return 0
   "${run[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 \
     || echo "install-deps: could not generate the locale de_DE.UTF-8; the decimal-comma tests will be skipped" >&2
 }

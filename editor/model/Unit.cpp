@@ -7,6 +7,9 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/UnitRegistry.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Canvas.h"
 
 namespace {
 
@@ -303,43 +306,60 @@ void CUnit::ForEachLink(const std::function<void(LinkRecord&)>& f)
     }
 }
 
+namespace {
+
+constexpr PortDef kBasePortTable[] = {kPortDefX, kPortDefY, kPortDefHeight, kPortDefWidth};
+
+} // namespace
+
+PortTable CUnit::BasePorts()
+{
+    return kBasePortTable;
+}
+
+PortTable CUnit::GetPortTable() const
+{
+    return BasePorts();
+}
+
+int CUnit::GetPortCount() const
+{
+    return static_cast<int>(GetPortTable().size());
+}
+
 bool CUnit::GetPort(int port, int** value, LinkRecord** link)
 {
-    int* v = nullptr;
-    LinkRecord* l = nullptr;
-    switch (port) {
-    case kPortX: v = &m_rect.x; l = &m_linkX; break;
-    case kPortY: v = &m_rect.y; l = &m_linkY; break;
-    case kPortHeight: v = &m_rect.h; l = &m_linkH; break;
-    case kPortWidth: v = &m_rect.w; l = &m_linkW; break;
-    default: return false;
-    }
+    const PortTable table = GetPortTable();
+    if (port < 0 || port >= static_cast<int>(table.size()))
+        return false;
+    const PortDef& def = table[static_cast<size_t>(port)];
     if (value)
-        *value = v;
+        *value = def.value(*this);
     if (link)
-        *link = l;
+        *link = def.link(*this);
     return true;
 }
 
 uint8_t CUnit::PortIndexOf(const int* value) const
 {
-    if (value == &m_rect.x)
-        return kPortX;
-    if (value == &m_rect.y)
-        return kPortY;
-    if (value == &m_rect.h)
-        return kPortHeight;
-    if (value == &m_rect.w)
-        return kPortWidth;
+    const PortTable table = GetPortTable();
+    auto& self = const_cast<CUnit&>(*this); // the table's accessors only take addresses
+    for (size_t port = 0; port < table.size() && port < kNoPort; ++port)
+        if (table[port].value(self) == value)
+            return static_cast<uint8_t>(port);
     return kNoPort;
+}
+
+void CUnit::GetPortInfo(std::vector<PortInfo>& out) const
+{
+    for (const PortDef& def : GetPortTable())
+        out.push_back({def.captionId, def.kind});
 }
 
 void CUnit::AppendBasePortInfo(std::vector<PortInfo>& out)
 {
-    out.push_back({kCaptionX, kPortKindCoordinate});
-    out.push_back({kCaptionY, kPortKindCoordinate});
-    out.push_back({kCaptionHeight, kPortKindInteger});
-    out.push_back({kCaptionWidth, kPortKindInteger});
+    for (const PortDef& def : BasePorts())
+        out.push_back({def.captionId, def.kind});
 }
 
 // ---- Geometry ------------------------------------------------------------------
@@ -428,10 +448,16 @@ void CUnit::DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handl
     const int dy = y1 - y0;
     UnitRect old = m_rect;
     UnitRect r = m_rcCommit;
-    const bool left = handle == kGripTopLeft || handle == kGripBottomLeft || handle == kGripLeft;
-    const bool right = handle == kGripTopRight || handle == kGripRight || handle == kGripBottomRight;
-    const bool top = handle == kGripTopLeft || handle == kGripTop || handle == kGripTopRight;
-    const bool bottom = handle == kGripBottomRight || handle == kGripBottom || handle == kGripBottomLeft;
+    // The grips are named as drawn, on the normalised rectangle: on a part
+    // of negative width the drawn left edge is the stored right one.
+    bool left = handle == kGripTopLeft || handle == kGripBottomLeft || handle == kGripLeft;
+    bool right = handle == kGripTopRight || handle == kGripRight || handle == kGripBottomRight;
+    bool top = handle == kGripTopLeft || handle == kGripTop || handle == kGripTopRight;
+    bool bottom = handle == kGripBottomRight || handle == kGripBottom || handle == kGripBottomLeft;
+    if (r.w < 0)
+        std::swap(left, right);
+    if (r.h < 0)
+        std::swap(top, bottom);
     if (left) {
         r.x += dx;
         r.w -= dx;
@@ -454,7 +480,7 @@ void CUnit::DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handl
 
 bool CUnit::GetGripPoint(int grip, int* x, int* y) const
 {
-    const UnitRect& r = m_rect;
+    const UnitRect r = Normalized(m_rect);
     const int cx = r.x + r.w / 2;
     const int cy = r.y + r.h / 2;
     const int rx = r.x + r.w;
@@ -582,4 +608,18 @@ void CUnit::ScaleToScreen(double sx, double sy)
     m_rect.w = Round(m_rect.w * sx);
     m_rect.h = Round(m_rect.h * sy);
     m_rcCommit = m_rect;
+}
+
+TextExtent MeasureTextOnCanvas(const std::string& utf8)
+{
+    platform::gui::EnsureApplication();
+    platform::gui::Bitmap bitmap(1, 1, 32);
+    platform::gui::Canvas dc(bitmap);
+    const platform::gui::Size s = dc.GetTextExtent(utf8);
+    return TextExtent{s.cx, s.cy};
+}
+
+TextExtent UnitView::MeasureText(const std::string& utf8) const
+{
+    return MeasureTextOnCanvas(utf8);
 }

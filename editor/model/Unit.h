@@ -18,6 +18,7 @@
 #include "common/records/ClassTypes.h"
 #include "common/records/PortKind.h"
 #include "editor/model/LinkRecord.h"
+#include "editor/model/PortTable.h"
 #include "editor/model/UnitAttr.h"
 #include "editor/model/Value.h"
 
@@ -221,8 +222,9 @@ public:
     // link names them as its variable.
     virtual Value GetVarValue();
 
-    // Base: ports 0..3 (a linked port gives its link's value, an unlinked one
-    // its int with kind 15); any other number none with kind 14.
+    // Base: the ports of GetPortTable (a linked port gives its link's value,
+    // an unlinked one its int with the entry's value kind, 15 for ports
+    // 0..3); any other number none with kind 14.
     virtual Value GetPortValue(int port);
 
     // Base: links attribute attrIndex to a child (negative reference: attached
@@ -234,8 +236,10 @@ public:
     // Base: a new unit of the class registered for the drawing tool, or none.
     virtual std::unique_ptr<CUnit> CreateForTool(int toolIndex) const;
 
-    // Pure: the number of ports of the class (4 and up).
-    virtual int GetPortCount() const = 0;
+    // Base: the number of entries of GetPortTable. A class whose ports
+    // follow its fields (one per address field, one per message) answers
+    // its own count, and its other port operations with it.
+    virtual int GetPortCount() const;
 
     // Base: sets the lock here and in every child.
     virtual void SetLocked(bool locked);
@@ -253,12 +257,13 @@ public:
     // (attribute links through the target's SetAttrVar); none clears them.
     virtual void SetAttrVar(UnitAttr* attr, CUnit* var);
 
-    // Base: ports 0 X, 1 Y, 2 height, 3 width with their links; true. Any other
-    // number false, outputs left alone. A part answers its ports from 4 on.
+    // Base: the value and link of entry `port` of GetPortTable (the base's
+    // own: 0 X, 1 Y, 2 height, 3 width); true. Any other number false,
+    // outputs left alone.
     virtual bool GetPort(int port, int** value, LinkRecord** link);
 
-    // Base: the number of the base port whose value `value` addresses, else
-    // kNoPort. A part answers its own ports and passes the rest to the base.
+    // Base: the number of the GetPortTable entry whose value `value`
+    // addresses, else kNoPort.
     virtual uint8_t PortIndexOf(const int* value) const;
 
     // The class type: the insert-command id of the class, fixed at construction.
@@ -268,9 +273,9 @@ public:
     // (children, attributes and links included). A part adds its own block.
     virtual int GetSaveSize(const SaveScope& scope) const;
 
-    // Pure: appends one caption and PortKind per port, in port order (start
-    // with AppendBasePortInfo for ports 0..3).
-    virtual void GetPortInfo(std::vector<PortInfo>& out) const = 0;
+    // Base: appends the caption and PortKind of each GetPortTable entry, in
+    // port order. A class whose port kind follows a field refines it here.
+    virtual void GetPortInfo(std::vector<PortInfo>& out) const;
 
     // Pure: the display name of the class.
     virtual std::string GetName() const = 0;
@@ -317,7 +322,9 @@ public:
     virtual int HitTest(int x, int y) const;
 
     // Base: unless locked, resizes the committed rectangle by dragging grip
-    // `handle` from (x0, y0) to (x1, y1) and sets the grip's cursor.
+    // `handle` (named as drawn, GetGripPoint) from (x0, y0) to (x1, y1) and
+    // sets the grip's cursor; the edges under the grip follow, and a
+    // rectangle of negative size keeps its sign.
     virtual void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle);
 
     // Base: draws nothing; the grip places are GetGripPoint. Drawing layers
@@ -367,6 +374,10 @@ public:
     // Base: false. The first member of a time-trend control answers true when
     // it marks the control as having no PickSave partner.
     virtual bool MarksNoPickSavePartner() const;
+
+    // Base: the table of ports 0..3 (BasePorts). A class lists its ports
+    // once here, and the port operations above read the table.
+    virtual PortTable GetPortTable() const;
 
     // ---- Steps of the download copy (DownloadCopy.cpp) ---------------------
 
@@ -442,12 +453,15 @@ public:
     UnitRect GetShowRect() const;   // normalised, each side at least 1
     void GetShowPos(int* x, int* y) const;
     bool IsInRect(const UnitRect& band) const;
-    // Centre of grip 3..10 of the current rectangle.
+    // Centre of grip 3..10 of the current rectangle, normalised: grip 3 is
+    // the drawn top-left corner whichever way the part was drawn.
     bool GetGripPoint(int grip, int* x, int* y) const;
     static int CursorForGrip(int grip);
 
     // Appends the captions and kinds of ports 0..3.
     static void AppendBasePortInfo(std::vector<PortInfo>& out);
+    // The entries of ports 0..3, for a class's table to begin with.
+    static PortTable BasePorts();
 
 protected:
     explicit CUnit(int classType);
@@ -468,7 +482,26 @@ private:
     const int m_nClassType;
 };
 
+// Ports 0..3 of the base: X, Y, height, width, each with its geometry link.
+inline constexpr PortDef kPortDefX{kCaptionX, kPortKindCoordinate, [](CUnit& u) { return &u.m_rect.x; },
+                                   [](CUnit& u) { return &u.m_linkX; }};
+inline constexpr PortDef kPortDefY{kCaptionY, kPortKindCoordinate, [](CUnit& u) { return &u.m_rect.y; },
+                                   [](CUnit& u) { return &u.m_linkY; }};
+inline constexpr PortDef kPortDefHeight{kCaptionHeight, kPortKindInteger, [](CUnit& u) { return &u.m_rect.h; },
+                                        [](CUnit& u) { return &u.m_linkH; }};
+inline constexpr PortDef kPortDefWidth{kCaptionWidth, kPortKindInteger, [](CUnit& u) { return &u.m_rect.w; },
+                                       [](CUnit& u) { return &u.m_linkW; }};
+
 // A window that shows units: repaints and cursors for the editing operations.
+// The width and height of a text as a view draws it.
+struct TextExtent {
+    int cx = 0;
+    int cy = 0;
+};
+
+// The extent of a text on a canvas in its default font.
+TextExtent MeasureTextOnCanvas(const std::string& utf8);
+
 class UnitView {
 public:
     virtual ~UnitView() = default;
@@ -476,6 +509,10 @@ public:
     virtual void InvalidateRect(const UnitRect& rect) = 0;
     // Shows a standard cursor (the kCursor ids).
     virtual void SetCursor(int cursorId) = 0;
+    // The extent of a text in the view's font: statement boxes and variable
+    // parts made in the view take it for their type name. Base: a canvas in
+    // its default font (MeasureTextOnCanvas).
+    virtual TextExtent MeasureText(const std::string& utf8) const;
 };
 
 // True when the unit is listed or lies inside a listed unit.

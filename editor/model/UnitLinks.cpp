@@ -89,14 +89,14 @@ Value CUnit::GetVarValue()
 
 Value CUnit::GetPortValue(int port)
 {
-    if (port < 0 || port >= kBasePortCount)
+    const PortTable table = GetPortTable();
+    if (port < 0 || port >= static_cast<int>(table.size()))
         return Value::None(ValueKind::Invalid);
-    int* value = nullptr;
-    LinkRecord* link = nullptr;
-    CUnit::GetPort(port, &value, &link);
-    if (link->IsBound())
-        return EvalLink(*link);
-    return Value::Integer(ValueKind::Own, *value);
+    const PortDef& def = table[static_cast<size_t>(port)];
+    const LinkRecord& link = *def.link(*this);
+    if (link.IsBound())
+        return EvalLink(link);
+    return Value::Integer(def.valueKind, *def.value(*this));
 }
 
 Value CUnit::EvalLink(const LinkRecord& link)

@@ -33,6 +33,15 @@ std::string PortCaption(const PortInfo& info)
     return text;
 }
 
+// The grip drawn at the stored far corner (x + w, y + h): the bottom-right
+// one unless the part was drawn right to left or bottom to top.
+int FarCornerGrip(const UnitRect& r)
+{
+    if (r.w < 0)
+        return r.h < 0 ? kGripTopLeft : kGripBottomLeft;
+    return r.h < 0 ? kGripTopRight : kGripBottomRight;
+}
+
 } // namespace
 
 UnitSheetHost::UnitSheetHost(std::string panelFolder) : m_panelFolder(std::move(panelFolder)) {}
@@ -47,7 +56,7 @@ void UnitSheetHost::WritePlacement(CUnit& unit, UnitView* view, const SheetPlace
     unit.CommitRect();
     const UnitRect r = unit.m_rect;
     if (place.width != r.w || place.height != r.h) {
-        unit.DragHandle(target, r.x + r.w, r.y + r.h, r.x + place.width, r.y + place.height, kGripBottomRight);
+        unit.DragHandle(target, r.x + r.w, r.y + r.h, r.x + place.width, r.y + place.height, FarCornerGrip(r));
         unit.CommitRect();
     }
     const int mode = place.anchor ? 0 : 1;

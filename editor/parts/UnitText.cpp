@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "editor/model/FixupList.h"
 #include "editor/model/ProjectContext.h"
@@ -94,64 +95,35 @@ bool CUnitText::HasPlainHead() const
 
 // ---- Ports ----------------------------------------------------------------------
 
-int CUnitText::GetPortCount() const
+PortTable CUnitText::GetPortTable() const
 {
-    return kPortCount;
-}
-
-bool CUnitText::GetPort(int port, int** value, LinkRecord** link)
-{
-    int* v = nullptr;
-    LinkRecord* l = nullptr;
-    switch (port) {
-    case kPortHAlign: v = &m_nHAlign; l = &m_linkHAlign; break;
-    case kPortVAlign: v = &m_nVAlign; l = &m_linkVAlign; break;
-    case kPortFore: v = reinterpret_cast<int*>(&m_crFore); l = &m_linkFore; break;
-    case kPortTransparent: v = &m_bTransparent; l = &m_linkTransparent; break;
-    case kPortBack: v = reinterpret_cast<int*>(&m_crBack); l = &m_linkBack; break;
-    case kPortValue: v = &m_nValue; l = &m_linkValue; break;
-    case kPortLength: v = &m_nLength; l = &m_linkLength; break;
-    case kPortDecimals: v = &m_nDecimals; l = &m_linkDecimals; break;
-    case kPortLeadingZeros: v = &m_bLeadingZeros; l = &m_linkLeadingZeros; break;
-    case kPortDisplayChars: v = &m_nDisplayCharsPort; l = &m_linkDisplayChars; break;
-    default: return CUnit::GetPort(port, value, link);
-    }
-    if (value)
-        *value = v;
-    if (link)
-        *link = l;
-    return true;
-}
-
-uint8_t CUnitText::PortIndexOf(const int* value) const
-{
-    const void* p = value;
-    if (p == &m_nHAlign) return kPortHAlign;
-    if (p == &m_nVAlign) return kPortVAlign;
-    if (p == &m_crFore) return kPortFore;
-    if (p == &m_bTransparent) return kPortTransparent;
-    if (p == &m_crBack) return kPortBack;
-    if (p == &m_nValue) return kPortValue;
-    if (p == &m_nLength) return kPortLength;
-    if (p == &m_nDecimals) return kPortDecimals;
-    if (p == &m_bLeadingZeros) return kPortLeadingZeros;
-    if (p == &m_nDisplayCharsPort) return kPortDisplayChars;
-    return CUnit::PortIndexOf(value);
+    using T = CUnitText;
+    static constexpr PortDef kPorts[] = {
+        kPortDefX,
+        kPortDefY,
+        kPortDefHeight,
+        kPortDefWidth,
+        MemberPort<T, &T::m_nHAlign, &T::m_linkHAlign>(kCaptionHAlign, PortKind::Choice),
+        MemberPort<T, &T::m_nVAlign, &T::m_linkVAlign>(kCaptionVAlign, PortKind::Choice),
+        MemberPort<T, &T::m_crFore, &T::m_linkFore>(kCaptionFore, PortKind::Color),
+        MemberPort<T, &T::m_bTransparent, &T::m_linkTransparent>(kCaptionTransparent, PortKind::Bit),
+        MemberPort<T, &T::m_crBack, &T::m_linkBack>(kCaptionBack, PortKind::Color),
+        MemberPort<T, &T::m_nValue, &T::m_linkValue>(kCaptionValue, PortKind::OwnType),
+        MemberPort<T, &T::m_nLength, &T::m_linkLength>(kCaptionLength, PortKind::Integer),
+        MemberPort<T, &T::m_nDecimals, &T::m_linkDecimals>(kCaptionDecimals, PortKind::Integer),
+        MemberPort<T, &T::m_bLeadingZeros, &T::m_linkLeadingZeros>(kCaptionLeadingZeros, PortKind::Bit),
+        MemberPort<T, &T::m_nDisplayCharsPort, &T::m_linkDisplayChars>(kCaptionDisplayChars, PortKind::OwnType),
+    };
+    static_assert(std::size(kPorts) == kPortCount);
+    return kPorts;
 }
 
 void CUnitText::GetPortInfo(std::vector<PortInfo>& out) const
 {
-    AppendBasePortInfo(out);
-    out.push_back({kCaptionHAlign, PortKind::Choice});
-    out.push_back({kCaptionVAlign, PortKind::Choice});
-    out.push_back({kCaptionFore, PortKind::Color});
-    out.push_back({kCaptionTransparent, PortKind::Bit});
-    out.push_back({kCaptionBack, PortKind::Color});
-    out.push_back({kCaptionValue, IsTextMode() ? PortKind::OwnType : PortKind::Integer});
-    out.push_back({kCaptionLength, PortKind::Integer});
-    out.push_back({kCaptionDecimals, PortKind::Integer});
-    out.push_back({kCaptionLeadingZeros, PortKind::Bit});
-    out.push_back({kCaptionDisplayChars, PortKind::OwnType});
+    const size_t first = out.size();
+    CUnit::GetPortInfo(out);
+    if (!IsTextMode())
+        out[first + kPortValue].kind = PortKind::Integer;
 }
 
 std::string CUnitText::GetName() const

@@ -119,18 +119,18 @@ public:
     void Load(platform::ByteReader& in, LoadContext& ctx) override;
     void FoldConstantLinks() override;
     Value GetPortValue(int port) override;
-    int GetPortCount() const override;
     int GetDownloadSize(DownloadContext& ctx) override;
-    bool GetPort(int port, int** value, LinkRecord** link) override;
-    uint8_t PortIndexOf(const int* value) const override;
     int GetType() const override { return kClassType; }
     int GetSaveSize(const SaveScope& scope) const override;
+    // The table's kinds, the display content an integer in number mode.
     void GetPortInfo(std::vector<PortInfo>& out) const override;
     std::string GetName() const override;
     int ShowProperties(UnitView* view) override;
     void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle) override;
     void Draw(platform::gui::Canvas& dc, int flag) override;
     void MatchPanelColors() override;
+    // The base's four ports, then ports 4 to 13 with their fields and links.
+    PortTable GetPortTable() const override;
 
     // ---- Text operations ---------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "editor/shell/EditorSeams.h"
 #include "editor/shell/MainFrame.h"
 #include "editor/shell/ShellGlobals.h"
+#include "editor/shell/SplashWnd.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -68,6 +69,8 @@ bool CDisplayApp::InitInstance(const std::vector<std::string>& args)
 {
     platform::gui::EnsureApplication();
     m_startupError.clear();
+    // An ordinary start, as every start from the command line is, shows the splash window.
+    CSplashWnd::EnableSplashScreen(true);
     // The plug-ins reach the editor through this object from now on.
     SetPluginServices(this);
     m_servicesSet = true;
@@ -145,7 +148,6 @@ int CDisplayApp::ExitInstance()
         m_mainFrame->Project().Close();
     m_mainFrame.reset();
     m_docTemplate.reset();
-    UnregisterEditorSeams();
     if (m_language) {
         platform::res::SetResourceModule(m_previousResources);
         platform::gui::SetStringLookup({});

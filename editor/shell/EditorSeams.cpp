@@ -1,8 +1,5 @@
 #include "editor/shell/EditorSeams.h"
 
-#include <QFontMetrics>
-#include <QMainWindow>
-#include <QString>
 
 #include "common/records/PortKind.h"
 #include "editor/model/PropertyDispatch.h"
@@ -24,9 +21,6 @@
 #include "outside/propsy/ComInfoDialog.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
-#include "platform/gui/Application.h"
-#include "platform/gui/Bitmap.h"
-#include "platform/gui/Canvas.h"
 #include "platform/resources/ResourceModule.h"
 
 namespace {
@@ -56,22 +50,6 @@ void ForEachUnitBelow(CUnit& unit, Fn&& fn)
         }
 }
 
-// ---- Text measures ------------------------------------------------------------------------------
-
-platform::gui::Size MeasureInMainWindowFont(const std::string& utf8)
-{
-    CMainFrame* frame = OpenFrame();
-    if (QMainWindow* window = frame ? frame->MainWindow() : nullptr) {
-        const QFontMetrics metrics(window->font());
-        return {metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()))),
-                metrics.height()};
-    }
-    platform::gui::EnsureApplication();
-    platform::gui::Bitmap bitmap(1, 1, 32);
-    platform::gui::Canvas dc(bitmap);
-    return dc.GetTextExtent(utf8);
-}
-
 // ---- Registration pieces ----------------------------------------------------------------------------
 
 void RegisterClasses()
@@ -80,18 +58,6 @@ void RegisterClasses()
     RegisterTextParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
-}
-
-void RegisterProjectSeams()
-{
-    SetVarTextMeasure([](const std::string& utf8) {
-        const platform::gui::Size s = MeasureInMainWindowFont(utf8);
-        return VarTextExtent{s.cx, s.cy};
-    });
-    SetStatementTextMeasure([](const std::string& utf8) {
-        const platform::gui::Size s = MeasureInMainWindowFont(utf8);
-        return TextExtent{s.cx, s.cy};
-    });
 }
 
 // Every part of the project brought up to the templates of its panel.
@@ -115,13 +81,6 @@ void RegisterEditorSeams(CDisplayApp& /*app*/)
 {
     RegisterClasses();
     propsy::RegisterComInfoDialog(SharedFunctionLibrary());
-    RegisterProjectSeams();
-}
-
-void UnregisterEditorSeams()
-{
-    SetVarTextMeasure({});
-    SetStatementTextMeasure({});
 }
 
 // ---- The open project ---------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // What the editor's start-up hands its libraries: the part, statement and
-// variable classes for the class registry, the serial-settings dialog of the
-// function library and the text measure of variable parts and statements.
+// variable classes for the class registry and the serial-settings dialog of
+// the function library.
 //
 // And what follows a project into place: parts read from a project file
 // belong to no project and wait; once the project is in place they belong
@@ -18,9 +18,6 @@ class CUnit;
 // Registers everything with the libraries. The application's main frame
 // exists; the function library is loaded. Calling it again is harmless.
 void RegisterEditorSeams(CDisplayApp& app);
-// Takes back what speaks of the application: the text measures. The
-// registered classes stay.
-void UnregisterEditorSeams();
 
 // ---- The open project ---------------------------------------------------------------------
 

@@ -7,8 +7,10 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "editor/shell/ComboToolBars.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/DocTemplate.h"
+#include "editor/shell/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "editor/shell/SplashWnd.h"
 #include "platform/Paths.h"
@@ -21,8 +23,6 @@ namespace {
 constexpr int kStrFrameTitle = 127;    // the frame's own title: " Edit Tool"
 constexpr int kStrProjectBar = 57864;  // "Project"
 constexpr int kProjectBarId = 123;
-constexpr int kZoomComboId = 32865;
-constexpr int kStateComboId = 32795;
 
 // Status bar: the message pane, five text panes, the three lock indicators.
 constexpr int kIndicatorText = 59141;
@@ -113,7 +113,7 @@ int CMainFrame::OnCreate()
         for (int id : {242, 295, 9025})
             if (platform::gui::ToolBar* bar = FindToolBar(id))
                 ShowControlBar(*bar, false);
-    ShowSplash(m_app.GetProgramDir(), MainWindow());
+    CSplashWnd::ShowSplashScreen(m_app.GetProgramDir(), MainWindow());
     SetText(ApplicationTitle());
     return 0;
 }
@@ -147,34 +147,32 @@ bool CMainFrame::CreateToolBars()
     if (!resources)
         return false;
     m_toolBars.clear();
+    // Enter in a combo goes to the screen view the application answers as active.
+    const CFlatComboBox::ViewFinder activeView = [this]() -> CPicView* {
+        return dynamic_cast<CPicView*>(m_app.GetActiveView());
+    };
     for (const FrameToolBarSpec& barEntry : kFrameToolBars) {
-        auto bar = std::make_unique<platform::gui::ToolBar>();
-        if (!bar->Create(*this, barEntry.resourceId, *resources))
+        std::unique_ptr<platform::gui::ToolBar> bar;
+        bool created = false;
+        if (barEntry.resourceId == CZoomToolBar::kResourceId) {
+            auto zoom = std::make_unique<CZoomToolBar>();
+            created = zoom->Create(*this, *resources, kZoomComboId, activeView);
+            bar = std::move(zoom);
+        } else if (barEntry.resourceId == CStatusToolBar::kResourceId) {
+            auto state = std::make_unique<CStatusToolBar>();
+            created = state->Create(*this, *resources, kStateComboId, activeView);
+            bar = std::move(state);
+        } else {
+            bar = std::make_unique<platform::gui::ToolBar>();
+            created = bar->Create(*this, barEntry.resourceId, *resources);
+        }
+        if (!created)
             return false;
         std::string title = resources->String(barEntry.titleId);
         if (title.empty()) // toolbar 9043's title is not in the string table: its one button names it
             title = resources->Tooltip(bar->ButtonIds().empty() ? 0 : bar->ButtonIds().front());
         bar->SetText(title);
         bar->Bar()->setWindowTitle(QString::fromStdString(title));
-        if (barEntry.resourceId == 194) {
-            // The zoom combo in place of the second button.
-            platform::gui::ToolCombo* zoom = bar->ReplaceWithCombo(1, 80, kZoomComboId, true);
-            if (!zoom)
-                return false;
-            zoom->SetItems({"25%", "50%", "75%", "100%", "125%", "150%", "200%", "350%", "500%"});
-            zoom->SetCurSel(3);
-            zoom->Enable(false);
-        } else if (barEntry.resourceId == 9023) {
-            platform::gui::ToolCombo* state = bar->ReplaceWithCombo(1, 40, kStateComboId, false);
-            if (!state)
-                return false;
-            std::vector<std::string> items;
-            for (int i = 0; i < 32; ++i)
-                items.push_back(std::to_string(i));
-            state->SetItems(items);
-            state->SetCurSel(0);
-            state->Enable(false);
-        }
         m_toolBars.push_back(std::move(bar));
     }
     return true;

@@ -125,6 +125,13 @@ void CPageProject2::OnSetting()
     SetItemText(kIdParameters, ParameterText(m_comInfo));
 }
 
+bool CPageProject2::OnSetActive()
+{
+    if (Sheet())
+        Sheet()->SetWizardButtons(gui::wizard_buttons::Back | gui::wizard_buttons::Next);
+    return true;
+}
+
 int CPageProject2::OnWizardNext()
 {
     if (DeviceIndex() >= 0 && GetControl(kIdStation) && GetControl(kIdStation)->IsVisible())

@@ -32,6 +32,8 @@ public:
     bool IsDownloadPort() const { return m_downloadPort; }
 
     bool OnInitDialog() override;
+    // Offers Back and Next: a device page always follows another page.
+    bool OnSetActive() override;
     int OnWizardNext() override;
 
     // The selected list index as decimal text; on the download page the

@@ -1,11 +1,16 @@
 #include "editor/shell/PicDoc.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QString>
 
 #include "editor/project/Pic.h"
+#include "editor/shell/DisplayApp.h"
 #include "editor/shell/DocTemplate.h"
+#include "editor/shell/MainFrame.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
@@ -82,6 +87,18 @@ void CPicView::InvalidateRect(const UnitRect& rect)
 }
 
 void CPicView::SetCursor(int) {}
+
+TextExtent CPicView::MeasureText(const std::string& utf8) const
+{
+    CDisplayApp* app = GetDisplayApp();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (QMainWindow* window = frame ? frame->MainWindow() : nullptr) {
+        const QFontMetrics metrics(window->font());
+        return {metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()))),
+                metrics.height()};
+    }
+    return MeasureTextOnCanvas(utf8);
+}
 
 void CPicView::paintEvent(QPaintEvent*)
 {

@@ -11,6 +11,7 @@
 #include "editor/model/Unit.h"
 #include "editor/project/PicView.h"
 #include "platform/gui/CommandRouter.h"
+#include "platform/gui/Messages.h"
 
 class CPic;
 class CPicView;
@@ -66,8 +67,9 @@ private:
     bool m_modified = false;
 };
 
-// Shows the screen: its background and its parts at 100 %.
-class CPicView : public QWidget, public UnitView {
+// Shows the screen: its background and its parts at 100 %. It answers the
+// messages of the frame's combos.
+class CPicView : public QWidget, public UnitView, public platform::gui::MessageTarget {
 public:
     explicit CPicView(CPicDoc& doc);
     ~CPicView() override;
@@ -78,6 +80,9 @@ public:
     // UnitView
     void InvalidateRect(const UnitRect& rect) override;
     void SetCursor(int cursorId) override;
+    // In the font of the editor's main window; a canvas's default font once
+    // that window is gone.
+    TextExtent MeasureText(const std::string& utf8) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

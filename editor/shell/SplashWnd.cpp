@@ -2,48 +2,57 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 
 #include "platform/Paths.h"
 
 namespace {
 
-constexpr int kSplashMs = 1000;
-
-QPointer<QLabel>& Splash()
+bool& SplashEnabled()
 {
-    static QPointer<QLabel> splash;
+    static bool enabled = false;
+    return enabled;
+}
+
+QPointer<CSplashWnd>& TheSplash()
+{
+    static QPointer<CSplashWnd> splash;
     return splash;
 }
 
-// Hides the splash window at the first key or mouse press anywhere.
-class SplashHider : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonPress:
-            if (Splash())
-                Splash()->close();
-            break;
-        default: break;
-        }
-        return false;
-    }
-};
-
 } // namespace
 
-bool ShowSplash(const std::string& programDir, QWidget* over)
+CSplashWnd::CSplashWnd()
+    : QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_timers([this](int id) {
+          if (id == kHideTimer)
+              HideSplashScreen();
+      })
 {
-    if (Splash())
+}
+
+void CSplashWnd::EnableSplashScreen(bool enable)
+{
+    SplashEnabled() = enable;
+}
+
+bool CSplashWnd::IsSplashScreenEnabled()
+{
+    return SplashEnabled();
+}
+
+CSplashWnd* CSplashWnd::Showing()
+{
+    return TheSplash().data();
+}
+
+bool CSplashWnd::ShowSplashScreen(const std::string& programDir, QWidget* over)
+{
+    if (!SplashEnabled())
+        return false;
+    if (TheSplash())
         return true;
     const auto file = platform::FindCaseInsensitive(platform::JoinPath(programDir, "logo.bmp"));
     if (!file)
@@ -51,22 +60,35 @@ bool ShowSplash(const std::string& programDir, QWidget* over)
     QPixmap picture;
     if (!picture.load(QString::fromStdString(*file), "BMP"))
         return false;
-    auto* splash = new QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    splash->setAttribute(Qt::WA_DeleteOnClose);
+    auto* splash = new CSplashWnd;
     splash->setPixmap(picture);
     splash->resize(picture.size());
-    const QRect area = over && over->screen() ? over->screen()->geometry()
-                                              : QApplication::primaryScreen()->geometry();
-    splash->move(area.center() - splash->rect().center());
-    auto* hider = new SplashHider(splash);
-    qApp->installEventFilter(hider);
-    Splash() = splash;
+    const QScreen* screen = over && over->screen() ? over->screen() : QApplication::primaryScreen();
+    splash->move(screen->geometry().center() - splash->rect().center());
+    qApp->installEventFilter(splash);
+    TheSplash() = splash;
     splash->show();
-    QTimer::singleShot(kSplashMs, splash, [splash] { splash->close(); });
+    splash->m_timers.Set(kHideTimer, kShowMs);
     return true;
 }
 
-bool IsSplashShowing()
+void CSplashWnd::HideSplashScreen()
 {
-    return !Splash().isNull();
+    qApp->removeEventFilter(this);
+    m_timers.Kill(kHideTimer);
+    hide();
+    TheSplash() = nullptr;
+    deleteLater();
+}
+
+bool CSplashWnd::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+        HideSplashScreen();
+        return true; // the press that ends the splash goes no further
+    default: return false;
+    }
 }

@@ -15,34 +15,23 @@
 
 namespace {
 
-StatementTextMeasure& Measure()
-{
-    static StatementTextMeasure measure;
-    return measure;
-}
+// Passes the view's measure on to the children of a box being made, but not
+// its repaints: the box repaints its own place.
+class MeasureOnly : public UnitView {
+public:
+    explicit MeasureOnly(const UnitView* view) : m_view(view) {}
+    void InvalidateRect(const UnitRect&) override {}
+    void SetCursor(int) override {}
+    TextExtent MeasureText(const std::string& utf8) const override
+    {
+        return m_view ? m_view->MeasureText(utf8) : MeasureTextOnCanvas(utf8);
+    }
 
-TextExtent MeasureOnCanvas(const std::string& utf8)
-{
-    platform::gui::EnsureApplication();
-    platform::gui::Bitmap bitmap(1, 1, 32);
-    platform::gui::Canvas dc(bitmap);
-    const platform::gui::Size s = dc.GetTextExtent(utf8);
-    return TextExtent{s.cx, s.cy};
-}
+private:
+    const UnitView* m_view;
+};
 
 } // namespace
-
-void SetStatementTextMeasure(StatementTextMeasure measure)
-{
-    Measure() = std::move(measure);
-}
-
-TextExtent MeasureStatementText(const std::string& utf8)
-{
-    if (Measure())
-        return Measure()(utf8);
-    return MeasureOnCanvas(utf8);
-}
 
 CUnitAct::CUnitAct(int classType) : CUnit(classType) {}
 
@@ -71,30 +60,18 @@ void CUnitAct::Load(platform::ByteReader& in, LoadContext& ctx)
 
 // ---- Ports ----------------------------------------------------------------------
 
-int CUnitAct::GetPortCount() const
-{
-    return 1;
-}
+namespace {
 
-bool CUnitAct::GetPort(int port, int** value, LinkRecord** link)
-{
-    if (port != kPortValue)
-        return false;
-    if (value)
-        *value = &m_nValue;
-    if (link)
-        *link = &m_linkValue;
-    return true;
-}
+constexpr PortDef kActPorts[] = {
+    MemberPort<CUnitAct, &CUnitAct::m_nValue, &CUnitAct::m_linkValue>(CUnitAct::kCaptionOperand, PortKind::Integer,
+                                                                      ValueKind::Int),
+};
 
-uint8_t CUnitAct::PortIndexOf(const int* value) const
-{
-    return value == &m_nValue ? kPortValue : kNoPort;
-}
+} // namespace
 
-void CUnitAct::GetPortInfo(std::vector<PortInfo>& out) const
+PortTable CUnitAct::GetPortTable() const
 {
-    out.push_back(PortInfo{kCaptionOperand, PortKind::Integer});
+    return kActPorts;
 }
 
 Value CUnitAct::GetPortValue(int port)
@@ -185,18 +162,19 @@ int CUnitAct::GetCursorAt(int x, int y) const
 
 void CUnitAct::EndCreate(UnitView* view, int x, int y, int* state)
 {
+    MeasureOnly measure(view);
     for (auto& child : m_attachList) {
         int childState = *state;
-        child->EndCreate(nullptr, x, y, &childState);
+        child->EndCreate(&measure, x, y, &childState);
     }
     for (auto& child : m_memberList) {
         int childState = *state;
-        child->EndCreate(nullptr, x, y, &childState);
+        child->EndCreate(&measure, x, y, &childState);
     }
     if (*state == 1) {
         const int left = std::min(m_rect.x, x);
         const int top = std::min(m_rect.y, y);
-        const TextExtent extent = MeasureStatementText(GetName());
+        const TextExtent extent = measure.MeasureText(GetName());
         m_rect = UnitRect{left, top, extent.cx, extent.cy};
     }
     CommitRect();

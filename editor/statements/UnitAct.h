@@ -9,13 +9,13 @@
 // A concrete statement supplies GetName (its type name), GetDownloadSize
 // (which sets m_byDownMode with SetDownMode and must run before
 // WriteDownload), WriteDownload (WriteStatementHead, then its operands with
-// WriteOperand) and ShowProperties; it appends ports after port 0 or
-// renumbers them, answering them in GetPort, PortIndexOf, GetPortInfo and
-// GetPortValue alike, and appends its own saved block after this one.
+// WriteOperand) and ShowProperties; it lists its ports (port 0 and those
+// after it, or its own numbering) in its port table, which GetPort,
+// PortIndexOf, GetPortInfo and GetPortValue read alike, and appends its own
+// saved block after this one.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -50,19 +50,16 @@ public:
     // gives none. Any other port: none with kind 14.
     Value GetPortValue(int port) override;
 
-    // One port: port 0, the value port. The X, Y, width and height ports of
-    // CUnit are not ports of a statement.
-    int GetPortCount() const override;
-    bool GetPort(int port, int** value, LinkRecord** link) override;
-    uint8_t PortIndexOf(const int* value) const override;
-    // "Operand", PortKind 10.
-    void GetPortInfo(std::vector<PortInfo>& out) const override;
+    // One port: port 0, the value port, "Operand", PortKind 10. The X, Y,
+    // width and height ports of CUnit are not ports of a statement.
+    PortTable GetPortTable() const override;
 
     // The move cursor inside the box (not normalised), 0 outside.
     int GetCursorAt(int x, int y) const override;
-    // Children first (no view, each its own state); a statement just placed
-    // (state 1) keeps the top-left corner of the placing rectangle and takes
-    // the text extent of its type name as its size; commits; state 0.
+    // Children first (each its own state, measuring in the view's font but
+    // repainting nothing); a statement just placed (state 1) keeps the
+    // top-left corner of the placing rectangle and takes the extent of its
+    // type name in the view's font as its size; commits; state 0.
     void EndCreate(UnitView* view, int x, int y, int* state) override;
     // 2 inside the normalised box, else 0: a statement offers no grips.
     int HitTest(int x, int y) const override;
@@ -100,13 +97,3 @@ protected:
 void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name,
                  const panel::PanelSettings& panel);
 
-// The size a statement box takes for its type name: the text extent in the
-// font of the editor's main window. The shell sets the measure once its
-// main window exists; until then a canvas with the default font measures.
-struct TextExtent {
-    int cx = 0;
-    int cy = 0;
-};
-using StatementTextMeasure = std::function<TextExtent(const std::string& utf8)>;
-void SetStatementTextMeasure(StatementTextMeasure measure);
-TextExtent MeasureStatementText(const std::string& utf8);

@@ -14,9 +14,18 @@ std::string CUnitActJump::GetName() const
     return StatementTypeName(kType);
 }
 
-void CUnitActJump::GetPortInfo(std::vector<PortInfo>& out) const
+namespace {
+
+constexpr PortDef kJumpPorts[] = {
+    MemberPort<CUnitActJump, &CUnitActJump::m_nValue, &CUnitActJump::m_linkValue>(CUnitActJump::kCaptionScreenId,
+                                                                                  PortKind::Screen, ValueKind::Int),
+};
+
+} // namespace
+
+PortTable CUnitActJump::GetPortTable() const
 {
-    out.push_back(PortInfo{kCaptionScreenId, PortKind::Screen});
+    return kJumpPorts;
 }
 
 bool CUnitActJump::JumpsToScreen(const std::vector<uint32_t>& ids)

@@ -15,8 +15,8 @@ public:
     CUnitActJump();
 
     std::string GetName() const override;
-    // "Screen ID", PortKind 15.
-    void GetPortInfo(std::vector<PortInfo>& out) const override;
+    // Port 0, the screen number: "Screen ID", PortKind 15.
+    PortTable GetPortTable() const override;
     // True when the stored screen number is one of the ids (a linked number
     // is not considered), else the children's answer.
     bool JumpsToScreen(const std::vector<uint32_t>& ids) override;

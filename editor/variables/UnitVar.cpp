@@ -16,12 +16,6 @@
 
 namespace {
 
-VarTextMeasure& Measure()
-{
-    static VarTextMeasure measure;
-    return measure;
-}
-
 uint8_t CountByte(size_t n, const char* what)
 {
     if (n > 0xFF)
@@ -53,16 +47,6 @@ std::string OptionDatPath()
 }
 
 } // namespace
-
-void SetVarTextMeasure(VarTextMeasure measure)
-{
-    Measure() = std::move(measure);
-}
-
-VarTextExtent MeasureVarText(const std::string& utf8)
-{
-    return Measure() ? Measure()(utf8) : MeasureStatementText(utf8);
-}
 
 // ---- Construction ------------------------------------------------------------------
 
@@ -375,7 +359,7 @@ void CUnitVar::EndCreate(UnitView* view, int, int, int* state)
             m_rect.y += m_rect.h;
             m_rect.h = -m_rect.h;
         }
-        const VarTextExtent extent = MeasureVarText(GetName());
+        const TextExtent extent = view ? view->MeasureText(GetName()) : MeasureTextOnCanvas(GetName());
         m_rect.w = extent.cx;
         m_rect.h = extent.cy;
     }

@@ -77,8 +77,8 @@ public:
 
     // ---- Editing and drawing ---------------------------------------------------
 
-    // A part just drawn (state 1) is normalised and sized to its name;
-    // state 0 always.
+    // A part just drawn (state 1) is normalised and sized to its name in the
+    // view's font (none: a canvas's default font); state 0 always.
     void EndCreate(UnitView* view, int x, int y, int* state) override;
     // 2 inside, else 0: a variable part has no grips.
     int HitTest(int x, int y) const override;
@@ -145,11 +145,3 @@ private:
     void ResetToDeviceDefaults(int comNO);
     void RemoveFieldLinksFrom(size_t count, LoadContext* loading);
 };
-
-// The size the editor measures a variable part's name with: the text extent
-// in the font of the main window. The shell sets it once that window
-// exists; until then it is the statements' measure.
-using VarTextExtent = TextExtent;
-using VarTextMeasure = StatementTextMeasure;
-void SetVarTextMeasure(VarTextMeasure measure);
-VarTextExtent MeasureVarText(const std::string& utf8);

@@ -1,6 +1,7 @@
 #include "platform/gui/ToolBar.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -102,13 +103,15 @@ void ToolBar::UpdateButtons()
     }
 }
 
-ToolCombo* ToolBar::ReplaceWithCombo(int index, int width, int controlId, bool editable)
+ToolCombo* ToolBar::ReplaceWithCombo(int index, int width, int controlId, QComboBox* box, int dropHeight)
 {
-    if (!Bar() || index < 0 || index >= ButtonCount())
+    std::unique_ptr<QComboBox> given(box);
+    if (!Bar() || !box || index < 0 || index >= ButtonCount())
         return nullptr;
-    auto* box = new QComboBox(Bar());
-    box->setEditable(editable);
+    box = given.release();
+    box->setParent(Bar());
     box->setFixedWidth(width);
+    box->view()->window()->setMaximumHeight(dropHeight);
     box->setObjectName(QStringLiteral("combo%1").arg(controlId));
     QAction* old = m_items[static_cast<size_t>(index)].action;
     QAction* placed = Bar()->insertWidget(old, box);

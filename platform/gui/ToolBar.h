@@ -45,9 +45,11 @@ public:
     // Enabled and checked states as the frame's router answers them.
     void UpdateButtons();
 
-    // Puts a combo box of `width` pixels with control id `controlId` in the
-    // place of the item at `index`; null when the index is out of range.
-    ToolCombo* ReplaceWithCombo(int index, int width, int controlId, bool editable);
+    // Puts `box` (the bar takes it) with control id `controlId` in the place
+    // of the item at `index`, `width` pixels wide; its dropped list is at
+    // most `dropHeight` pixels high. Null (the box deleted) when the index
+    // is out of range or there is no box.
+    ToolCombo* ReplaceWithCombo(int index, int width, int controlId, QComboBox* box, int dropHeight);
     ToolCombo* Combo() const { return m_combo.get(); }
 
 private:

@@ -10,6 +10,7 @@
 
 #include "platform/gui/Events.h"
 #include "platform/gui/Geometry.h"
+#include "platform/gui/Messages.h"
 
 class QWidget;
 
@@ -26,12 +27,11 @@ struct WindowLife {
 };
 }
 
-class Window {
+// A window answers messages (OnMessage) besides its mouse and key events.
+class Window : public MessageTarget {
 public:
     Window();
     virtual ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
 
     // The widget while the window exists (null before it is created and
     // after it is destroyed).

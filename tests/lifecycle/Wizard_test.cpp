@@ -87,6 +87,64 @@ TEST_F(WizardTest, NewProjectTakesThePanelAndDevicesChosen)
     EXPECT_EQ(option.GetString("Device", "SlaveSelectedItem"), "0");
 }
 
+// Back is offered on every page after the first and returns with the
+// choices kept; Finish only on the last page.
+TEST_F(WizardTest, BackReturnsToThePreviousPageWithItsChoicesKept)
+{
+    script.ThenSheet([](PropertySheet& sheet) {
+        const unsigned kBackNext = wizard_buttons::Back | wizard_buttons::Next;
+        Dialog& panel = *sheet.GetActivePage();
+        EXPECT_EQ(sheet.GetWizardButtons(), wizard_buttons::Next);
+        SelectTreeItem(panel, CPageProject1::kIdTree, ModelItem(panel, 0, 0)); // the wrong panel
+        sheet.PressNext();
+        EXPECT_EQ(sheet.GetWizardButtons(), kBackNext);
+        Select(*sheet.GetActivePage(), CPageProject2::kIdDeviceList, 1);
+        sheet.PressNext();
+        EXPECT_EQ(sheet.GetWizardButtons(), kBackNext);
+        Select(*sheet.GetActivePage(), CPageProject2::kIdDeviceList, 1);
+        sheet.PressNext();
+        EXPECT_EQ(sheet.GetWizardButtons(), wizard_buttons::Back | wizard_buttons::Finish);
+        SetText(*sheet.GetActivePage(), CPageProject3::kIdName, "Second try");
+
+        // Back to the panel page, each page as it was left.
+        sheet.PressBack();
+        EXPECT_EQ(sheet.GetActiveIndex(), 2);
+        EXPECT_EQ(sheet.GetWizardButtons(), kBackNext);
+        EXPECT_EQ(sheet.GetActivePage()->GetList(CPageProject2::kIdDeviceList)->GetCurSel(), 1);
+        sheet.PressBack();
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_EQ(sheet.GetActivePage()->GetList(CPageProject2::kIdDeviceList)->GetCurSel(), 1);
+        sheet.PressBack();
+        ASSERT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(sheet.GetWizardButtons(), wizard_buttons::Next);
+        TreeView* tree = panel.GetTree(CPageProject1::kIdTree);
+        EXPECT_EQ(tree->GetSelected(), ModelItem(panel, 0, 0));
+        sheet.PressBack(); // nothing before the first page
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+
+        // The right panel, then forward again to Finish.
+        SelectTreeItem(panel, CPageProject1::kIdTree, ModelItem(panel, 1, 0));
+        sheet.PressNext();
+        EXPECT_EQ(sheet.GetActivePage()->GetList(CPageProject2::kIdDeviceList)->GetCurSel(), 1);
+        sheet.PressNext();
+        sheet.PressNext();
+        EXPECT_EQ(sheet.GetActivePage()->GetItemText(CPageProject3::kIdName), "Second try");
+        sheet.PressFinish();
+    });
+    ASSERT_TRUE(lifecycle.NewProject());
+    EXPECT_TRUE(script.Errors().empty());
+    ASSERT_TRUE(project.IsOpen());
+    const ProjectSettings& s = project.Settings();
+    EXPECT_EQ(s.panelFolder, kQdPanel);
+    EXPECT_EQ(s.plcDeviceIni, dir.path() + "\\Device\\Simulator\\Simulator.ini");
+    EXPECT_EQ(s.downloadDeviceIni, dir.path() + "\\Device\\ModbusRTU\\ModbusRTU.ini");
+    EXPECT_EQ(s.projectName, "Second try");
+    EXPECT_EQ(project.Roots().alarmScreen->m_pPic->m_nWidth, 800); // the QD10-70's screen
+    const platform::IniFile option(dir / "Option.dat");
+    EXPECT_EQ(option.GetString("Panel", "SelectedSerialID"), "1");
+    EXPECT_EQ(option.GetString("Panel", "SelectedPanelID"), "0");
+}
+
 // The choices stored by one run are the ones the next run starts with.
 TEST_F(WizardTest, RemembersItsChoicesForTheNextRun)
 {

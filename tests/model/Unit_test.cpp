@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestUnits.h"
+#include "editor/model/UnitSheetHost.h"
 
 namespace {
 
@@ -222,8 +223,6 @@ TEST_F(UnitTest, CommitRectWritesPositionIntoLinkedVariablesWhenFlagged)
 
 TEST_F(UnitTest, HitTestAnswersGripsThenInsideThenOutside)
 {
-    PlainUnit u;
-    u.m_rect = {100, 100, 40, 20};
     struct Case {
         int x, y, hit, cursor;
     };
@@ -235,10 +234,36 @@ TEST_F(UnitTest, HitTestAnswersGripsThenInsideThenOutside)
         {110, 105, kHitInside, kCursorSizeAll}, {135, 115, kHitInside, kCursorSizeAll},
         {150, 110, kHitNone, 0}, {120, 90, kHitNone, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        EXPECT_EQ(u.HitTest(c.x, c.y), c.hit);
-        EXPECT_EQ(u.GetCursorAt(c.x, c.y), c.cursor);
+    // The same drawn rectangle, however it was drawn: the grips are those drawn.
+    const UnitRect drawn[] = {{100, 100, 40, 20}, {140, 100, -40, 20}, {100, 120, 40, -20}, {140, 120, -40, -20}};
+    for (const UnitRect& rect : drawn) {
+        PlainUnit u;
+        u.m_rect = rect;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << rect.w << " x " << rect.h << " at " << c.x << "," << c.y);
+            EXPECT_EQ(u.HitTest(c.x, c.y), c.hit);
+            EXPECT_EQ(u.GetCursorAt(c.x, c.y), c.cursor);
+        }
+    }
+    // The middle grips of an odd width sit on the drawn middle.
+    PlainUnit odd;
+    odd.m_rect = {141, 100, -41, 20};
+    int x = 0, y = 0;
+    ASSERT_TRUE(odd.GetGripPoint(kGripTop, &x, &y));
+    EXPECT_EQ(x, 120);
+    EXPECT_EQ(y, 100);
+}
+
+TEST_F(UnitTest, ThePlacementPageSetsTheSizeHoweverThePartWasDrawn)
+{
+    const UnitRect cases[] = {{50, 60, 40, 30}, {50, 60, -40, 30}, {50, 60, 40, -30}, {50, 60, -40, -30}};
+    for (const UnitRect& r : cases) {
+        SCOPED_TRACE(testing::Message() << r.w << " x " << r.h);
+        PlainUnit u;
+        u.m_rect = r;
+        const int w = r.w < 0 ? -25 : 25, h = r.h < 0 ? -15 : 15;
+        UnitSheetHost().WritePlacement(u, nullptr, SheetPlacement{70, 80, w, h, false, false});
+        EXPECT_EQ(u.m_rect, (UnitRect{70, 80, w, h}));
     }
 }
 
@@ -292,6 +317,18 @@ TEST_F(UnitTest, DragHandleMovesTheEdgesOfItsGrip)
         u.DragHandle(&view, 100, 100, 105, 103, c.grip);
         EXPECT_EQ(u.m_rect, c.result);
         EXPECT_EQ(view.cursor, CUnit::CursorForGrip(c.grip));
+    }
+    // A part drawn from the bottom right: the drawn edges under the grip
+    // follow it, and the stored rectangle keeps its sign.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mirrored " << c.grip);
+        PlainUnit u;
+        u.m_rect = {50, 50, -40, -40};
+        u.CommitRect();
+        u.DragHandle(nullptr, 100, 100, 105, 103, c.grip);
+        EXPECT_EQ(u.GetShowRect(), c.result);
+        EXPECT_LT(u.m_rect.w, 0);
+        EXPECT_LT(u.m_rect.h, 0);
     }
     PlainUnit locked;
     locked.m_rect = {10, 10, 40, 40};

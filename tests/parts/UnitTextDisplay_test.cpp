@@ -38,6 +38,24 @@ struct NumberCase {
     const char* shown;
 };
 
+// Each case's number part shows its text.
+template <size_t N>
+void ExpectShown(const NumberCase (&cases)[N])
+{
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CUnitText text;
+        text.m_nMode = CUnitText::kModeNumber;
+        text.m_nNumKind = c.kind;
+        text.m_nLength = c.length;
+        text.m_nDecimals = c.decimals;
+        text.m_bLeadingZeros = c.zeros;
+        text.m_nValue = c.value;
+        text.m_dValue = c.real;
+        EXPECT_EQ(text.GetDisplayText(), c.shown);
+    }
+}
+
 TEST(TextDisplay, NumbersAreFormattedByKindLengthDecimalsAndZeros)
 {
     const NumberCase cases[] = {
@@ -65,18 +83,7 @@ TEST(TextDisplay, NumbersAreFormattedByKindLengthDecimalsAndZeros)
         {3, 6, 1, true, 77, 0, "00007.7"},
         {3, 4, 0, false, 7, 0, "   7"},
     };
-    for (const NumberCase& c : cases) {
-        SCOPED_TRACE(c.shown);
-        CUnitText text;
-        text.m_nMode = CUnitText::kModeNumber;
-        text.m_nNumKind = c.kind;
-        text.m_nLength = c.length;
-        text.m_nDecimals = c.decimals;
-        text.m_bLeadingZeros = c.zeros;
-        text.m_nValue = c.value;
-        text.m_dValue = c.real;
-        EXPECT_EQ(text.GetDisplayText(), c.shown);
-    }
+    ExpectShown(cases);
 }
 
 TEST(TextDisplay, APointIsPlacedAsThePanelPlacesIt)
@@ -103,17 +110,7 @@ TEST(TextDisplay, APointIsPlacedAsThePanelPlacesIt)
         {1, 0, 2, false, 0xA, 0, "0.0a"},
         {1, 4, 2, false, 0xA, 0, " 0.0a"},
     };
-    for (const NumberCase& c : cases) {
-        SCOPED_TRACE(c.shown);
-        CUnitText text;
-        text.m_nMode = CUnitText::kModeNumber;
-        text.m_nNumKind = c.kind;
-        text.m_nLength = c.length;
-        text.m_nDecimals = c.decimals;
-        text.m_bLeadingZeros = c.zeros;
-        text.m_nValue = c.value;
-        EXPECT_EQ(text.GetDisplayText(), c.shown);
-    }
+    ExpectShown(cases);
 }
 
 TEST(TextDisplay, AFloatKeepsItsFullStopUnderADecimalCommaLocale)

@@ -16,6 +16,7 @@
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitText.h"
 #include "editor/shell/EditorSeams.h"
+#include "editor/shell/PicDoc.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
@@ -475,15 +476,28 @@ TEST_F(SeamsTest, VariableAndStatementNamesAreMeasuredInTheMainWindowsFont)
     big.setPixelSize(40);
     frame->MainWindow()->setFont(big);
     const QFontMetrics metrics(big);
-    const VarTextExtent var = MeasureVarText("READ");
+    // Made in a screen view, each takes the extent of its type name.
+    CPic pic;
+    CPicDoc doc(pic, nullptr);
+    CPicView view(doc);
+    const auto made = [&view](CUnit& part) {
+        int state = 1;
+        part.BeginCreate(0, 0);
+        part.EndCreate(&view, 5, 5, &state);
+        return TextExtent{part.m_rect.w, part.m_rect.h};
+    };
+    CUnitVarRead read;
+    const TextExtent var = made(read);
     EXPECT_EQ(var.cx, metrics.horizontalAdvance("READ"));
     EXPECT_EQ(var.cy, metrics.height());
-    const TextExtent statement = MeasureStatementText("Screen Jump");
+    CUnitActJump jump;
+    const TextExtent statement = made(jump);
     EXPECT_EQ(statement.cx, metrics.horizontalAdvance("Screen Jump"));
     EXPECT_EQ(statement.cy, metrics.height());
     // Without the editor a measure is still there.
     app->ExitInstance();
-    EXPECT_GT(MeasureVarText("READ").cx, 0);
+    CUnitVarRead later;
+    EXPECT_GT(made(later).cx, 0);
 }
 
 } // namespace

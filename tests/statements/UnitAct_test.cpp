@@ -271,15 +271,19 @@ TEST(UnitActSave, TruncatedBlockIsRefused)
 
 // ---- The box ----------------------------------------------------------------------
 
+// A view whose font is seven pixels a character, thirteen high.
+struct MeasuringView : UnitView {
+    void InvalidateRect(const UnitRect&) override {}
+    void SetCursor(int) override {}
+    TextExtent MeasureText(const std::string& text) const override
+    {
+        return TextExtent{static_cast<int>(text.size()) * 7, 13};
+    }
+};
+
 class UnitActBox : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetStatementTextMeasure([](const std::string& text) {
-            return TextExtent{static_cast<int>(text.size()) * 7, 13};
-        });
-    }
-    void TearDown() override { SetStatementTextMeasure({}); }
+    MeasuringView view;
 };
 
 TEST_F(UnitActBox, NewBoxTakesTheExtentOfItsTypeNameWhateverWasDragged)
@@ -290,14 +294,14 @@ TEST_F(UnitActBox, NewBoxTakesTheExtentOfItsTypeNameWhateverWasDragged)
     platform::gui::Canvas dc(bitmap);
     jump.DrawCreating(dc, 140, 120);
     int state = 1;
-    jump.EndCreate(nullptr, 40, 20, &state);
+    jump.EndCreate(&view, 40, 20, &state);
     EXPECT_EQ(state, 0);
     EXPECT_EQ(jump.m_rect, (UnitRect{40, 20, 11 * 7, 13})); // "Screen Jump"
     EXPECT_EQ(jump.m_rcCommit, jump.m_rect);
 
     int again = 2; // not a creation: the size stays
     jump.m_rect.w = 5;
-    jump.EndCreate(nullptr, 0, 0, &again);
+    jump.EndCreate(&view, 0, 0, &again);
     EXPECT_EQ(jump.m_rect.w, 5);
     EXPECT_EQ(again, 0);
 }
@@ -309,17 +313,16 @@ TEST_F(UnitActBox, ChildrenEndTheirCreationToo)
     inner->BeginCreate(3, 4);
     jump.BeginCreate(0, 0);
     int state = 1;
-    jump.EndCreate(nullptr, 9, 9, &state);
+    jump.EndCreate(&view, 9, 9, &state);
     EXPECT_EQ(inner->m_rect, (UnitRect{3, 4, 77, 13}));
 }
 
 TEST_F(UnitActBox, RealMeasureGivesTheCanvasExtent)
 {
-    SetStatementTextMeasure({});
-    const TextExtent e = MeasureStatementText("Screen Jump");
+    const TextExtent e = MeasureTextOnCanvas("Screen Jump"); // what a view measures by default
     EXPECT_GT(e.cx, 0);
     EXPECT_GT(e.cy, 0);
-    EXPECT_GT(MeasureStatementText("Screen Jump Screen Jump").cx, e.cx);
+    EXPECT_GT(MeasureTextOnCanvas("Screen Jump Screen Jump").cx, e.cx);
 }
 
 TEST_F(UnitActBox, ZoomAndGripsLeaveTheBoxAlone)

@@ -513,18 +513,25 @@ using VarEditTest = VarTest;
 
 TEST_F(VarEditTest, ADrawnPartTakesTheSizeOfItsName)
 {
-    SetVarTextMeasure([](const std::string& text) { return VarTextExtent{static_cast<int>(text.size()) * 10, 12}; });
+    // A view whose font is ten pixels a character, twelve high.
+    struct MeasuringView : UnitView {
+        void InvalidateRect(const UnitRect&) override {}
+        void SetCursor(int) override {}
+        TextExtent MeasureText(const std::string& text) const override
+        {
+            return TextExtent{static_cast<int>(text.size()) * 10, 12};
+        }
+    } view;
     CUnitVarWrite part;
     part.m_rect = UnitRect{50, 60, -20, 20}; // drawn from right to left
     int state = 1;
-    part.EndCreate(nullptr, 30, 80, &state);
+    part.EndCreate(&view, 30, 80, &state);
     EXPECT_EQ(state, 0);
     EXPECT_EQ(part.m_rect, (UnitRect{30, 60, 50, 12}));
     EXPECT_EQ(part.HitTest(31, 61), kHitInside);
     EXPECT_EQ(part.HitTest(30, 59), kHitNone);
     part.DragHandle(nullptr, 30, 60, 200, 200, kGripBottomRight);
     EXPECT_EQ(part.m_rect, (UnitRect{30, 60, 50, 12}));
-    SetVarTextMeasure({});
 }
 
 TEST_F(VarEditTest, DrawsADashedBoxInTheInverseOfTheBackground)

@@ -1,0 +1,30 @@
+#include "platform/gui/Cursor.h"
+
+#include <QCursor>
+
+namespace platform::gui {
+
+namespace {
+
+std::optional<Point>& PlacedForTesting()
+{
+    static std::optional<Point> placed;
+    return placed;
+}
+
+} // namespace
+
+Point CursorPos()
+{
+    if (PlacedForTesting())
+        return *PlacedForTesting();
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void SetCursorPosForTesting(std::optional<Point> pos)
+{
+    PlacedForTesting() = pos;
+}
+
+} // namespace platform::gui
