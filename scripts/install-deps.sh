@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core fonts-wqy-zenhei
   locales
+  xvfb x11-apps  # a virtual display and xwd: screenshots of the editor
 )
 missing=()
 for p in "${packages[@]}"; do

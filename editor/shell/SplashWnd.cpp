@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/Paths.h"
+#include "platform/gui/UiThread.h"
 
 namespace {
 
@@ -81,9 +82,17 @@ void CSplashWnd::HideSplashScreen()
     deleteLater();
 }
 
-bool CSplashWnd::eventFilter(QObject*, QEvent* event)
+bool CSplashWnd::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        // A window shown after the splash (the main frame) does not cover it.
+        if (watched != this && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            platform::gui::PostToUiThread([splash = QPointer<CSplashWnd>(this)] {
+                if (splash)
+                    splash->raise();
+            });
+        return false;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress:
