@@ -58,6 +58,7 @@ CMainFrame::CMainFrame(CDisplayApp& app)
 
 CMainFrame::~CMainFrame()
 {
+    QObject::disconnect(m_activation);
     m_timers.KillAll();
     // The documents go before the windows that show them.
     if (CMultiDocTemplate* docs = m_app.GetDocTemplate()) {
@@ -78,8 +79,8 @@ bool CMainFrame::LoadFrame(int resourceId)
         SetAccelerators(resources->Accelerators(resourceId));
     MapCommands();
     UpdateRouteTargets();
-    QObject::connect(ClientArea(), &QMdiArea::subWindowActivated, ClientArea(),
-                     [this](QMdiSubWindow*) { UpdateRouteTargets(); });
+    m_activation = QObject::connect(ClientArea(), &QMdiArea::subWindowActivated, ClientArea(),
+                                    [this](QMdiSubWindow*) { UpdateRouteTargets(); });
     if (CMultiDocTemplate* docs = m_app.GetDocTemplate()) {
         docs->OnLastDocumentClosed([this] {
             // The last screen closed: the title is the software name alone.

@@ -56,6 +56,12 @@ void CPicDoc::SetScrollSizes(int width, int height)
         m_view->SetScrollSizes(width, height);
 }
 
+void CPicDoc::Repaint()
+{
+    if (m_view)
+        m_view->update();
+}
+
 // ---- View ------------------------------------------------------------------------
 
 CPicView::CPicView(CPicDoc& doc) : m_doc(&doc)
