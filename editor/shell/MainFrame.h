@@ -116,6 +116,10 @@ public:
     void OnEditPaste();
     void OnEditReplace();
     void OnNewScreen();
+    // File/Download: the Download dialog with the download worker on the open project.
+    void OnDownload();
+    // A transfer dialog is up; its worker reads the project.
+    bool TransferRunning() const { return m_transferRunning; }
     // The replace-variable dialog that Edit/Replace runs (the screen editor sets it).
     void SetReplaceDialog(std::function<void()> run) { m_replaceDialog = std::move(run); }
 
@@ -166,6 +170,7 @@ private:
     std::string m_autoSaveFolder;
     std::string m_frameTitle; // the frame's own title (string 127)
     bool m_modelTools = true;
+    bool m_transferRunning = false;
     const platform::res::Menu* m_baseMenu = nullptr; // the menu shown, before the recent files went in
     // The client area's activation signal; cut when the frame goes, so that
     // the windows closing after it reach no part of it.
