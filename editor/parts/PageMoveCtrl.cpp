@@ -12,19 +12,17 @@
 
 namespace {
 
-// A new variable part of the tool that holds a signal's address, bound to
-// the part's project; none when no class serves the tool.
+// A new variable part of the tool that holds a signal's address, made for
+// the part's project with the address its devices give a new part; none
+// when no class serves the tool.
 std::unique_ptr<CUnitVar> NewSignalVar(const CUnitMoveAnimal& unit)
 {
     std::unique_ptr<CUnit> made = unit.CreateForTool(CUnitMoveAnimal::kVarTool);
     auto* var = dynamic_cast<CUnitVar*>(made.get());
     if (!var)
         return nullptr;
-    made.release();
-    std::unique_ptr<CUnitVar> owned(var);
-    if (!owned->m_pProject && unit.m_pProject)
-        owned->BindProject(unit.m_pProject);
-    return owned;
+    var->BindProject(unit.m_pProject);
+    return var->CreateSame();
 }
 
 } // namespace
