@@ -11,8 +11,8 @@ cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
-# The common, model, record, plug-in and runtime tests again under AddressSanitizer.
-sanitized=(test_common test_model test_records test_plugins test_runtime)
+# The common, model, record, plug-in, runtime and screen tests again under AddressSanitizer.
+sanitized=(test_common test_model test_records test_plugins test_runtime test_screen)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
 # would end ninja with a broken pipe and drop the target under pipefail.

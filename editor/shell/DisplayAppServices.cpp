@@ -8,7 +8,7 @@
 #include "editor/project/TreeNode.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
-#include "editor/shell/PicDoc.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "editor/variables/UnitVar.h"
 #include "platform/Files.h"

@@ -6,7 +6,7 @@
 
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
-#include "editor/shell/PicDoc.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/Prompt.h"

@@ -16,7 +16,7 @@
 #include "ShellFixture.h"
 #include "editor/shell/ComboToolBars.h"
 #include "editor/shell/DocTemplate.h"
-#include "editor/shell/PicDoc.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/SplashWnd.h"
 #include "platform/gui/Application.h"
 

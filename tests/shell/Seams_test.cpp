@@ -16,7 +16,7 @@
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitText.h"
 #include "editor/shell/EditorSeams.h"
-#include "editor/shell/PicDoc.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"

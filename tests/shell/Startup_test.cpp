@@ -9,7 +9,7 @@
 
 #include "ShellFixture.h"
 #include "editor/shell/AboutDlg.h"
-#include "editor/shell/PicDoc.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/StatusBar.h"
 
