@@ -11,8 +11,11 @@ cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
-# The common, model, record, plug-in, runtime and screen tests again under AddressSanitizer.
-sanitized=(test_common test_model test_records test_plugins test_runtime test_screen)
+# The common, model, record, plug-in (with a plug-in's pages on the shared
+# libraries), runtime, system template reload and screen editor tests again under
+# AddressSanitizer; the caches that system libraries keep for life are not
+# reported as leaks.
+sanitized=(test_common test_model test_records test_plugins test_plugin_pages test_runtime test_reload test_screen)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
 # would end ninja with a broken pipe and drop the target under pipefail.
@@ -24,7 +27,8 @@ done
 if [ ${#present[@]} -gt 0 ]; then
   cmake --build build-asan -j "$jobs" --target "${present[@]}"
   labels=$(IFS='|'; echo "${present[*]}")
-  ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
+  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp ASAN_OPTIONS=detect_leaks=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300 \
     -L "^(${labels//test_/})\$" || status=1
 fi
 

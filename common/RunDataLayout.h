@@ -19,6 +19,9 @@
 #include <string_view>
 
 #include "common/SysParamLayout.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 inline constexpr std::string_view kRunDataMagic = "KorvoHmi";
 inline constexpr size_t kRunDataModeOffset = 8;
@@ -74,3 +77,5 @@ inline constexpr int kPollEntrySize = 9;
 uint32_t ComputeImageCheckWord(std::span<const uint8_t> image);
 // True when the image's length word and check word match its bytes.
 bool VerifyImageCheckWord(std::span<const uint8_t> image);
+
+VELT_API_END

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 // The one error a reader of outside bytes raises: the input ended early or
@@ -90,3 +94,5 @@ private:
 };
 
 } // namespace platform
+
+VELT_API_END

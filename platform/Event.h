@@ -7,6 +7,10 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 class Event {
@@ -39,3 +43,5 @@ private:
 };
 
 } // namespace platform
+
+VELT_API_END

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 struct FileResult {
@@ -47,3 +51,5 @@ private:
 };
 
 } // namespace platform
+
+VELT_API_END

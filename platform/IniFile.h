@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 class IniFile {
@@ -56,3 +60,5 @@ bool WriteIniString(const std::string& path, std::string_view section, std::stri
                     std::string_view value);
 
 } // namespace platform
+
+VELT_API_END

@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 // "x.dll" -> "x.so", "x" -> "x.so", "x.so" stays.
@@ -59,3 +63,5 @@ private:
     extern "C" ret name params
 // Exports a plain C entry point.
 #define VELT_EXPORT extern "C" __attribute__((visibility("default")))
+
+VELT_API_END

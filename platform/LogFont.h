@@ -9,6 +9,9 @@
 #include <string_view>
 
 #include "platform/Bytes.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform {
 
@@ -47,3 +50,5 @@ struct LogFont {
 };
 
 } // namespace platform
+
+VELT_API_END

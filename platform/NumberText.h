@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 // strtod and strtof with the "C" locale's decimal point.
@@ -15,3 +19,5 @@ float ParseFloat(const char* text, char** end = nullptr);
 std::string FormatNumber(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace platform
+
+VELT_API_END

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 class PanelLink {
@@ -37,3 +41,5 @@ public:
 };
 
 } // namespace platform
+
+VELT_API_END

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 // The folder of the running program (from /proc/self/exe), without a trailing separator.
@@ -31,3 +35,5 @@ bool IsInsideFolder(const std::string& folder, const std::string& path);
 bool IsBareFileName(std::string_view name);
 
 } // namespace platform
+
+VELT_API_END

@@ -9,6 +9,10 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 struct ProcessOptions {
@@ -76,3 +80,5 @@ std::vector<pid_t> FindProcessesByProgram(const std::string& programPath);
 bool CloseProcessesByProgram(const std::string& programPath, std::chrono::milliseconds grace);
 
 } // namespace platform
+
+VELT_API_END

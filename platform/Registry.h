@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 // "$XDG_CONFIG_HOME/velt/registry.ini", or "~/.config/velt/registry.ini"
@@ -25,3 +29,5 @@ std::vector<std::pair<std::string, std::string>> ReadRegistryValues(std::string_
 bool WriteRegistryString(std::string_view key, std::string_view valueName, std::string_view value);
 
 } // namespace platform
+
+VELT_API_END

@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 // The section and the key of the QD series' USB device.
@@ -26,3 +30,5 @@ std::optional<std::string> SerialDevicePath(std::string_view portName, const std
 std::optional<std::string> SerialDevicePath(std::string_view portName);
 
 } // namespace platform
+
+VELT_API_END

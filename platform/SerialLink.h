@@ -9,6 +9,9 @@
 
 #include "platform/PanelLink.h"
 #include "platform/SerialSettings.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform {
 
@@ -64,3 +67,5 @@ protected:
 };
 
 } // namespace platform
+
+VELT_API_END

@@ -7,6 +7,10 @@
 
 #include <termios.h>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 enum class Parity { None, Odd, Even };
@@ -32,3 +36,5 @@ std::optional<speed_t> TermiosSpeed(int baud);
 std::optional<termios> MakeSerialTermios(const SerialFrame& frame);
 
 } // namespace platform
+
+VELT_API_END

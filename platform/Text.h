@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 // GBK bytes to UTF-8. A byte or byte pair that GBK does not define becomes
@@ -16,3 +20,5 @@ std::string GbkToUtf8(std::string_view gbk);
 std::string Utf8ToGbk(std::string_view utf8);
 
 } // namespace platform
+
+VELT_API_END

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "common/records/RecordFields.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform {
 class ByteWriter;
@@ -91,3 +94,5 @@ void ReadAddressBlock(platform::ByteReader& in, bool isOut, bool linked, PlcAddr
                       AddressOperands* operands = nullptr);
 
 } // namespace records
+
+VELT_API_END

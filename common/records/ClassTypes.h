@@ -3,6 +3,10 @@
 // when a project is read, a part is created and a record is loaded.
 #pragma once
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace records {
 
 // Parts.
@@ -65,3 +69,5 @@ inline constexpr int IOImport = 32885;
 } // namespace StatementType
 
 } // namespace records
+
+VELT_API_END

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 // Object numbers of the panel's own table.
 inline constexpr uint8_t kObjectPSB = 0; // bits
 inline constexpr uint8_t kObjectPSW = 1; // words
@@ -27,3 +31,5 @@ const PanelArea* FindPanelArea(uint8_t object);
 constexpr uint32_t UpperIndexOf(uint32_t size) { return size ? size - 1 : 0; }
 
 } // namespace records
+
+VELT_API_END

@@ -4,6 +4,10 @@
 // value kinds. Codes 2, 5, 6 and 12 to 14 are not used.
 #pragma once
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace records {
 
 namespace PortKind {
@@ -20,3 +24,5 @@ inline constexpr int Screen = 15;     // screen number
 } // namespace PortKind
 
 } // namespace records
+
+VELT_API_END

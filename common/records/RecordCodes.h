@@ -5,10 +5,15 @@
 
 #include <cstdint>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace records {
 
 // Download codes of the parts.
 namespace DownloadCode {
+inline constexpr uint8_t Nop = 0x0E;            // the placeholder of a member optimised away: the head only
 inline constexpr uint8_t TextGlyphMask = 0x0F;  // static text as a one-bit glyph mask
 inline constexpr uint8_t TextPicture = 0x10;    // static text with an effect, as a picture
 inline constexpr uint8_t TextCharacters = 0x11; // linked text: character display
@@ -76,3 +81,5 @@ enum class StatementOpcode : uint8_t {
 constexpr uint8_t OpcodeByte(StatementOpcode op) { return static_cast<uint8_t>(op); }
 
 } // namespace records
+
+VELT_API_END

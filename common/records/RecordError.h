@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace records {
 
 class RecordFormatError : public std::runtime_error {
@@ -14,3 +18,5 @@ public:
 };
 
 } // namespace records
+
+VELT_API_END

@@ -12,6 +12,9 @@
 #include <string_view>
 
 #include "common/records/RecordForm.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform {
 class ByteWriter;
@@ -85,3 +88,5 @@ std::string ReadCountedText(platform::ByteReader& in);
 inline int CountedTextSize(std::string_view text) { return 2 + static_cast<int>(text.size()); }
 
 } // namespace records
+
+VELT_API_END

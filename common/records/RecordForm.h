@@ -5,6 +5,10 @@
 // and reader.
 #pragma once
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace records {
 
 // Picture layouts (hmi.ini section "Generate", key "Image_Picture_DataType").
@@ -32,3 +36,5 @@ struct RecordForm {
 };
 
 } // namespace records
+
+VELT_API_END

@@ -16,7 +16,7 @@ PanelFormat::PanelFormat(const panel::PanelSettings& panelSettings, bool redLow,
 {
 }
 
-bool IsRedLowPanel(std::string_view panelFolder)
+bool IsQD10Panel(std::string_view panelFolder)
 {
     std::string upper(panelFolder);
     std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -27,7 +27,7 @@ bool IsRedLowPanel(std::string_view panelFolder)
 PanelFormat MakePanelFormat(const panel::PanelSettings& settings, std::string_view panelFolder,
                             const std::string& hmiIniPath)
 {
-    return PanelFormat(settings, IsRedLowPanel(panelFolder), GetPictureDataType(hmiIniPath));
+    return PanelFormat(settings, IsQD10Panel(panelFolder), GetPictureDataType(hmiIniPath));
 }
 
 void CheckPanelFormat(const PanelFormat& format)

@@ -48,8 +48,10 @@ struct PanelFormat : records::RecordForm {
     const records::RecordForm& Form() const { return *this; }
 };
 
-// True when the panel folder's name, upper-cased, contains "QD10".
-bool IsRedLowPanel(std::string_view panelFolder);
+// True for a QD-series panel: its folder name, upper-cased, contains "QD10".
+// Such a panel takes red in the low bits of a colour and is loaded with the
+// byte-command protocol.
+bool IsQD10Panel(std::string_view panelFolder);
 
 // The record form of a panel: its settings, the QD10 test on its folder name
 // and the picture layout read from its hmi.ini.

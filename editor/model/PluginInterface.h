@@ -27,6 +27,12 @@
 //   for the program folder only through PluginServices.
 // A plug-in links nothing of the editor's model into itself: a second copy of
 // the model would have a class registry of its own that knows no part class.
+// It may link the shared libraries of the program folder (the platform with
+// its gui and resources, common/, the outside page libraries) and use what
+// their headers export: in the editor's process it gets the editor's copies,
+// so its sheets run on the editor's application, take their strings from the
+// editor's resource module and put the outside pages on a CProperty of its
+// own.
 //
 // Texts (paths) are the editor's copies, valid only during the call; a plug-in
 // keeps no pointer to them, to the parts, to the lists or to the services

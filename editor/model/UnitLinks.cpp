@@ -384,10 +384,9 @@ void CUnit::ResolveAttrLinks()
 
 void CUnit::FoldConstantLinks()
 {
-    for (int port = 0; port < kBasePortCount; ++port) {
-        int* value = nullptr;
-        LinkRecord* link = nullptr;
-        CUnit::GetPort(port, &value, &link);
+    for (const PortDef& geometry : BasePorts()) { // the geometry, whichever ports the class answers
+        int* value = geometry.value(*this);
+        LinkRecord* link = geometry.link(*this);
         int kind = ValueKind::None;
         int v = GetLinkInt(*link, &kind);
         if (kind == ValueKind::Int) {

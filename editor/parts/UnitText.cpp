@@ -423,7 +423,7 @@ void CUnitText::CopyTextFrom(const CUnitText& source)
 
 void RegisterTextParts(UnitRegistry& registry)
 {
-    registry.Register<CUnitText>(CUnitText::kClassType);
+    registry.Register(DescribeClass<CUnitText>(CUnitText::kClassType, "CRunText", CUnitText::kNameString));
 }
 
 std::string GetAppFilePath(const std::string& name)

@@ -118,9 +118,10 @@ public:
     bool SaveTemplate(const std::string& folder, const std::string& prefix, uint16_t templateId,
                       uint16_t version, MessagePrompt* prompt = nullptr);
     // Replaces the parts, id, size, frame and background by those of
-    // <folder>\<prefix><id>.stp. False, with the screen unchanged, when the file
-    // is missing, cannot be read, has another magic or a record that cannot be
-    // read. The parts belong to `project` (see Load).
+    // <folder>\<prefix><id>.stp; an open view drops its selection first, then
+    // scrolls over a changed size and is drawn again. False, with the screen
+    // unchanged, when the file is missing, cannot be read, has another magic or
+    // a record that cannot be read. The parts belong to `project` (see Load).
     bool LoadTemplate(const std::string& folder, const std::string& prefix, const ProjectContext* project);
     // The template file's path for this screen.
     std::string TemplatePath(const std::string& folder, const std::string& prefix) const;

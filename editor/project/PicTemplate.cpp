@@ -94,12 +94,18 @@ bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix, co
     }
     if (m_pView)
         m_pView->ClearSelection();
+    const bool resized = loaded.m_nWidth != m_nWidth || loaded.m_nHeight != m_nHeight;
     m_units = std::move(loaded.m_units);
     m_nId = loaded.m_nId;
     m_nWidth = loaded.m_nWidth;
     m_nHeight = loaded.m_nHeight;
     m_byFrame = loaded.m_byFrame;
     m_crBack = loaded.m_crBack;
+    if (m_pView) {
+        if (resized)
+            m_pView->SetScrollSizes(m_nWidth, m_nHeight);
+        m_pView->Repaint();
+    }
     return true;
 }
 

@@ -15,6 +15,8 @@ public:
     virtual void SetScrollSizes(int width, int height) = 0;
     // Empties the document's selection list (its parts are about to go).
     virtual void ClearSelection() = 0;
+    // The screen's parts changed outside the view: the whole view is drawn again.
+    virtual void Repaint() = 0;
     // Clears the document's modified flag.
     virtual void ClearModified() = 0;
 };

@@ -58,6 +58,12 @@ void CPicDoc::SetScrollSizes(int width, int height)
         m_view->SetScrollSizes(width, height);
 }
 
+void CPicDoc::Repaint()
+{
+    if (m_view)
+        m_view->update();
+}
+
 // ---- View ------------------------------------------------------------------------
 
 CPicView::CPicView(CPicDoc& doc) : m_doc(&doc), m_host(doc.Host())

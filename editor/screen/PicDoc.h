@@ -59,6 +59,7 @@ public:
     void CloseFrame() override;
     void SetScrollSizes(int width, int height) override;
     void ClearSelection() override {}
+    void Repaint() override;
     void ClearModified() override { m_modified = false; }
 
 private:

@@ -52,14 +52,6 @@ void ForEachUnitBelow(CUnit& unit, Fn&& fn)
 
 // ---- Registration pieces ----------------------------------------------------------------------------
 
-void RegisterClasses()
-{
-    UnitRegistry& registry = UnitRegistry::Global();
-    RegisterTextParts(registry);
-    RegisterStatementClasses(registry);
-    RegisterVarClasses(registry);
-}
-
 // Every part of the project brought up to the templates of its panel.
 void UpgradeProjectParts(CProject& project)
 {
@@ -77,9 +69,16 @@ void UpgradeProjectParts(CProject& project)
 
 // ---- Registration --------------------------------------------------------------------------------
 
+void RegisterEditorClasses(UnitRegistry& registry)
+{
+    RegisterTextParts(registry);
+    RegisterStatementClasses(registry);
+    RegisterVarClasses(registry);
+}
+
 void RegisterEditorSeams(CDisplayApp& /*app*/)
 {
-    RegisterClasses();
+    RegisterEditorClasses(UnitRegistry::Global());
     propsy::RegisterComInfoDialog(SharedFunctionLibrary());
 }
 

@@ -14,6 +14,10 @@
 class CDisplayApp;
 class CProject;
 class CUnit;
+class UnitRegistry;
+
+// Registers every part, statement and variable class of the editor.
+void RegisterEditorClasses(UnitRegistry& registry);
 
 // Registers everything with the libraries. The application's main frame
 // exists; the function library is loaded. Calling it again is harmless.

@@ -58,6 +58,7 @@ CMainFrame::CMainFrame(CDisplayApp& app)
 
 CMainFrame::~CMainFrame()
 {
+    QObject::disconnect(m_activation);
     m_timers.KillAll();
     // The documents go before the windows that show them.
     if (CMultiDocTemplate* docs = m_app.GetDocTemplate()) {
@@ -80,8 +81,8 @@ bool CMainFrame::LoadFrame(int resourceId)
         SetAccelerators(resources->Accelerators(resourceId));
     MapCommands();
     UpdateRouteTargets();
-    QObject::connect(ClientArea(), &QMdiArea::subWindowActivated, ClientArea(),
-                     [this](QMdiSubWindow*) { UpdateRouteTargets(); });
+    m_activation = QObject::connect(ClientArea(), &QMdiArea::subWindowActivated, ClientArea(),
+                                    [this](QMdiSubWindow*) { UpdateRouteTargets(); });
     if (CMultiDocTemplate* docs = m_app.GetDocTemplate()) {
         // The router never keeps a view or document that has gone.
         docs->OnDocumentClosed([this] { UpdateRouteTargets(); });

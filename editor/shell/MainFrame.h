@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+
 #include "editor/panel/DeviceList.h"
 #include "editor/project/Project.h"
 #include "editor/shell/AutoSave.h"
@@ -83,6 +85,16 @@ public:
     // The open project's file; empty while it is untitled or none is open.
     const std::string& ProjectPath() const { return m_lifecycle.ProjectPath(); }
     void SetPanelRegisterBounds() { m_project.SetPanelRegisterBounds(); }
+    // Reloads, in place, the system-template screens below `screensNode`
+    // from their "Screen" files and the windows below `windowsNode` from
+    // their "Window" files, in the template folder that the panel
+    // template's `hmiIniPath` names. The user's own parts of the system
+    // screen 0xFFFF (every part not named "Call_Commu_NG_Window") come back
+    // after the template's parts, in their order and where they were; one
+    // that would lie outside the reloaded screen moves its top-left corner
+    // to (10, 10). A template that cannot be read leaves its screen as it was.
+    // The nodes are the open project's: their parts are read in its context.
+    void ReloadSystemTemplates(const std::string& hmiIniPath, CTreeNode* screensNode, CTreeNode* windowsNode);
     const panel::DeviceCatalogue& DeviceList() const { return m_deviceList; }
 
     // ---- Bars, timers, views ----------------------------------------------
@@ -104,6 +116,10 @@ public:
     void OnEditPaste();
     void OnEditReplace();
     void OnNewScreen();
+    // File/Download: the Download dialog with the download worker on the open project.
+    void OnDownload();
+    // A transfer dialog is up; its worker reads the project.
+    bool TransferRunning() const { return m_transferRunning; }
     // The replace-variable dialog that Edit/Replace runs (the screen editor sets it).
     void SetReplaceDialog(std::function<void()> run) { m_replaceDialog = std::move(run); }
 
@@ -154,5 +170,9 @@ private:
     std::string m_autoSaveFolder;
     std::string m_frameTitle; // the frame's own title (string 127)
     bool m_modelTools = true;
+    bool m_transferRunning = false;
     const platform::res::Menu* m_baseMenu = nullptr; // the menu shown, before the recent files went in
+    // The client area's activation signal; cut when the frame goes, so that
+    // the windows closing after it reach no part of it.
+    QMetaObject::Connection m_activation;
 };

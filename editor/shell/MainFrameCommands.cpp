@@ -1,15 +1,20 @@
 // The main frame's commands: the bar toggles of the View menu, the Edit
 // commands routed to the project tree or the screen view, and the enable
-// rules of the project commands.
+// rules of the project commands, and the download.
 #include <QMdiArea>
 #include <QTreeWidgetItem>
 
+#include "editor/image/DlgDown.h"
+#include "editor/image/Down.h"
+#include "editor/image/TransferState.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/Prompt.h"
+#include "platform/gui/UiThread.h"
+#include "platform/resources/ResourceModule.h"
 
 using platform::gui::CommandState;
 
@@ -180,6 +185,7 @@ void CMainFrame::MapProjectCommands()
     for (int id : {ProjectLifecycle::kCmdFileSaveAs, kCmdFileSaveAs})
         OnCommand(id, [this] { m_lifecycle.SaveProjectAs(); });
     OnUpdate(kCmdFileClose, whileOpen);
+    OnCommand(kCmdDownload, [this] { OnDownload(); });
     OnCommand(kCmdNewScreen, [this] { OnNewScreen(); });
     OnUpdate(kCmdNewScreen, whileOpen);
     OnUpdate(kCmdFileSetting, whileOpen);
@@ -197,4 +203,30 @@ void CMainFrame::MapProjectCommands()
                 return;
             s.enabled = false;
         });
+}
+
+// ---- Download ---------------------------------------------------------------------
+
+void CMainFrame::OnDownload()
+{
+    if (!m_project.IsOpen() || m_transferRunning)
+        return;
+    const auto* resources = platform::res::GetResourceModule().get();
+    const auto dialogTemplate = resources ? resources->Dialog(CDlgDown::kDialogId) : std::nullopt;
+    if (!dialogTemplate)
+        return;
+    DownloadJob job;
+    job.project = &m_project.Data();
+    job.defaultComPort = Options().defaultComPort;
+    job.userMode = Options().userMode;
+    job.keepDefaultPort = [this](const std::string& port) {
+        platform::gui::PostToUiThread(*this, [port] { Options().defaultComPort = port; });
+    };
+    CDown down(std::move(job));
+    TransferState transfer;
+    CDlgDown dialog(*dialogTemplate, transfer, [&down](TransferState& state) { DownloadThread(down, state); }, this);
+    // The worker reads the project while the dialog is up: the timers leave it alone.
+    m_transferRunning = true;
+    dialog.DoModal();
+    m_transferRunning = false;
 }

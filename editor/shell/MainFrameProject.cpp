@@ -66,6 +66,13 @@ void CMainFrame::SelectTreeItem(void* item)
 
 void CMainFrame::OnTimer(int id)
 {
+    // While a transfer's worker reads the project, the timers leave it alone:
+    // the first screen opens at a later tick, the autosave skips its period.
+    if (m_transferRunning) {
+        if (id == kTimerAutoSave)
+            m_lastAutoSave = {AutoSaveOutcome::Skipped, {}};
+        return;
+    }
     if (id == kTimerOpenFirstScreen) {
         m_timers.Kill(kTimerOpenFirstScreen);
         OpenFirstScreen();

@@ -5,5 +5,5 @@
 
 void RegisterStatementClasses(UnitRegistry& registry)
 {
-    registry.Register<CUnitActJump>(CUnitActJump::kType);
+    registry.Register(DescribeClass<CUnitActJump>(CUnitActJump::kType, "CRunActJump", CUnitActJump::kSheetCaption));
 }

@@ -281,6 +281,15 @@ void CUnitVar::WriteAddressBlock(platform::ByteWriter& out, DownloadContext& ctx
 
 // ---- Ports -------------------------------------------------------------------------
 
+PortTable CUnitVar::GetPortTable() const
+{
+    static constexpr PortDef kPorts[] = {
+        {kCaptionStation, kPortKindInteger, [](CUnit& u) { return &static_cast<CUnitVar&>(u).m_addr.StationNO; },
+         [](CUnit& u) { return &static_cast<CUnitVar&>(u).m_linkStation; }, ValueKind::Int},
+    };
+    return kPorts;
+}
+
 int CUnitVar::GetPortCount() const
 {
     return static_cast<int>(m_addr.SegValue.size()) + 1;

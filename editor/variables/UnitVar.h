@@ -62,6 +62,9 @@ public:
 
     // ---- Ports ---------------------------------------------------------------
 
+    // The table holds port 0, the station; the field ports follow it, one per
+    // field value, and the port operations below answer them too.
+    PortTable GetPortTable() const override;
     int GetPortCount() const override;
     bool GetPort(int port, int** value, LinkRecord** link) override;
     uint8_t PortIndexOf(const int* value) const override;

@@ -6,6 +6,7 @@
 
 void RegisterVarClasses(UnitRegistry& registry)
 {
-    registry.Register<CUnitVarRead>(CUnitVarRead::kType);
-    registry.Register<CUnitVarWrite>(CUnitVarWrite::kType);
+    // Names of their own ("READ", "WRITE"); a port per address field after the station.
+    registry.Register(DescribeClass<CUnitVarRead>(CUnitVarRead::kType, "CRunVarRead", 0, true));
+    registry.Register(DescribeClass<CUnitVarWrite>(CUnitVarWrite::kType, "CRunVarWrite", 0, true));
 }

@@ -21,6 +21,9 @@
 #include "outside/devopt/DeviceObject.h"
 #include "outside/propsy/SheetHost.h"
 #include "platform/gui/PropertySheet.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CUnitVar;
 
@@ -134,3 +137,5 @@ private:
 // The address as text: the object's name and each field's prefix and value
 // in the field's radix (octal, decimal, lower-case hexadecimal).
 std::string AddrpaneAddressText(const devopt::DeviceObjectEntry& entry, const std::vector<uint32_t>& fields);
+
+VELT_API_END

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace function_api {
 
 // A bitmap read by LoadDib; the buffers were allocated with malloc and the
@@ -85,3 +89,5 @@ private:
 };
 
 } // namespace function_api
+
+VELT_API_END

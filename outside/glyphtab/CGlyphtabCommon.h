@@ -13,6 +13,9 @@
 
 #include "platform/gui/LogFont.h"
 #include "platform/gui/PropertySheet.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace propsy {
 class TemplateBuilder;
@@ -63,3 +66,5 @@ private:
     std::string m_shownHeight;
     bool m_edited = false;
 };
+
+VELT_API_END

@@ -12,6 +12,9 @@
 
 #include "outside/glyphtab/CGlyphtabCommon.h"
 #include "outside/glyphtab/SelfFontStyle.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CUnit;
 class CColorComboBox;
@@ -59,3 +62,5 @@ private:
     std::unique_ptr<CColorComboBox> m_shadowColor;
     std::unique_ptr<CColorComboBox> m_outlineColor;
 };
+
+VELT_API_END

@@ -9,6 +9,9 @@
 #include <cstdint>
 
 #include "platform/Bytes.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 struct SELFFONTSTYLE {
     static constexpr size_t kSize = 68;
@@ -87,3 +90,5 @@ inline SELFFONTSTYLE SELFFONTSTYLE::Read(platform::ByteReader& in)
     s.fGradientMiddle = in.f32();
     return s;
 }
+
+VELT_API_END

@@ -17,6 +17,9 @@
 
 #include "outside/propsy/SheetHost.h"
 #include "platform/gui/PropertySheet.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CUnit;
 class UnitView;
@@ -97,3 +100,5 @@ private:
     std::vector<uint32_t> m_table;
     std::unique_ptr<CColorComboBox> m_combo;
 };
+
+VELT_API_END

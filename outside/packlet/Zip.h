@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 class CZip {
 public:
     // Packs `sourcePath` into a new archive at `zipPath` as the entry
@@ -30,3 +34,5 @@ public:
     static bool UnpackFirst(const std::string& zipPath, const std::string& targetPath, std::string* error = nullptr,
                             uint64_t limit = kDefaultLimit);
 };
+
+VELT_API_END

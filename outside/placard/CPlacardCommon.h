@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/gui/PropertySheet.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CPlacardCommon : public platform::gui::PropertyPage {
 public:
@@ -43,3 +46,5 @@ private:
     std::string m_panelFolder;
     bool m_edited = false;
 };
+
+VELT_API_END

@@ -7,6 +7,9 @@
 #pragma once
 
 #include "platform/gui/PropertySheet.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CPlacmoveCommon : public platform::gui::PropertyPage {
 public:
@@ -32,3 +35,5 @@ public:
 private:
     bool m_edited = false;
 };
+
+VELT_API_END

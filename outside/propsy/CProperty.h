@@ -11,6 +11,9 @@
 
 #include "outside/propsy/SheetHost.h"
 #include "platform/gui/PropertySheet.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CUnit;
 class UnitView;
@@ -36,3 +39,5 @@ public:
     // The host of the page's sheet; null when the page sits on no CProperty.
     static SheetHost* HostOf(const platform::gui::PropertyPage& page);
 };
+
+VELT_API_END

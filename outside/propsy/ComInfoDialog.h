@@ -8,6 +8,9 @@
 
 #include "outside/function/FunctionApi.h"
 #include "platform/gui/Dialog.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace function_api {
 class FunctionLibrary;
@@ -46,3 +49,5 @@ int32_t RunComInfoDialog(FunctionComInfo* settings, void* parent);
 bool RegisterComInfoDialog(const function_api::FunctionLibrary& library);
 
 } // namespace propsy
+
+VELT_API_END

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "platform/gui/Dialog.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace propsy {
 
@@ -10,3 +13,5 @@ namespace propsy {
 bool ReadIntField(platform::gui::Dialog& page, int id, int low, int high, int& value);
 
 } // namespace propsy
+
+VELT_API_END

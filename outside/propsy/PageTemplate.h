@@ -5,6 +5,9 @@
 #include <string>
 
 #include "platform/resources/DialogTemplate.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace propsy {
 
@@ -33,3 +36,5 @@ private:
 };
 
 } // namespace propsy
+
+VELT_API_END

@@ -18,6 +18,9 @@
 
 #include "common/records/AddressBlock.h"
 #include "outside/devopt/DeviceObject.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CUnit;
 class CUnitVar;
@@ -108,3 +111,5 @@ public:
         return none;
     }
 };
+
+VELT_API_END

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "platform/gui/PropertySheet.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class CUnit;
 class SheetHost;
@@ -47,3 +50,5 @@ private:
     std::string m_panelFolder;
     std::vector<Var> m_vars;
 };
+
+VELT_API_END

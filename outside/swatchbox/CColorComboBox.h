@@ -11,6 +11,9 @@
 #include <QPointer>
 
 #include "platform/gui/Color.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QComboBox;
 
@@ -53,3 +56,5 @@ private:
     ColorRef m_current = platform::gui::kBlack;
     QPointer<QComboBox> m_combo;
 };
+
+VELT_API_END

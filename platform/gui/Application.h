@@ -1,6 +1,10 @@
 // The one Qt application object that fonts, windows and timers need.
 #pragma once
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui {
 
 // Creates the application object on first use (call it on the main thread
@@ -12,3 +16,5 @@ void EnsureApplication();
 void ProcessEvents();
 
 } // namespace platform::gui
+
+VELT_API_END

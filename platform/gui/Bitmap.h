@@ -10,6 +10,9 @@
 
 #include "platform/gui/Color.h"
 #include "platform/gui/Geometry.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -60,3 +63,5 @@ inline bool IsWhiteBit(ColorRef c)
 }
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -19,6 +19,9 @@
 #include "platform/gui/RasterOp.h"
 #include "platform/gui/Region.h"
 #include "platform/gui/SmoothBrush.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QPainterPath;
 
@@ -212,3 +215,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui {
 
 bool ClipboardHasFormat(std::string_view format);
@@ -15,3 +19,5 @@ void SetClipboardData(std::string_view format, const std::vector<uint8_t>& bytes
 std::optional<std::vector<uint8_t>> GetClipboardData(std::string_view format);
 
 } // namespace platform::gui
+
+VELT_API_END

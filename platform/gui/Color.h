@@ -5,6 +5,10 @@
 
 #include <QColor>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui {
 
 using ColorRef = uint32_t;
@@ -36,3 +40,5 @@ inline QColor ToQColor(ColorRef c, uint8_t alpha = 255)
 }
 
 } // namespace platform::gui
+
+VELT_API_END

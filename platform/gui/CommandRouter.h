@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui {
 
 struct CommandState {
@@ -71,3 +75,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -12,6 +12,9 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Window.h"
 #include "platform/resources/DialogTemplate.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QWidget;
 class QTreeWidgetItem;
@@ -252,3 +255,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "platform/gui/Geometry.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -13,3 +16,5 @@ Point CursorPos();
 void SetCursorPosForTesting(std::optional<Point> pos);
 
 } // namespace platform::gui
+
+VELT_API_END

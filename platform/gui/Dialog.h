@@ -16,6 +16,9 @@
 #include "platform/gui/ModalWindow.h"
 #include "platform/gui/Timer.h"
 #include "platform/resources/DialogTemplate.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QDialog;
 class QWidget;
@@ -133,3 +136,5 @@ private:
 Size DialogBaseUnits(const std::string& face, int points);
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "platform/gui/Window.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QDockWidget;
 
@@ -29,3 +32,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "platform/gui/Geometry.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -41,3 +44,5 @@ int VirtualKeyFromQt(int qtKey);
 int QtKeyFromVirtual(int virtualKey);
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -16,6 +16,9 @@
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/Window.h"
 #include "platform/resources/Resources.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QMainWindow;
 class QMdiArea;
@@ -123,3 +126,5 @@ int DisplayColorDepth();
 void SetDisplayColorDepthForTesting(int bits);
 
 } // namespace platform::gui
+
+VELT_API_END

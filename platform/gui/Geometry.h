@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui {
 
 struct Point {
@@ -49,3 +53,5 @@ struct PointF {
 };
 
 } // namespace platform::gui
+
+VELT_API_END

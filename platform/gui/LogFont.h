@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "platform/LogFont.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QFont;
 
@@ -23,3 +26,5 @@ std::string MapFaceName(std::string_view face);
 QFont ToQFont(const LogFont& font, double scale = 1.0, bool smooth = false);
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "platform/gui/Geometry.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -38,3 +41,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

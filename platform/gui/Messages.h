@@ -7,6 +7,10 @@
 #include <functional>
 #include <map>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui {
 
 using MessageHandler = std::function<void(intptr_t a, intptr_t b)>;
@@ -34,3 +38,5 @@ private:
 bool SendMessage(MessageTarget& target, int number, intptr_t a = 0, intptr_t b = 0);
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "platform/gui/Window.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QDialog;
 
@@ -49,3 +52,5 @@ using ModalHook = std::function<void(ModalWindow&)>;
 ModalHook SetModalHook(ModalHook hook);
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -10,6 +10,9 @@
 #include "platform/gui/Geometry.h"
 #include "platform/gui/Region.h"
 #include "platform/LogFont.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -47,3 +50,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "platform/gui/Color.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -79,3 +82,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui {
 
 // Style bits of a message box: one button set, one icon, the default button.
@@ -76,3 +80,5 @@ void SetApplicationCaption(std::string caption);
 std::vector<std::string> SplitFilter(const std::string& filter);
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/gui/Dialog.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QDialog;
 class QPushButton;
@@ -133,3 +136,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

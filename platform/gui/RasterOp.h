@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::gui {
 
 enum class LineMode : int {
@@ -83,3 +87,5 @@ constexpr bool BlitUsesPattern(uint32_t code)
 }
 
 } // namespace platform::gui
+
+VELT_API_END

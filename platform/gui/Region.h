@@ -7,6 +7,9 @@
 #include <QRegion>
 
 #include "platform/gui/Geometry.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -46,3 +49,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

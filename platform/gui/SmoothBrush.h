@@ -8,6 +8,9 @@
 
 #include "platform/gui/Color.h"
 #include "platform/gui/Geometry.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -98,3 +101,5 @@ struct SmoothPen {
 };
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/gui/Window.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QLabel;
 class QStatusBar;
@@ -46,3 +49,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

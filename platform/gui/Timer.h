@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 class QTimer;
 
 namespace platform::gui {
@@ -35,3 +39,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

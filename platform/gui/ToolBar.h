@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "platform/gui/Window.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QAction;
 class QComboBox;
@@ -85,3 +88,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

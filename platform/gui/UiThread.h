@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "platform/gui/Window.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 namespace platform::gui {
 
@@ -18,3 +21,5 @@ void PostToUiThread(std::function<void()> call);
 void PostToUiThread(const Window& window, std::function<void()> call);
 
 } // namespace platform::gui
+
+VELT_API_END

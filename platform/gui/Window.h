@@ -11,6 +11,9 @@
 #include "platform/gui/Events.h"
 #include "platform/gui/Geometry.h"
 #include "platform/gui/Messages.h"
+#include "platform/Export.h"
+
+VELT_API_BEGIN
 
 class QWidget;
 
@@ -79,3 +82,5 @@ private:
 };
 
 } // namespace platform::gui
+
+VELT_API_END

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::res {
 
 // Window style bits stored with templates and controls (the resource
@@ -68,3 +72,5 @@ struct DialogTemplate {
 };
 
 } // namespace platform::res
+
+VELT_API_END

@@ -20,6 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::res {
 
 // The entry point of a language library.
@@ -90,3 +94,5 @@ std::shared_ptr<const ResourceModule> GetResourceModule();
 std::string ResString(int id);
 
 } // namespace platform::res
+
+VELT_API_END

@@ -260,12 +260,13 @@ std::vector<uint8_t> PackResources(const ResourceSet& set)
         write(w);
         entries.push_back({type, id, w.take()});
     };
+    // Each binding is captured by name: clang 14 captures no structured binding.
     for (const auto& [id, text] : set.strings)
-        add(ResourceType::String, id, [&](ByteWriter& w) { w.string16(text); });
+        add(ResourceType::String, id, [&text = text](ByteWriter& w) { w.string16(text); });
     for (const auto& [id, menu] : set.menus)
-        add(ResourceType::Menu, id, [&](ByteWriter& w) { WriteMenuItems(w, menu.items); });
+        add(ResourceType::Menu, id, [&menu = menu](ByteWriter& w) { WriteMenuItems(w, menu.items); });
     for (const auto& [id, table] : set.accelerators)
-        add(ResourceType::Accelerators, id, [&](ByteWriter& w) {
+        add(ResourceType::Accelerators, id, [&table = table](ByteWriter& w) {
             w.u16(static_cast<uint16_t>(table.size()));
             for (const Accelerator& a : table) {
                 w.u8(a.modifiers);
@@ -274,7 +275,7 @@ std::vector<uint8_t> PackResources(const ResourceSet& set)
             }
         });
     for (const auto& [id, t] : set.toolbars)
-        add(ResourceType::Toolbar, id, [&](ByteWriter& w) {
+        add(ResourceType::Toolbar, id, [&t = t](ByteWriter& w) {
             w.u16(static_cast<uint16_t>(t.buttonWidth));
             w.u16(static_cast<uint16_t>(t.buttonHeight));
             w.u16(static_cast<uint16_t>(t.buttons.size()));
@@ -282,19 +283,19 @@ std::vector<uint8_t> PackResources(const ResourceSet& set)
                 w.u16(static_cast<uint16_t>(b));
         });
     for (const auto& [id, b] : set.bitmaps)
-        add(ResourceType::Bitmap, id, [&](ByteWriter& w) { WriteBitmap(w, b); });
+        add(ResourceType::Bitmap, id, [&b = b](ByteWriter& w) { WriteBitmap(w, b); });
     for (const auto& [id, b] : set.icons)
-        add(ResourceType::Icon, id, [&](ByteWriter& w) { WriteBitmap(w, b); });
+        add(ResourceType::Icon, id, [&b = b](ByteWriter& w) { WriteBitmap(w, b); });
     for (const auto& [id, g] : set.iconGroups)
-        add(ResourceType::IconGroup, id, [&](ByteWriter& w) {
+        add(ResourceType::IconGroup, id, [&g = g](ByteWriter& w) {
             w.u16(static_cast<uint16_t>(g.icons.size()));
             for (int icon : g.icons)
                 w.u16(static_cast<uint16_t>(icon));
         });
     for (const auto& [id, d] : set.dialogs)
-        add(ResourceType::Dialog, id, [&](ByteWriter& w) { WriteDialog(w, d); });
+        add(ResourceType::Dialog, id, [&d = d](ByteWriter& w) { WriteDialog(w, d); });
     for (const auto& [id, lists] : set.comboLists)
-        add(ResourceType::ComboLists, id, [&](ByteWriter& w) { WriteComboLists(w, lists); });
+        add(ResourceType::ComboLists, id, [&lists = lists](ByteWriter& w) { WriteComboLists(w, lists); });
     add(ResourceType::Version, 1, [&](ByteWriter& w) { WriteVersion(w, set.version); });
 
     ByteWriter out;

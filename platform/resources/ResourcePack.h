@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::res {
 
 // A data block that is truncated, corrupt or of an unknown format.
@@ -48,3 +52,5 @@ std::vector<uint8_t> PackResources(const ResourceSet& set);
 ResourceSet UnpackResources(std::span<const uint8_t> block);
 
 } // namespace platform::res
+
+VELT_API_END

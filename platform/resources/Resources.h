@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform::res {
 
 struct MenuItem {
@@ -113,3 +117,5 @@ struct ResourceSet {
 };
 
 } // namespace platform::res
+
+VELT_API_END

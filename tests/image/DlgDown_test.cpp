@@ -12,6 +12,7 @@
 #include "platform/resources/ResourceModule.h"
 #include "transfer/LinkFixture.h"
 #include "transfer/TestWorker.h"
+#include "WatchedDlgDown.h"
 
 #include <QWidget>
 
@@ -27,6 +28,8 @@ using testing_support::ScriptedResponder;
 using testing_support::Since;
 using testing_support::TestExchange;
 using testing_support::TestFinish;
+using testing_support::PumpUntil;
+using testing_support::WatchedDlgDown;
 
 namespace {
 
@@ -39,36 +42,6 @@ Bytes Frame(uint8_t n)
 {
     return {0xA5, n, 0x5A};
 }
-
-// Runs the event loop until `done` holds or `limit` has passed.
-template <class Pred> bool PumpUntil(Pred done, std::chrono::milliseconds limit = 3000ms)
-{
-    const auto until = Clock::now() + limit;
-    while (!done()) {
-        if (Clock::now() > until)
-            return false;
-        gui::ProcessEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-// What the dialog shows, as each status text arrives.
-class WatchedDlgDown : public CDlgDown {
-public:
-    using CDlgDown::CDlgDown;
-    struct Shown {
-        std::string text;
-        bool cancelEnabled;
-    };
-    void OnStatusText(const std::string& text) override
-    {
-        CDlgDown::OnStatusText(text);
-        const auto* button = GetControl(kCancelButton);
-        shown.push_back({GetItemText(kStatusText), button && button->IsEnabled()});
-    }
-    std::vector<Shown> shown;
-};
 
 // A worker as the download runs: link, prepare, send `frames` frames with a
 // one-byte answer each, then its one final text.

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PicImageUnits.h"
+#include "support/PicImageUnits.h"
 #include "editor/image/PicDownload.h"
 #include "editor/model/DownloadCopy.h"
 #include "editor/project/Pic.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PicImageUnits.h"
+#include "support/PicImageUnits.h"
 #include "editor/image/DeviceDownloadLibrary.h"
 #include "editor/image/PicDownload.h"
 #include "editor/project/Pic.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PicImageUnits.h"
+#include "support/PicImageUnits.h"
 #include "editor/image/DeviceDownloadLibrary.h"
 #include "editor/image/PollTables.h"
 #include "platform/Bytes.h"

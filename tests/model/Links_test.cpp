@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "TestUnits.h"
+#include "support/ModelUnits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The unit record: byte layout, sizes, older versions, fix-ups, services.
 #include <gtest/gtest.h>
 
-#include "TestUnits.h"
+#include "support/ModelUnits.h"
 #include "editor/model/UnitServices.h"
 
 namespace {

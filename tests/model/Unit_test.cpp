@@ -1,7 +1,7 @@
 // The part base class: defaults, ports, child lists, locks, copy, geometry.
 #include <gtest/gtest.h>
 
-#include "TestUnits.h"
+#include "support/ModelUnits.h"
 #include "editor/model/UnitSheetHost.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "editor/model/Unit.h"
 #include "editor/model/UnitServices.h"
 #include "editor/parts/UnitText.h"
+#include "support/PanelVar.h"
 #include "platform/Bytes.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -76,22 +77,6 @@ inline std::unique_ptr<CUnitText> ReadText(const Bytes& bytes, std::string* erro
     return std::unique_ptr<CUnitText>(static_cast<CUnitText*>(unit.release()));
 }
 
-// A variable unit as links name it: its download record is the code 0xEE,
-// the mode byte 0 and the empty child counts (5 bytes).
-class TestVar : public CUnit {
-public:
-    static constexpr int kType = 9601;
-    TestVar() : CUnit(kType) {}
-    int GetPortCount() const override { return kBasePortCount; }
-    void GetPortInfo(std::vector<PortInfo>& out) const override { AppendBasePortInfo(out); }
-    std::string GetName() const override { return "Var"; }
-    void Draw(platform::gui::Canvas&, int) override {}
-    void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
-    {
-        out.u8(0xEE);
-        out.u8(0);
-        CUnit::WriteDownload(out, ctx);
-    }
-};
+using TestVar = PanelVar;
 
 inline const Bytes kTestVarRecord = {0xEE, 0x00, 0x00, 0x00, 0x00};

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/ModelPluginServices.h"
+#include "support/CountedUnit.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/SharedFunctionLibrary.h"
 #include "editor/model/Unit.h"
@@ -21,21 +22,6 @@
 #include "editor/model/UnitServices.h"
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
-
-inline constexpr int kTypeTestUnit = 9101;
-
-// Counts live units, so a test sees what was freed.
-inline int g_liveTestUnits = 0;
-
-class TestUnit : public CUnit {
-public:
-    TestUnit() : CUnit(kTypeTestUnit) { ++g_liveTestUnits; }
-    ~TestUnit() override { --g_liveTestUnits; }
-    int GetPortCount() const override { return kBasePortCount; }
-    void GetPortInfo(std::vector<PortInfo>& out) const override { AppendBasePortInfo(out); }
-    std::string GetName() const override { return "Test"; }
-    void Draw(platform::gui::Canvas&, int) override {}
-};
 
 inline std::unique_ptr<CUnit> MakeUnit(const std::string& name, int kind)
 {

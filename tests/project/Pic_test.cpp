@@ -197,8 +197,10 @@ struct FakeView : PicViewLink {
     void CloseFrame() override { ++closed; }
     void SetScrollSizes(int w, int h) override { scroll = {w, h}; }
     void ClearSelection() override { ++selectionCleared; }
+    void Repaint() override { ++repainted; }
     void ClearModified() override { ++modifiedCleared; }
     int closed = 0;
+    int repainted = 0;
     std::pair<int, int> scroll{0, 0};
     int selectionCleared = 0;
     int modifiedCleared = 0;

@@ -74,20 +74,35 @@ TEST_F(ScreenTemplateTest, FileLayoutAndRoundTrip)
     EXPECT_EQ(ValuesOf(*back), (std::vector<int>{11, 12}));
 }
 
-TEST_F(ScreenTemplateTest, LoadingIntoAnOpenScreenEmptiesItsSelection)
+TEST_F(ScreenTemplateTest, AnOpenViewDropsItsSelectionFollowsTheSizeAndIsDrawnAgain)
 {
     struct View : PicViewLink {
         void CloseFrame() override {}
-        void SetScrollSizes(int, int) override {}
+        void SetScrollSizes(int w, int h) override { scroll.emplace_back(w, h); }
         void ClearSelection() override { ++cleared; }
+        void Repaint() override { ++repainted; }
         void ClearModified() override {}
         int cleared = 0;
+        int repainted = 0;
+        std::vector<std::pair<int, int>> scroll;
     } view;
     ASSERT_TRUE(Screen(3)->SaveTemplate(folder.path(), "W", 0, 38));
     auto pic = Other(3);
     pic->m_pView = &view;
     ASSERT_TRUE(pic->LoadTemplate(folder.path(), "W", nullptr));
     EXPECT_EQ(view.cleared, 1);
+    // The template is 200 x 100, the screen was 320 x 240: the view follows.
+    EXPECT_EQ(view.scroll, (std::vector<std::pair<int, int>>{{200, 100}}));
+    // The same size again asks nothing of the view's scrolling.
+    ASSERT_TRUE(pic->LoadTemplate(folder.path(), "W", nullptr));
+    EXPECT_EQ(view.cleared, 2);
+    EXPECT_EQ(view.scroll.size(), 1u);
+    EXPECT_EQ(view.repainted, 2);
+    // A file that does not load leaves the view alone.
+    std::filesystem::remove(folder.file("W3.stp"));
+    EXPECT_FALSE(pic->LoadTemplate(folder.path(), "W", nullptr));
+    EXPECT_EQ(view.cleared, 2);
+    EXPECT_EQ(view.repainted, 2);
     pic->m_pView = nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DownloadUnits.h"
+#include "support/DownloadUnits.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DownloadUnits.h"
+#include "support/DownloadUnits.h"
 #include "editor/model/PanelPicture.h"
 #include "platform/TempFolder.h"
 

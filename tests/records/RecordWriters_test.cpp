@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DownloadUnits.h"
+#include "support/DownloadUnits.h"
 
 namespace {
 
@@ -172,10 +172,10 @@ TEST(WriteColor, PanelWithoutPaletteWritesCodeZero)
 
 TEST(PanelFormat, QD10FolderPutsRedLow)
 {
-    EXPECT_TRUE(IsRedLowPanel("\\Panel\\QD10\\qd10-43"));
-    EXPECT_TRUE(IsRedLowPanel("\\panel\\qd100"));
-    EXPECT_FALSE(IsRedLowPanel("\\Panel\\QC20\\QC20-57"));
-    EXPECT_FALSE(IsRedLowPanel("\\Panel\\QD1\\0"));
+    EXPECT_TRUE(IsQD10Panel("\\Panel\\QD10\\qd10-43"));
+    EXPECT_TRUE(IsQD10Panel("\\panel\\qd100"));
+    EXPECT_FALSE(IsQD10Panel("\\Panel\\QC20\\QC20-57"));
+    EXPECT_FALSE(IsQD10Panel("\\Panel\\QD1\\0"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The editor program itself, started as a person starts it, headless.
 #include <chrono>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "ShellFixture.h"
@@ -14,12 +16,27 @@ std::string ReadFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The files of the shared libraries a running process has mapped.
+std::set<std::string> MappedLibraries(pid_t pid, const std::string& prefix)
+{
+    std::set<std::string> files;
+    std::istringstream maps(ReadFile("/proc/" + std::to_string(pid) + "/maps"));
+    for (std::string line; std::getline(maps, line);) {
+        const size_t slash = line.find('/');
+        if (slash == std::string::npos)
+            continue;
+        const std::string file = line.substr(slash);
+        if (std::filesystem::path(file).filename().string().rfind(prefix, 0) == 0)
+            files.insert(file);
+    }
+    return files;
+}
+
 } // namespace
 
 TEST_F(ShellTest, TheProgramRunsFromItsFolderUntilItIsEnded)
 {
-    CopyIn(std::string(VELT_BIN_DIR) + "/velt", "velt");
-    std::filesystem::permissions(dir / "velt", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    CopyProgram();
     platform::ProcessOptions options;
     options.stderrFile = dir / "stderr.txt";
     options.stdoutFile = dir / "stdout.txt";
@@ -33,8 +50,7 @@ TEST_F(ShellTest, TheProgramRunsFromItsFolderUntilItIsEnded)
 
 TEST_F(ShellTest, TheProgramWithoutItsFunctionLibrarySaysSo)
 {
-    CopyIn(std::string(VELT_BIN_DIR) + "/velt", "velt");
-    std::filesystem::permissions(dir / "velt", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    CopyProgram();
     std::filesystem::remove(dir / "function.so");
     platform::ProcessOptions options;
     options.stderrFile = dir / "stderr.txt";
@@ -56,4 +72,32 @@ TEST_F(ShellTest, TheProgramWithoutItsFunctionLibrarySaysSo)
     if (process->exit()) {
         EXPECT_NE(process->exit()->signal, SIGSEGV);
     }
+}
+
+TEST_F(ShellTest, ACopiedProgramFolderStartsAndOpensAProjectWithItsOwnLibraries)
+{
+    // The whole program folder of the build, copied elsewhere.
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(dir.path()) / "elsewhere" / "bin";
+    fs::create_directories(copy.parent_path());
+    fs::copy(VELT_BIN_DIR, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const std::string project = WriteSample();
+    platform::ProcessOptions options;
+    options.stderrFile = dir / "stderr.txt";
+    std::string error;
+    auto process = platform::Process::Start({copy / "velt", project}, options, &error);
+    ASSERT_TRUE(process) << error;
+    // An opened project goes into the recent-file list at once.
+    const std::string registry = dir / "config/velt/registry.ini";
+    bool opened = false;
+    for (int i = 0; i < 200 && !opened && !process->Wait(std::chrono::milliseconds(50)); ++i)
+        opened = ReadFile(registry).find("sample.vqj") != std::string::npos;
+    const std::set<std::string> libraries = MappedLibraries(process->pid(), "libvelt_");
+    process->Kill();
+    process->Wait(std::chrono::seconds(5));
+    EXPECT_TRUE(opened) << ReadFile(dir / "stderr.txt");
+    // Every shared library of the program folder came from the copy.
+    EXPECT_TRUE(libraries.count((copy / "libvelt_gui.so").string())) << libraries.size();
+    for (const std::string& library : libraries)
+        EXPECT_EQ(fs::path(library).parent_path(), copy) << library;
 }

@@ -81,6 +81,18 @@ protected:
         std::filesystem::rename(part, dir / name);
     }
 
+    // The editor and the shared libraries of the program folder beside it.
+    void CopyProgram() const
+    {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(VELT_BIN_DIR)) {
+            const std::string name = entry.path().filename();
+            if (name == "velt" || (name.rfind("libvelt_", 0) == 0 && entry.path().extension() == ".so"))
+                CopyIn(entry.path(), name);
+        }
+        fs::permissions(dir / "velt", fs::perms::owner_exec, fs::perm_options::add);
+    }
+
     void SetOption(const char* key, const std::string& value) const
     {
         ASSERT_TRUE(platform::WriteIniString(dir / "Option.dat", "software", key, value));

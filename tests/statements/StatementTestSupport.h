@@ -13,30 +13,13 @@
 #include "editor/panel/PanelSettings.h"
 #include "editor/statements/UnitAct.h"
 #include "platform/Bytes.h"
+#include "support/ValueVar.h"
 
 inline constexpr int kTypeTestVar = 9103;
-inline constexpr uint8_t kTestVarCode = 0x99;
+inline constexpr uint8_t kTestVarCode = kValueVarCode;
 
-// A variable unit: gives a chosen value when a link names it as its
-// variable; its download record is its code, mode 0 and the empty children.
-class TestVar : public CUnit {
-public:
-    TestVar() : CUnit(kTypeTestVar) {}
-    int GetPortCount() const override { return kBasePortCount; }
-    void GetPortInfo(std::vector<PortInfo>& out) const override { AppendBasePortInfo(out); }
-    std::string GetName() const override { return "Var"; }
-    void Draw(platform::gui::Canvas&, int) override {}
-    Value GetVarValue() override { return value; }
-    bool IsVariableUnit() const override { return true; }
-    int GetDownloadSize(DownloadContext& ctx) override { return CUnit::GetDownloadSize(ctx); }
-    void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
-    {
-        out.u8(kTestVarCode);
-        out.u8(0);
-        CUnit::WriteDownload(out, ctx);
-    }
-    Value value = Value::None(ValueKind::NoValue);
-};
+// A variable unit with a chosen value (code 0x99 in its download record).
+using TestVar = ValueVar<kTypeTestVar>;
 
 // A statement of the base alone, with a chosen class type and a value of
 // `width` bytes in its record after the opcode 0x77.

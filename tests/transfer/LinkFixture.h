@@ -10,6 +10,7 @@
 #include "peers/PseudoTerminal.h"
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
+#include "platform/resources/ResourceModule.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,18 @@ protected:
     PseudoTerminal usb;
     std::unique_ptr<PanelPeer> peer; // declared last: stops before the lines close
 };
+
+// The English resource texts for the status and result texts; the error, empty on success.
+inline std::string UseEnglishTexts()
+{
+    std::string error;
+    std::shared_ptr<const platform::res::ResourceModule> module =
+        platform::res::ResourceModule::Load("en", &error, VELT_BIN_DIR);
+    if (!module)
+        return error.empty() ? "the language library did not load" : error;
+    platform::res::SetResourceModule(module);
+    return {};
+}
 
 using Clock = std::chrono::steady_clock;
 

@@ -21,6 +21,7 @@
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
 #include "platform/Bytes.h"
+#include "support/ValueVar.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -55,23 +56,7 @@ inline devopt::DeviceObjectEntry Entry(const char* name, uint8_t kind, uint8_t i
 }
 
 // A unit that gives a chosen value when a link names it as its variable.
-class TestValueUnit : public CUnit {
-public:
-    TestValueUnit() : CUnit(kTypeTestValue) {}
-    int GetPortCount() const override { return kBasePortCount; }
-    void GetPortInfo(std::vector<PortInfo>& out) const override { AppendBasePortInfo(out); }
-    std::string GetName() const override { return "Value"; }
-    void Draw(platform::gui::Canvas&, int) override {}
-    Value GetVarValue() override { return value; }
-    bool IsVariableUnit() const override { return true; }
-    void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
-    {
-        out.u8(0x99);
-        out.u8(0);
-        CUnit::WriteDownload(out, ctx);
-    }
-    Value value = Value::None(ValueKind::NoValue);
-};
+using TestValueUnit = ValueVar<kTypeTestValue>;
 
 class VarTest : public ::testing::Test {
 protected:

@@ -1,0 +1,90 @@
+// The download worker: it finds the port on which a panel answers, sets up
+// the link, hands over to the conversation of the panel's family (classic
+// frame protocol or the QD series' byte commands) and ends with one result
+// text in the dialog. The search and link functions serve the upload worker
+// too, which reports through its own dialog.
+//
+// The state of one transfer is a CDown that the command makes for it and
+// hands to the worker; its members keep the names the transfer code has
+// always given them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/image/ByteCommandEngine.h"
+#include "editor/image/ClassicFrameEngine.h"
+
+struct ProjectData;
+class TransferState;
+
+// What the command hands the worker when it starts it: copies of the
+// editor's options, since the worker runs apart from the UI.
+struct DownloadJob {
+    // The project to download. The UI thread neither writes nor walks it
+    // while the worker runs.
+    ProjectData* project = nullptr;
+    std::string defaultComPort = "COM1"; // Option.dat [software] DefaultComPort
+    int userMode = 0;                    // Option.dat [software] UserMode
+    // Called on the worker with the port that answered, after Option.dat
+    // has it (the command posts it to the UI thread).
+    std::function<void(const std::string& port)> keepDefaultPort;
+};
+
+class CDown {
+public:
+    explicit CDown(DownloadJob job = {}) : job(std::move(job)) {}
+
+    int g_nRetries = 3;              // tries per classic frame exchange
+    bool g_bDownloading = false;     // the download worker runs (else the upload worker)
+    TransferState* g_pDownDlg = nullptr;
+    TransferState* g_pUpDlg = nullptr;
+    bool g_bQDPanel = false;
+    std::string g_strSavedSlaveIni;  // the download port's device ini, put back at the end
+    uint32_t g_nLastFileError = 0;   // a QD-series panel's Win32 error code
+    std::string g_strCurrentFile;    // the file a QD-series transfer handles
+    classic::IdentityRecord g_panelIdentity{}; // the classic panel's answer to the identity query
+    classic::UploadRecord g_uploadRecord{};    // its answer to the upload query
+
+    DownloadJob job;
+
+    // The running dialog's transfer: the download's or the upload's (set).
+    TransferState& Transfer() const { return g_bDownloading ? *g_pDownDlg : *g_pUpDlg; }
+    ClassicFrameEngine Classic() { return {Transfer(), g_nRetries}; }
+    ByteCommandEngine QD() { return {Transfer(), g_nLastFileError}; }
+};
+
+// The worker's entry: the whole download on `dialog`'s transfer.
+void DownloadThread(CDown& down, TransferState& dialog);
+
+// Finds and opens the panel's port: 0, or 1, 2, 10 or a panel's code.
+int FindPanelPort(CDown& down);
+// The classic link probe on one COM port (the download's link and identity
+// query, or the upload query).
+int ProbePanel(CDown& down, const std::string& port);
+// The QD series' link probe on one port or the USB device.
+int ProbeQDPanel(CDown& down, const std::string& name, const std::string& device, uint32_t readTimeoutMs);
+// The COM names of SoftWare.ini [SerialDevices], in file order, whose device
+// exists; without that section COM1 to COM16 whose default device exists.
+// False when there is none.
+bool ListComPorts(std::vector<std::string>& out);
+
+// The status text to the running dialog.
+void SetDownloadStatus(const CDown& down, std::string text);
+// The final text of `code`.
+std::string DownloadResultText(const CDown& down, int code);
+// Tells the panel that the conversation ends (for a code that asks it and
+// while the port is open), shows the code's text and ends; the code.
+int ReportDownloadResult(CDown& down, int code);
+// Code 12 ends with the version check's own `text`; others are reported as above.
+int ReportCheckResult(CDown& down, int code, const std::string& text);
+// The end of every download: the saved device ini back, the text shown,
+// the dialog's button made "OK", the transfer ended and the port closed. 0.
+int FinishDownload(CDown& down, const std::string& text);
+
+// The conversations of the two families after the link is up; each reports
+// its own result.
+int DownloadClassic(CDown& down);
+int DownloadQD(CDown& down);

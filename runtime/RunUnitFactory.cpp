@@ -1,0 +1,79 @@
+#include "runtime/RunUnitFactory.h"
+
+#include <string>
+
+#include "common/records/RecordCodes.h"
+#include "common/records/RecordError.h"
+#include "platform/Bytes.h"
+#include "runtime/RunUnit.h"
+
+namespace {
+
+// Counts one more unit inside the ones being loaded for as long as it lives.
+class DepthGuard {
+public:
+    explicit DepthGuard(RunLoad& load, size_t offset) : m_depth(load.depth)
+    {
+        if (m_depth >= kMaxRunUnitDepth)
+            throw records::RecordFormatError("the unit at offset " + std::to_string(offset)
+                                             + " is nested deeper than " + std::to_string(kMaxRunUnitDepth)
+                                             + " units");
+        ++m_depth;
+    }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
+
+void RunUnitRegistry::Register(uint8_t typeByte, Factory factory)
+{
+    m_factories[typeByte] = std::move(factory);
+}
+
+std::unique_ptr<CRunUnit> RunUnitRegistry::Create(uint8_t typeByte) const
+{
+    const Factory& factory = m_factories[typeByte];
+    return factory ? factory() : nullptr;
+}
+
+void RegisterRunUnitClasses(RunUnitRegistry& registry)
+{
+    registry.Register<CRunNop>(records::DownloadCode::Nop);
+}
+
+std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)
+{
+    const size_t offset = load.in.position();
+    DepthGuard depth(load, offset);
+    const uint8_t typeByte = load.in.u8();                        // type byte
+    std::unique_ptr<CRunUnit> unit = load.registry.Create(typeByte);
+    if (!unit)
+        throw records::RecordFormatError("no unit class for type byte " + std::to_string(typeByte) + " at offset "
+                                         + std::to_string(offset));
+    unit->Load(load);
+    return unit;
+}
+
+void ResolveRunFixups(const std::vector<CRunUnit*>& units, const std::vector<RunFixup>& fixups)
+{
+    for (const RunFixup& fixup : fixups) {
+        if (fixup.index >= units.size())
+            throw records::RecordFormatError("an operand names unit " + std::to_string(fixup.index)
+                                             + " of a part of " + std::to_string(units.size()) + " units");
+        *fixup.slot = units[fixup.index];
+    }
+}
+
+std::unique_ptr<CRunUnit> LoadTopLevelUnit(platform::ByteReader& in, const RunUnitRegistry& registry,
+                                           const records::RecordForm& form)
+{
+    RunLoad load(in, registry, form);
+    std::unique_ptr<CRunUnit> unit = CreateRunUnit(load);
+    ResolveRunFixups(load.units, load.fixups);
+    return unit;
+}

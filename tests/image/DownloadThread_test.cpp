@@ -1,0 +1,104 @@
+#include "editor/image/Down.h"
+
+#include "WatchedDlgDown.h"
+#include "transfer/SimplePanels.h"
+
+#include "editor/project/ProjectFile.h"
+#include "platform/IniFile.h"
+#include "platform/gui/testing/Drive.h"
+#include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/ModalScript.h"
+#include "platform/gui/testing/ScriptedPrompts.h"
+#include "platform/resources/ResourceModule.h"
+
+using namespace std::chrono_literals;
+namespace gui = platform::gui;
+using testing_support::ClassicPanel;
+using testing_support::ClassicPanelResponder;
+using testing_support::PumpUntil;
+using testing_support::WatchedDlgDown;
+
+namespace {
+
+std::string Str(int id)
+{
+    return platform::res::ResString(id);
+}
+
+LinkTimings Quick()
+{
+    LinkTimings t;
+    t.readTimeout = 40ms;
+    t.readPerByte = 0ms;
+    t.writeConstant = 500ms;
+    t.afterLink = 5ms;
+    t.afterFailedOpen = 5ms;
+    return t;
+}
+
+class DownloadThreadTest : public testing_support::LinkFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
+        LinkFixture::SetUp();
+        project.settings.panelFolder = "\\Panel\\QC20\\QC20-57";
+    }
+
+    // Runs the dialog with the download worker until it has shown its end;
+    // the texts it showed.
+    std::vector<std::string> RunDownload(const std::string& defaultPort)
+    {
+        auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
+        EXPECT_TRUE(found.has_value());
+        DownloadJob job;
+        job.project = &project;
+        job.defaultComPort = defaultPort;
+        CDown down(std::move(job));
+        WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state,
+                           [&down](TransferState& s) { DownloadThread(down, s); });
+        gui::testing::ModalScript script;
+        script.ThenDialog([&](gui::Dialog&) {
+            EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == Str(57718); }));
+            EXPECT_TRUE(dlg.GetControl(CDlgDown::kCancelButton)->IsEnabled());
+            gui::testing::Click(dlg, CDlgDown::kCancelButton);
+        });
+        dlg.DoModal();
+        std::vector<std::string> texts;
+        for (const auto& shown : dlg.shown)
+            texts.push_back(shown.text);
+        return texts;
+    }
+
+    TransferState state{Quick()};
+    ProjectData project;
+    gui::testing::ScriptedPrompts prompts;
+};
+
+} // namespace
+
+TEST_F(DownloadThreadTest, PortThatCannotBeOpenedIsNamedAndTheSearchGoesOn)
+{
+    ASSERT_TRUE(platform::WriteIniString(folder / "SoftWare.ini", "SerialDevices", "COM9", folder / "missing"));
+    StartPeer(ClassicPanelResponder(com, ClassicPanel{}));
+    const std::vector<std::string> expected{
+        "Linking panel...", "Linking COM9...", "Can't openCOM9 !" /* string 57720 has no space behind */, "Linking COM3...", "Linked panel",
+        "Download finish !"};
+    EXPECT_EQ(RunDownload("COM9"), expected);
+    EXPECT_EQ(peer->Requests().back(), ClassicFrame(0x02));
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(DownloadThreadTest, IdentityErrorEndsWithThatErrorsText)
+{
+    StartPeer(ClassicPanelResponder(com, ClassicPanel{0, 3, {}}));
+    const std::vector<std::string> texts = RunDownload("COM3");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "can not erase Flash-ROM !");
+}
+
+TEST_F(DownloadThreadTest, NoUsefulComPort)
+{
+    ASSERT_TRUE(platform::WriteIniString(folder / "SoftWare.ini", "SerialDevices", "COM3", folder / "missing"));
+    EXPECT_EQ(RunDownload("COM3"), (std::vector<std::string>{"Linking panel...", "No useful com port !"}));
+}
