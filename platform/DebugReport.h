@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
 namespace platform {
 
 // Writes "<file>(<line>): <what>" to stderr, or hands it to the innermost
@@ -33,3 +37,5 @@ private:
 };
 
 } // namespace platform
+
+VELT_API_END

@@ -7,10 +7,10 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/ComboToolBars.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/DocTemplate.h"
-#include "editor/screen/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "editor/shell/SplashWnd.h"
 #include "platform/Paths.h"

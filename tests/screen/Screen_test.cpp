@@ -7,7 +7,7 @@
 #include <QFocusEvent>
 #include <QImage>
 
-#include "FakeHost.h"
+#include "support/FakeScreenHost.h"
 #include "editor/project/Pic.h"
 #include "platform/gui/testing/GuiTest.h"
 
@@ -15,11 +15,10 @@ namespace {
 
 class ScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::gui::testing::InitGuiTesting();
-        pic.m_nId = 1;
-    }
+    // The host's combos and the template's client area are widgets: the
+    // application object comes first.
+    static void SetUpTestSuite() { platform::gui::testing::InitGuiTesting(); }
+    void SetUp() override { pic.m_nId = 1; }
     // As a user closes a window: it goes once its close is over.
     static void CloseAsUser(QMdiSubWindow* window)
     {

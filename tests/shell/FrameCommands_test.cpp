@@ -5,8 +5,8 @@
 #include <QToolBar>
 
 #include "ShellFixture.h"
-#include "editor/shell/DocTemplate.h"
 #include "editor/screen/PicDoc.h"
+#include "editor/shell/DocTemplate.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/Clipboard.h"
 

@@ -14,9 +14,9 @@
 #include <QToolBar>
 
 #include "ShellFixture.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/ComboToolBars.h"
 #include "editor/shell/DocTemplate.h"
-#include "editor/screen/PicDoc.h"
 #include "editor/shell/SplashWnd.h"
 #include "platform/gui/Application.h"
 

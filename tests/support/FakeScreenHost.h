@@ -1,4 +1,4 @@
-// A host that stands in for the shell: its own options, edit focus owner,
+// A screen host that stands in for the shell: its own options, edit focus owner,
 // combos and status text, and a template that puts the child windows into
 // a client area of its own.
 #pragma once
