@@ -22,12 +22,6 @@
 
 namespace {
 
-CFlatComboBox* FlatComboOf(CMainFrame& frame, int toolbarId)
-{
-    auto* bar = dynamic_cast<CComboToolBar*>(frame.FindToolBar(toolbarId));
-    return bar ? bar->FlatCombo() : nullptr;
-}
-
 std::vector<std::string> Items(const QComboBox& box)
 {
     std::vector<std::string> items;

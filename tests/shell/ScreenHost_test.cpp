@@ -8,16 +8,6 @@
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/StatusBar.h"
 
-namespace {
-
-QComboBox* FlatComboOf(CMainFrame& frame, int toolbarId)
-{
-    auto* bar = dynamic_cast<CComboToolBar*>(frame.FindToolBar(toolbarId));
-    return bar ? bar->FlatCombo() : nullptr;
-}
-
-} // namespace
-
 TEST_F(ShellTest, AScreenDocumentReachesTheMainFrameThroughItsTemplatesHost)
 {
     CMainFrame* frame = Start({WriteSample()});
