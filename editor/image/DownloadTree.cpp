@@ -15,6 +15,8 @@
 #include "editor/image/ProjectSource.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
+#include "editor/model/TrendSave.h"
+#include "editor/project/PickSavePartners.h"
 #include "editor/project/ProjectFile.h"
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
@@ -278,6 +280,26 @@ void AddRulesNode(CDownNode& root, const ProjectSettings& settings, DeviceLibrar
     AddLibraryRules(*rulesNode, 1, plc.rules);
 }
 
+// The trend parts' save areas, placed at the counters in the order of the
+// screens, the system screens, the windows (alarm and print windows
+// included) and the system windows; a trend map finds its partner on the
+// PickSave screen. The save registers of the project's parts are filled
+// from the places taken, the same ones for every build of the same project.
+void PlaceTrendSaveAreas(const ProjectRoots& roots, TrendSaveCounters& counters)
+{
+    const CPic* pickSave = roots.PickSaveScreen();
+    counters.findPartner = [pickSave](const CUnit& map) {
+        return pickSave ? FindPickSavePartner(map, *pickSave) : nullptr;
+    };
+    std::vector<CPic*> pics = PicsOf(roots.publicNode);
+    for (const auto* node : {&roots.screen, &roots.sysScreen, &roots.window, &roots.alarm, &roots.print,
+                             &roots.sysWindow})
+        Append(pics, PicsOf(*node));
+    for (CPic* pic : pics)
+        for (auto& unit : pic->m_units)
+            unit->SetTrendSaveObjects(counters);
+}
+
 } // namespace
 
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
@@ -305,8 +327,12 @@ std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& 
 
     DownloadBuildScope scope(runData, build);
     auto root = CDownNode::MakeTable();
-    info.pfwWords = settings.registerSizes.pfwWords;
-    info.pswWords = settings.registerSizes.pswVisible + settings.registerSizes.pswHidden;
+    TrendSaveCounters counters;
+    counters.pfwWords = settings.registerSizes.pfwWords;
+    counters.pswWords = settings.registerSizes.pswVisible + settings.registerSizes.pswHidden;
+    PlaceTrendSaveAreas(roots, counters);
+    info.pfwWords = counters.pfwWords;
+    info.pswWords = counters.pswWords;
 
     const DownloadPics pics = CollectDownloadPics(roots);
     DownloadCopies copies = MakeDownloadCopies(pics, FindMergedScreens(roots), settings.mergeTemplateGroups != 0);

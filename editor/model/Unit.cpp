@@ -277,6 +277,11 @@ bool CUnit::MarksNoPickSavePartner() const
     return false;
 }
 
+void CUnit::SetTrendSaveObjects(TrendSaveCounters& counters)
+{
+    ForEachChild(*this, [&](CUnit& c) { c.SetTrendSaveObjects(counters); });
+}
+
 bool CUnit::SetColors(ColorRef, ColorRef)
 {
     return false;

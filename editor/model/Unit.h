@@ -39,6 +39,7 @@ class DownloadContext;
 struct ProjectContext;
 struct PollRead;
 struct DownloadPorts;
+struct TrendSaveCounters;
 
 // A child list. The unit owns every unit in it; a list node is a stable handle.
 using UnitList = std::list<std::unique_ptr<CUnit>>;
@@ -400,6 +401,10 @@ public:
     // Base: false. A fixed device read that CollectPollUnits listed gives its
     // port, address and register count for the screen's poll tables.
     virtual bool GetPollRead(PollRead& read, const DownloadPorts& ports) const;
+
+    // Base: passes the call to both lists. A trend part that keeps a save
+    // area in panel memory takes it at the counters and moves them past it.
+    virtual void SetTrendSaveObjects(TrendSaveCounters& counters);
 
     // ---- Non-virtual operations -------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/FoldLinks.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/panel/PanelSettings.h"
 #include "platform/Bytes.h"
@@ -167,34 +168,14 @@ Value CUnitText::GetPortValue(int port)
 void CUnitText::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();
-    auto foldInt = [this](int& field, LinkRecord& link) {
-        int kind = ValueKind::None;
-        const int v = GetLinkInt(link, &kind);
-        if (kind == ValueKind::Int) {
-            field = v;
-            link.Clear();
-        } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
-            link.Clear();
-        }
-    };
-    auto foldColor = [this](ColorRef& field, LinkRecord& link) {
-        int kind = ValueKind::None;
-        const ColorRef c = GetLinkColor(link, &kind);
-        if (kind == ValueKind::Color) {
-            field = c;
-            link.Clear();
-        } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
-            link.Clear();
-        }
-    };
-    foldInt(m_nHAlign, m_linkHAlign);
-    foldInt(m_nVAlign, m_linkVAlign);
-    foldInt(m_nLength, m_linkLength);
-    foldInt(m_nDecimals, m_linkDecimals);
-    foldInt(m_bLeadingZeros, m_linkLeadingZeros);
-    foldColor(m_crFore, m_linkFore);
-    foldColor(m_crBack, m_linkBack);
-    foldInt(m_bTransparent, m_linkTransparent);
+    FoldIntLink(*this, m_nHAlign, m_linkHAlign);
+    FoldIntLink(*this, m_nVAlign, m_linkVAlign);
+    FoldIntLink(*this, m_nLength, m_linkLength);
+    FoldIntLink(*this, m_nDecimals, m_linkDecimals);
+    FoldIntLink(*this, m_bLeadingZeros, m_linkLeadingZeros);
+    FoldColorLink(*this, m_crFore, m_linkFore);
+    FoldColorLink(*this, m_crBack, m_linkBack);
+    FoldIntLink(*this, m_bTransparent, m_linkTransparent);
     FoldDisplayContent();
 }
 

@@ -10,6 +10,7 @@
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTrend.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
@@ -74,6 +75,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
 {
     RegisterTextParts(registry);
     RegisterMoveAnimalParts(registry);
+    RegisterTrendParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
 }

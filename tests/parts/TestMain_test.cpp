@@ -5,6 +5,7 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTrend.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/resources/ResourceModule.h"
@@ -18,6 +19,7 @@ public:
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
+        RegisterTrendParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
     }
     void TearDown() override { platform::res::SetResourceModule(nullptr); }
