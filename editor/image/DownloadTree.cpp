@@ -329,7 +329,7 @@ std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& 
     auto root = CDownNode::MakeTable();
     TrendSaveCounters counters;
     counters.pfwWords = settings.registerSizes.pfwWords;
-    counters.pswWords = settings.registerSizes.pswVisible + settings.registerSizes.pswHidden;
+    counters.pswWords = settings.registerSizes.pswVisible;
     PlaceTrendSaveAreas(roots, counters);
     info.pfwWords = counters.pfwWords;
     info.pswWords = counters.pswWords;

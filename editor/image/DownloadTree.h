@@ -31,7 +31,7 @@ inline constexpr int kAlarmPartsScreenId = 0xFFFF;
 // What the build leaves beside the tree.
 struct DownloadTreeInfo {
     uint32_t pfwWords = 0; // the project's PFW words, the trend save areas added
-    uint32_t pswWords = 0; // the project's PSW words (visible and hidden)
+    uint32_t pswWords = 0; // the PSW word counter: the project's visible PSW words
     std::vector<int> screenIds; // in the order of the screens node
     std::vector<int> windowIds; // in the order of the windows node
     std::vector<std::string> libraryNotes; // why a device library was not loaded

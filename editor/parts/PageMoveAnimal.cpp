@@ -7,7 +7,7 @@
 
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitSheetHost.h"
-#include "editor/parts/PartPages.h"
+#include "editor/parts/PartPageTemplate.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "outside/propsy/CProperty.h"
 #include "platform/NumberText.h"

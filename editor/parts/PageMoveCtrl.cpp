@@ -3,7 +3,7 @@
 
 #include "editor/model/ProjectContext.h"
 #include "editor/parts/PageMoveAnimal.h"
-#include "editor/parts/PartPages.h"
+#include "editor/parts/PartPageTemplate.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/variables/UnitVar.h"
 #include "editor/variables/VarSheetHost.h"

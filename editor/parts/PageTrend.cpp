@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitSheetHost.h"
-#include "editor/parts/PartPages.h"
-#include "editor/parts/UnitText.h"
+#include "editor/parts/PartPageTemplate.h"
+#include "editor/parts/PositionPage.h"
 #include "editor/parts/UnitTrend.h"
 #include "outside/huetab/CHuetabCommon.h"
 #include "outside/placard/CPlacardCommon.h"
@@ -134,7 +135,6 @@ bool CPageTrendData::OnApply()
 
 int RunTrendSheet(CUnitTrend& unit, UnitView* view)
 {
-    const PropertyContext& context = unit.Project().plugins;
     UnitSheetHost host(unit.Project().panelPath);
     CProperty sheet(platform::res::ResString(CUnitTrend::kNameString), host, nullptr, 0);
     sheet.m_pUnit = &unit;
@@ -154,9 +154,8 @@ int RunTrendSheet(CUnitTrend& unit, UnitView* view)
     colors.SetColorTable(GetAppFilePath("\\hmi.ini"));
     colors.m_pView = view;
 
-    CPlacardCommon position(context.deviceIniPath, FolderOf(context.hmiIniPath));
-    FillPositionPage(position, unit);
-    sheet.AddPage(position);
+    const std::unique_ptr<CPlacardCommon> position = MakePositionPage(unit);
+    sheet.AddPage(*position);
 
     return sheet.DoModal();
 }

@@ -8,7 +8,6 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitRegistry.h"
-#include "editor/parts/FoldLinks.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/panel/PanelSettings.h"
 #include "platform/Bytes.h"
@@ -168,14 +167,14 @@ Value CUnitText::GetPortValue(int port)
 void CUnitText::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();
-    FoldIntLink(*this, m_nHAlign, m_linkHAlign);
-    FoldIntLink(*this, m_nVAlign, m_linkVAlign);
-    FoldIntLink(*this, m_nLength, m_linkLength);
-    FoldIntLink(*this, m_nDecimals, m_linkDecimals);
-    FoldIntLink(*this, m_bLeadingZeros, m_linkLeadingZeros);
-    FoldColorLink(*this, m_crFore, m_linkFore);
-    FoldColorLink(*this, m_crBack, m_linkBack);
-    FoldIntLink(*this, m_bTransparent, m_linkTransparent);
+    FoldIntLink(m_nHAlign, m_linkHAlign);
+    FoldIntLink(m_nVAlign, m_linkVAlign);
+    FoldIntLink(m_nLength, m_linkLength);
+    FoldIntLink(m_nDecimals, m_linkDecimals);
+    FoldIntLink(m_bLeadingZeros, m_linkLeadingZeros);
+    FoldColorLink(m_crFore, m_linkFore);
+    FoldColorLink(m_crBack, m_linkBack);
+    FoldIntLink(m_bTransparent, m_linkTransparent);
     FoldDisplayContent();
 }
 

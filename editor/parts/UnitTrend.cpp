@@ -12,7 +12,6 @@
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/PanelColorModel.h"
-#include "editor/parts/FoldLinks.h"
 #include "editor/parts/PreviewRandom.h"
 #include "platform/Bytes.h"
 #include "platform/Text.h"
@@ -111,10 +110,10 @@ Value CUnitTrend::GetPortValue(int port)
 void CUnitTrend::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();
-    FoldIntLink(*this, m_nTotalCount, m_linkTotalCount);
-    FoldIntLink(*this, m_nRealCount, m_linkRealCount);
-    FoldIntLink(*this, m_nDistance, m_linkDistance);
-    FoldColorLink(*this, m_crColor, m_linkColor);
+    FoldIntLink(m_nTotalCount, m_linkTotalCount);
+    FoldIntLink(m_nRealCount, m_linkRealCount);
+    FoldIntLink(m_nDistance, m_linkDistance);
+    FoldColorLink(m_crColor, m_linkColor);
 }
 
 // ---- Saved record ---------------------------------------------------------------
