@@ -11,6 +11,7 @@
 #include "editor/model/UnitSheetHost.h"
 #include "editor/parts/PartPageTemplate.h"
 #include "editor/parts/PositionPage.h"
+#include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTrend.h"
 #include "outside/huetab/CHuetabCommon.h"
 #include "outside/placard/CPlacardCommon.h"
