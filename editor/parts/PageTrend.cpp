@@ -119,6 +119,11 @@ bool CPageTrendData::Exchange()
     return true;
 }
 
+bool CPageTrendData::OnKillActive()
+{
+    return Exchange();
+}
+
 bool CPageTrendData::OnApply()
 {
     if (!Exchange())

@@ -63,6 +63,8 @@ public:
     void FillFrom(const CUnitTrend& unit);
 
     bool OnInitDialog() override;
+    // Leaving the page exchanges it: a count out of range keeps it shown.
+    bool OnKillActive() override;
     bool OnApply() override;
 
 private:
