@@ -142,7 +142,7 @@ bool CPageTrendData::OnApply()
 int RunTrendSheet(CUnitTrend& unit, UnitView* view)
 {
     UnitSheetHost host(unit.Project().panelPath);
-    CProperty sheet(platform::res::ResString(CUnitTrend::kNameString), host, nullptr, 0);
+    CProperty sheet(unit.GetName(), host, nullptr, 0); // no parent window
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;
 
