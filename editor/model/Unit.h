@@ -476,6 +476,12 @@ protected:
     // link of every other port 0 to GetPortCount() - 1.
     void ForEachLink(const std::function<void(LinkRecord&)>& f);
 
+    // Folds one link into its field: an int constant (a colour constant for
+    // the colour form) is stored and the link cleared; a link that gives no
+    // value or names no port is cleared; any other keeps its link.
+    void FoldIntLink(int& field, LinkRecord& link);
+    void FoldColorLink(ColorRef& field, LinkRecord& link);
+
     // The steps of UnlinkUnits and ResolveAttrLinks on one link, for a
     // class that holds links no port shows.
     static void UnlinkRemoved(LinkRecord& link, const std::vector<CUnit*>& removed);

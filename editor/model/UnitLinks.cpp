@@ -385,6 +385,30 @@ void CUnit::ResolveLinkAttr(LinkRecord& link)
     link.attr = nullptr;
 }
 
+void CUnit::FoldIntLink(int& field, LinkRecord& link)
+{
+    int kind = ValueKind::None;
+    const int v = GetLinkInt(link, &kind);
+    if (kind == ValueKind::Int) {
+        field = v;
+        link.Clear();
+    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
+        link.Clear();
+    }
+}
+
+void CUnit::FoldColorLink(ColorRef& field, LinkRecord& link)
+{
+    int kind = ValueKind::None;
+    const ColorRef c = GetLinkColor(link, &kind);
+    if (kind == ValueKind::Color) {
+        field = c;
+        link.Clear();
+    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
+        link.Clear();
+    }
+}
+
 void CUnit::FoldConstantLinks()
 {
     for (const PortDef& geometry : BasePorts()) { // the geometry, whichever ports the class answers

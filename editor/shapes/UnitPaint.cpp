@@ -206,30 +206,6 @@ void CUnitPaint::CollectLinkedVars(std::vector<CUnit*>& vars)
 
 // ---- Constant folding --------------------------------------------------------------
 
-void CUnitPaint::FoldIntLink(int& field, LinkRecord& link)
-{
-    int kind = ValueKind::None;
-    const int v = GetLinkInt(link, &kind);
-    if (kind == ValueKind::Int) {
-        field = v;
-        link.Clear();
-    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
-        link.Clear();
-    }
-}
-
-void CUnitPaint::FoldColorLink(ColorRef& field, LinkRecord& link)
-{
-    int kind = ValueKind::None;
-    const ColorRef c = GetLinkColor(link, &kind);
-    if (kind == ValueKind::Color) {
-        field = c;
-        link.Clear();
-    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
-        link.Clear();
-    }
-}
-
 void CUnitPaint::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();

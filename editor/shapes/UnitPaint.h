@@ -200,9 +200,6 @@ protected:
     void FoldLineLinks();
     // Folds the current kind's fill colour links into their fields.
     void FoldFillLinks();
-    // Folds an int or a colour link into its field.
-    void FoldIntLink(int& field, LinkRecord& link);
-    void FoldColorLink(ColorRef& field, LinkRecord& link);
 
     // Calls `f` once with each link of the shape's own (line, fill colour,
     // fill flag). Shapes with more links add theirs to the three passes.
