@@ -12,55 +12,12 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/UnitServices.h"
+#include "support/RecordBytes.h"
 #include "support/TestShape.h"
 #include "support/ValueVar.h"
 
-using Vec = std::vector<uint8_t>;
+using Vec = ByteVec;
 using ShapeVar = ValueVar<9302>;
-
-inline Vec Concat(std::initializer_list<Vec> parts)
-{
-    Vec out;
-    for (const Vec& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-inline Vec Le16(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8)}; }
-inline Vec Le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
-inline Vec F32(float f)
-{
-    uint32_t v = 0;
-    static_assert(sizeof v == sizeof f);
-    std::memcpy(&v, &f, sizeof v);
-    return Le32(v);
-}
-
-inline const Vec kUnboundLink(8, 0xFF);
-
-// The unit record of a part of `classType` with every base field at its
-// default: 114 bytes.
-inline Vec DefaultBaseRecord(int classType)
-{
-    return Concat({
-        Le32(static_cast<uint32_t>(classType)), // class type
-        {0x07, 0x00},                           // unit record version 7
-        {0x00},                                 // attached count
-        {0x00, 0x00},                           // member count
-        {0x00, 0x00, 0x00, 0x00},               // attribute count
-        {0x01},                                 // shown
-        {0x00, 0x00, 0x00, 0x00},               // flags
-        {0xFF, 0xFF, 0xFF, 0xFF},               // template kind -1
-        {0x00},                                 // locked
-        Vec(16, 0x00),                        // width, height, x, y
-        Vec(8, 0x00),                         // link id, option
-        {0x01, 0x00},                           // name: length 1, NUL
-        {0x01},                                 // layout mode
-        Vec(32, 0x00),                        // ratios
-        kUnboundLink, kUnboundLink, kUnboundLink, kUnboundLink, // links X, Y, W, H
-    });
-}
-inline constexpr size_t kBaseRecordSize = 114;
 
 // The shapes' block of a record: what follows the unit record.
 inline Vec BlockOf(const Vec& record)
