@@ -21,11 +21,9 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 namespace gui = platform::gui;
 using Bytes = std::vector<uint8_t>;
-using testing_support::PumpUntil;
 using testing_support::QdFault;
 using testing_support::QdPanelPeer;
 using testing_support::QdPanelSetup;
-using testing_support::WatchedDlgDown;
 
 namespace {
 
@@ -34,15 +32,6 @@ constexpr uint8_t kIdentity = 0x07, kStart = 0x02, kFinish = 0x03, kOpen = 0x11,
 
 using IniEntry = std::tuple<std::string, std::string, std::string>;
 
-LinkTimings Quick()
-{
-    LinkTimings t;
-    t.readTimeout = 40ms;
-    t.qdStart = 40ms;
-    t.readPerByte = 0ms;
-    t.writeConstant = 500ms;
-    return t;
-}
 
 Bytes Pattern(size_t n, uint8_t seed = 1)
 {
@@ -97,13 +86,11 @@ protected:
     // texts the dialog showed.
     std::vector<std::string> Run(const std::function<void(CDown&)>& conversation)
     {
-        auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
-        EXPECT_TRUE(found.has_value());
         DownloadJob job;
         job.project = &project;
         job.userMode = userMode;
         CDown down(std::move(job));
-        WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state, [&](TransferState& s) {
+        return testing_support::RunDownloadDialog(state, [&](TransferState& s) {
             down.g_pDownDlg = &s;
             down.g_bDownloading = true;
             down.g_bQDPanel = true;
@@ -113,17 +100,6 @@ protected:
             }
             conversation(down);
         });
-        gui::testing::ModalScript script;
-        script.ThenDialog([&](gui::Dialog&) {
-            EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == platform::res::ResString(57718); },
-                                  10000ms));
-            gui::testing::Click(dlg, CDlgDown::kCancelButton);
-        });
-        dlg.DoModal();
-        std::vector<std::string> texts;
-        for (const auto& shown : dlg.shown)
-            texts.push_back(shown.text);
-        return texts;
     }
 
     std::string RunLast(const std::function<void(CDown&)>& conversation)
@@ -138,7 +114,7 @@ protected:
         return RunLast([&](CDown& down) { ReportDownloadResult(down, SendQDFile(down, file)); });
     }
 
-    TransferState state{Quick()};
+    TransferState state{testing_support::QuickTimings()};
     ProjectData project;
     int userMode = 0;
     gui::testing::ScriptedPrompts prompts;

@@ -21,20 +21,10 @@ protected:
     {
         LinkFixture::SetUp();
         state.linkActive = true;
-        ASSERT_TRUE(state.port.Open("COM3", 57600, 60));
+        ASSERT_TRUE(state.port.Open("COM3", 57600, 40));
     }
 
-    static LinkTimings Quick()
-    {
-        LinkTimings t;
-        t.readPerByte = 0ms;
-        t.writeConstant = 500ms;
-        t.readTimeout = 60ms;
-        t.qdStart = 60ms;
-        return t;
-    }
-
-    TransferState state{Quick()};
+    TransferState state{testing_support::QuickTimings()};
     uint32_t lastFileError = 0;
     ByteCommandEngine engine{state, lastFileError};
 };
