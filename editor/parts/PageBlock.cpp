@@ -5,6 +5,7 @@
 
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitSheetHost.h"
+#include "editor/parts/PartPageTemplate.h"
 #include "editor/parts/PositionPage.h"
 #include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitText.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int kStringColor = 130; // "Color"
 
-platform::res::DialogTemplate PageTemplate()
-{
-    if (auto module = platform::res::GetResourceModule())
-        if (auto t = module->Dialog(CPageBlock::kDialogId))
-            return *t;
-    platform::res::DialogTemplate t;
-    t.id = CPageBlock::kDialogId;
-    return t;
-}
-
 // The edit's integer, `fallback` when it holds none.
 int EditInt(const platform::gui::Dialog& d, int id, int fallback)
 {
@@ -35,7 +26,7 @@ int EditInt(const platform::gui::Dialog& d, int id, int fallback)
 
 } // namespace
 
-CPageBlock::CPageBlock() : PropertyPage(PageTemplate()) {}
+CPageBlock::CPageBlock() : PropertyPage(PartPageTemplate(kDialogId)) {}
 
 void CPageBlock::FillFrom(const CUnitBlock& unit)
 {
