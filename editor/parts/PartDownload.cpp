@@ -4,14 +4,6 @@
 #include "editor/model/Unit.h"
 #include "platform/Bytes.h"
 
-uint8_t ModeOfLinks(std::span<const LinkRecord* const> links)
-{
-    for (const LinkRecord* link : links)
-        if (link->IsBound())
-            return kDownModeLinked;
-    return kDownModeConstant;
-}
-
 int LinkRefsSize(uint8_t mode, std::span<const LinkRecord* const> links)
 {
     int size = 0;

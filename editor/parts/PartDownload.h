@@ -14,8 +14,6 @@ namespace platform {
 class ByteWriter;
 }
 
-// 0 when none of the links is bound, else 0xFF.
-uint8_t ModeOfLinks(std::span<const LinkRecord* const> links);
 // The bytes the links' operand references take in `mode` (none in mode 0).
 int LinkRefsSize(uint8_t mode, std::span<const LinkRecord* const> links);
 // The link's operand reference in the unit's mode 0xFF; nothing in mode 0.

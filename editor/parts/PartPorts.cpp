@@ -9,11 +9,11 @@ bool GivesNoValue(int kind)
 
 } // namespace
 
-void FoldIntLink(CUnit& unit, int& field, LinkRecord& link, int min, int max)
+void FoldIntLink(CUnit& unit, int& field, LinkRecord& link)
 {
     int kind = ValueKind::None;
     const int v = unit.GetLinkInt(link, &kind);
-    if (kind == ValueKind::Int && v >= min && v <= max) {
+    if (kind == ValueKind::Int) {
         field = v;
         link.Clear();
     } else if (GivesNoValue(kind)) {

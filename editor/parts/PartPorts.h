@@ -4,13 +4,10 @@
 // other kind is kept for the panel to read.
 #pragma once
 
-#include <climits>
-
 #include "editor/model/Unit.h"
 
-// An int constant (kind 10) from `min` to `max` is stored; one outside
-// keeps its link, so that the panel reads the linked value whole.
-void FoldIntLink(CUnit& unit, int& field, LinkRecord& link, int min = INT_MIN, int max = INT_MAX);
+// An int constant (kind 10) is stored.
+void FoldIntLink(CUnit& unit, int& field, LinkRecord& link);
 // A colour (kind 5) is stored.
 void FoldColorLink(CUnit& unit, ColorRef& field, LinkRecord& link);
 

@@ -110,8 +110,10 @@ Value CUnitBlock::GetPortValue(int port)
 void CUnitBlock::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();
-    FoldIntLink(*this, m_nHAlign, m_linkHAlign, 0, 0xFF);
-    FoldIntLink(*this, m_nVAlign, m_linkVAlign, 0, 0xFF);
+    FoldIntLink(*this, m_nHAlign, m_linkHAlign);
+    m_nHAlign &= 0xFF; // the alignments hold a byte
+    FoldIntLink(*this, m_nVAlign, m_linkVAlign);
+    m_nVAlign &= 0xFF;
     FoldColorLink(*this, m_crColor, m_linkColor);
     FoldIntLink(*this, m_nBlockHeight, m_linkBlockHeight);
     FoldIntLink(*this, m_nBlockWidth, m_linkBlockWidth);
@@ -174,7 +176,7 @@ std::array<const LinkRecord*, CUnitBlock::kPortCount> CUnitBlock::DownloadLinks(
 int CUnitBlock::GetDownloadSize(DownloadContext& ctx)
 {
     const auto links = DownloadLinks();
-    m_byDownMode = ModeOfLinks(links);
+    m_byDownMode = DownloadModeOf(links);
     // The area's four fields, two alignment bytes, the colour, the block's two coordinates.
     return CUnit::GetDownloadSize(ctx) + PositionedHeadFieldsSize(ctx) + 2 + ColorSize(ctx) + 2 * CoordSize(ctx)
            + LinkRefsSize(m_byDownMode, links);

@@ -73,8 +73,7 @@ public:
     // area size (an old size of 0 counts as 1).
     void ApplyLayout(const UnitRect& parent) override;
     // The base's ports 0 to 3, then the colour through GetLinkColor and the
-    // others through GetLinkInt; an alignment takes a constant only when it
-    // fits its byte.
+    // others through GetLinkInt; an alignment keeps only the low byte.
     void FoldConstantLinks() override;
     // Ports 4 to 8: the link's value, else the field (alignments a byte,
     // the colour kind 5, the block sizes kind 15).

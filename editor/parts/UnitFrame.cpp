@@ -139,7 +139,7 @@ int CUnitFrame::GetDownloadSize(DownloadContext& ctx)
 {
     const LinkRecord* const links[] = {&m_linkX, &m_linkY, &m_linkH, &m_linkW,
                                        &m_linkFrameColor, &m_linkFill, &m_linkFillColor};
-    m_byDownMode = ModeOfLinks(links);
+    m_byDownMode = DownloadModeOf(links);
     // The four geometry fields, two colours, the fill byte.
     return CUnit::GetDownloadSize(ctx) + PositionedHeadFieldsSize(ctx) + 2 * ColorSize(ctx) + 1
            + LinkRefsSize(m_byDownMode, links);

@@ -249,8 +249,9 @@ TEST(BlockPorts, FoldingOneAlignmentLeavesTheOtherFieldsAlone)
     };
     const Case cases[] = {
         {"a byte", Value::Integer(ValueKind::Int, 255), 255, false},
-        {"beyond the byte: the panel reads it whole", Value::Integer(ValueKind::Int, 300), 1, true},
-        {"negative", Value::Integer(ValueKind::Int, -1), 1, true},
+        {"beyond the byte: its low byte", Value::Integer(ValueKind::Int, 0x103), 3, false},
+        {"negative: its low byte", Value::Integer(ValueKind::Int, -1), 0xFF, false},
+        {"no value yet: read on the panel", Value::None(ValueKind::NoValue), 1, true},
         {"invalid", Value::None(ValueKind::Invalid), 1, false},
     };
     for (const Case& c : cases) {
