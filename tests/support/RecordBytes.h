@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "editor/model/Unit.h"
+
 using ByteVec = std::vector<uint8_t>;
 
 inline ByteVec Concat(std::initializer_list<ByteVec> parts)
@@ -31,9 +33,9 @@ inline ByteVec F32(float f)
 inline const ByteVec kUnboundLink(8, 0xFF);
 
 // The unit record of a part of `classType` with every base field at its
-// default: 114 bytes.
+// default but the rectangle (x, y, width, height): 114 bytes.
 inline constexpr size_t kBaseRecordSize = 114;
-inline ByteVec DefaultBaseRecord(int classType)
+inline ByteVec DefaultBaseRecord(int classType, const UnitRect& rect = {})
 {
     return Concat({
         Le32(static_cast<uint32_t>(classType)), // class type
@@ -45,7 +47,7 @@ inline ByteVec DefaultBaseRecord(int classType)
         {0x00, 0x00, 0x00, 0x00},               // flags
         {0xFF, 0xFF, 0xFF, 0xFF},               // template kind -1
         {0x00},                                 // locked
-        ByteVec(16, 0x00),                        // width, height, x, y
+        Le32(uint32_t(rect.w)), Le32(uint32_t(rect.h)), Le32(uint32_t(rect.x)), Le32(uint32_t(rect.y)),
         ByteVec(8, 0x00),                         // link id, option
         {0x01, 0x00},                           // name: length 1, NUL
         {0x01},                                 // layout mode
