@@ -12,6 +12,9 @@
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/PanelColorModel.h"
+#include "editor/parts/PartDownload.h"
+#include "editor/parts/PartLabel.h"
+#include "editor/parts/PartPorts.h"
 #include "editor/parts/PreviewRandom.h"
 #include "platform/Bytes.h"
 #include "platform/Text.h"
@@ -59,14 +62,6 @@ std::string CUnitTrend::GetName() const
     return name.empty() ? "Trend Map" : name;
 }
 
-std::string CUnitTrend::Label() const
-{
-    std::string label = "The \"" + GetName() + "\" part";
-    if (!m_strName.empty())
-        label += " \"" + platform::GbkToUtf8(m_strName) + "\"";
-    return label;
-}
-
 // ---- Ports ----------------------------------------------------------------------
 
 PortTable CUnitTrend::GetPortTable() const
@@ -98,13 +93,9 @@ Value CUnitTrend::GetPortValue(int port)
 {
     if (port < kBasePortCount || port >= kPortCount)
         return CUnit::GetPortValue(port);
-    const PortDef& def = GetPortTable()[static_cast<size_t>(port)];
-    if (def.valueKind == ValueKind::NoValue)
+    if (GetPortTable()[static_cast<size_t>(port)].valueKind == ValueKind::NoValue)
         return Value::None(ValueKind::NoValue); // a value only the panel has
-    Value linked = EvalLink(*def.link(*this));
-    if (linked.kind != ValueKind::None)
-        return linked;
-    return Value::Integer(def.valueKind, *def.value(*this));
+    return LinkedOrOwnValue(*this, port);
 }
 
 void CUnitTrend::FoldConstantLinks()
@@ -164,7 +155,7 @@ void CUnitTrend::Load(platform::ByteReader& in, LoadContext& ctx)
     CUnit::Load(in, ctx);
     const uint16_t version = in.u16();
     if (version > kBlockVersion)
-        throw UnitLoadError(Label() + " was saved with block version " + std::to_string(version)
+        throw UnitLoadError(PartLabel(*this) + " was saved with block version " + std::to_string(version)
                             + ", which this editor cannot read (version 0 only).");
     m_byAlign = in.u8();
     m_crColor = in.u32();
@@ -184,50 +175,50 @@ void CUnitTrend::Load(platform::ByteReader& in, LoadContext& ctx)
 
 // ---- Download record ------------------------------------------------------------
 
-int CUnitTrend::GetDownloadSize(DownloadContext& ctx)
+namespace {
+
+// The links whose references the record carries, x, y, height and width first.
+template <class T> auto ReferencedLinks(T& t)
+{
+    return std::array<const LinkRecord*, 8>{&t.m_linkX,         &t.m_linkY,     &t.m_linkH,        &t.m_linkW,
+                                            &t.m_linkRealCount, &t.m_linkColor, &t.m_linkDistance, &t.m_linkDataBlock};
+}
+
+} // namespace
+
+void CUnitTrend::RefuseDamagedDataType() const
 {
     if (m_byDataType < 0 || m_byDataType > kMaxDataType)
-        throw DownloadError(Label() + " has data type " + std::to_string(m_byDataType)
+        throw DownloadError(PartLabel(*this) + " has data type " + std::to_string(m_byDataType)
                             + "; a value is a byte (0), a word (1) or a double word (2).");
+}
+
+int CUnitTrend::GetDownloadSize(DownloadContext& ctx)
+{
+    RefuseDamagedDataType();
     m_byDownMode = kDownModeLinked;
-    const int coord = CoordSize(ctx);
-    int size = CUnit::GetDownloadSize(ctx);
-    size += 4 * coord + 2 + 2 + 1 + ColorSize(ctx) + 1 + 1 + 1 + coord + 1 + 1 + 1 + (1 << m_byDataType);
-    for (const LinkRecord* link : {&m_linkX, &m_linkY, &m_linkH, &m_linkW, &m_linkRealCount, &m_linkColor,
-                                   &m_linkDistance, &m_linkDataBlock})
-        size += OperandRefSize(*link);
-    return size;
+    return CUnit::GetDownloadSize(ctx) + PositionedHeadFieldsSize(ctx) + 2 + 2 + 1 + ColorSize(ctx) + 1 + 1 + 1
+           + CoordSize(ctx) + 1 + 1 + 1 + (1 << m_byDataType) + LinkRefsSize(m_byDownMode, ReferencedLinks(*this));
 }
 
 void CUnitTrend::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
 {
-    if (m_byDataType < 0 || m_byDataType > kMaxDataType)
-        throw DownloadError(Label() + " has data type " + std::to_string(m_byDataType) + ".");
-    out.u8(kCode);                                       // code
-    out.u8(m_byDownMode);                                // mode, always 0xFF
-    CUnit::WriteDownload(out, ctx);                      // members and attached units
-    WriteCoord(out, m_rect.x, ctx);                      // x
-    WriteOperandRef(m_linkX, out, ctx);
-    WriteCoord(out, m_rect.y, ctx);                      // y
-    WriteOperandRef(m_linkY, out, ctx);
-    WriteCoord(out, m_rect.h, ctx);                      // height
-    WriteOperandRef(m_linkH, out, ctx);
-    WriteCoord(out, m_rect.w, ctx);                      // width
-    WriteOperandRef(m_linkW, out, ctx);
+    RefuseDamagedDataType();
+    WritePositionedHead(*this, kCode, out, ctx);         // code, mode (always 0xFF), children, area
     out.u16(static_cast<uint16_t>(m_nTotalCount));       // Total Data Count, low 16 bits
     out.u16(static_cast<uint16_t>(m_nRealCount));        // Real Data Count
-    WriteOperandRef(m_linkRealCount, out, ctx);
+    WriteLinkRef(*this, m_linkRealCount, out, ctx);
     out.u8(static_cast<uint8_t>(m_byPattern));           // Pattern
     WriteColor(out, m_crColor, ctx);                     // Color
-    WriteOperandRef(m_linkColor, out, ctx);
+    WriteLinkRef(*this, m_linkColor, out, ctx);
     out.u8(static_cast<uint8_t>(m_byDirection));         // Direction
     out.u8(static_cast<uint8_t>(m_byOrder));             // Order
     out.u8(static_cast<uint8_t>(m_byAlign));             // Align
     WriteCoord(out, m_nDistance, ctx);                   // Distance
-    WriteOperandRef(m_linkDistance, out, ctx);
+    WriteLinkRef(*this, m_linkDistance, out, ctx);
     out.u8(static_cast<uint8_t>(m_byRefPoint));          // reference point
     out.u8(static_cast<uint8_t>(m_byDataBlock));         // Data Block
-    WriteOperandRef(m_linkDataBlock, out, ctx);
+    WriteLinkRef(*this, m_linkDataBlock, out, ctx);
     out.u8(static_cast<uint8_t>(m_byDataType + 2));      // value type
     out.zeros(size_t{1} << m_byDataType);                // value
 }

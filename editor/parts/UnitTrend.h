@@ -112,8 +112,9 @@ public:
     // Words of the save area: 4, then Total Data Count + 1 values of one
     // word (two for a double word).
     uint32_t SaveAreaWords() const;
-    // The part as the user names it in messages.
-    std::string Label() const;
+private:
+    // A data type above 2 (only a damaged record holds one) refuses the download.
+    void RefuseDamagedDataType() const;
 };
 
 // Registers the trend map's class type with the registry.
