@@ -6,6 +6,7 @@
 #include "TreeTestSupport.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTrend.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
 
@@ -17,6 +18,7 @@ public:
     {
         platform::gui::testing::InitGuiTesting();
         RegisterTextParts(UnitRegistry::Global());
+        RegisterTrendParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
         RegisterTreeParts();
     }
