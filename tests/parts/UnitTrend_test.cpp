@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "TextSupport.h"
+#include "PartRecords.h"
+#include "support/RecordBytes.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/ProjectContext.h"
@@ -24,7 +25,7 @@
 namespace {
 
 using TrendVar = ValueVar<9621>;
-constexpr ColorRef kRed = 0x0000FF;
+constexpr ColorRef kRed = kRecordRed;
 
 // A trend map at (10, 20), 30 wide and 40 high, red, with a value in every field.
 std::unique_ptr<CUnitTrend> FilledTrend(int dataType)
@@ -43,37 +44,6 @@ std::unique_ptr<CUnitTrend> FilledTrend(int dataType)
     t->m_byDataBlock = 3;
     t->m_byDataType = dataType;
     return t;
-}
-
-// A panel of that coordinate width and colour depth: at 8 bits a palette
-// of black (code 0x10) and red (code 0x20), at 16 bits one bit per channel.
-panel::PanelSettings Panel(int coordBits, int colorBits)
-{
-    panel::PanelSettings settings;
-    settings.SetCoordBits(coordBits);
-    settings.SetColorBits(colorBits);
-    if (colorBits == 8)
-        settings.SetPalette({0x000000, kRed}, {0x10, 0x20});
-    if (colorBits == 16) {
-        const panel::LevelTable oneBit{1, {0, 255}};
-        settings.SetLevelTables(oneBit, oneBit, oneBit);
-    }
-    return settings;
-}
-
-Bytes Download(CUnit& part, const panel::PanelSettings& settings)
-{
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings), build};
-    platform::ByteWriter out;
-    WritePartDownload(part, out, ctx); // refuses a size other than the bytes written
-    return out.take();
-}
-
-Bytes Coord(int value, int bits)
-{
-    const Bytes le = Le32(static_cast<uint32_t>(value));
-    return Bytes(le.begin(), le.begin() + bits / 8);
 }
 
 // ---- Defaults and preview samples --------------------------------------------------------
@@ -240,23 +210,6 @@ TEST(TrendMapPorts, FoldingTakesTheCountsTheDistanceAndTheColourOnly)
 
 // ---- Saved block ----------------------------------------------------------------------------
 
-Bytes BaseRecord()
-{
-    Bytes base = DefaultTextBaseRecord();
-    const Bytes type = Le32(CUnitTrend::kClassType);
-    std::copy(type.begin(), type.end(), base.begin());
-    return base;
-}
-
-std::unique_ptr<CUnitTrend> ReadTrend(const Bytes& bytes, std::string* error = nullptr)
-{
-    size_t pos = 0;
-    std::unique_ptr<CUnit> unit = BytesToUnit(bytes, pos, error);
-    if (!unit || pos != bytes.size() || !dynamic_cast<CUnitTrend*>(unit.get()))
-        return nullptr;
-    return std::unique_ptr<CUnitTrend>(static_cast<CUnitTrend*>(unit.release()));
-}
-
 Bytes ElevenUnboundLinks()
 {
     Bytes out;
@@ -272,7 +225,7 @@ TEST(TrendMapRecord, TheBlockByHandAndBack)
     part->m_nTotalCount = 70000;
     part->m_nData = 0x1FF;
     const Bytes expected = Concat({
-        BaseRecord(),
+        DefaultBaseRecord(CUnitTrend::kClassType),
         {0x00, 0x00},               // version 0
         {0x02},                     // align
         Le32(kRed),                 // colour
@@ -286,7 +239,7 @@ TEST(TrendMapRecord, TheBlockByHandAndBack)
     EXPECT_EQ(saved, expected);
     EXPECT_EQ(part->GetSaveSize(SaveScope(*part)), static_cast<int>(saved.size()));
 
-    auto back = ReadTrend(saved);
+    auto back = ReadPart<CUnitTrend>(saved);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_nTotalCount, 70000);
     EXPECT_EQ(back->m_nData, 0xFF); // one byte in the block
@@ -305,7 +258,7 @@ TEST(TrendMapRecord, LinksAreSavedInPortOrderAndRestored)
     part->m_linkColor = LinkRecord{member, true, CUnitTrend::kPortColor, nullptr, nullptr};
     const Bytes saved = UnitToBytes(*part);
     EXPECT_EQ(part->GetSaveSize(SaveScope(*part)), static_cast<int>(saved.size()));
-    auto back = ReadTrend(saved);
+    auto back = ReadPart<CUnitTrend>(saved);
     ASSERT_NE(back, nullptr);
     const CUnit* backMember = CUnit::UnitAt(back->m_memberList, 0);
     ASSERT_NE(backMember, nullptr);
@@ -322,11 +275,11 @@ TEST(TrendMapRecord, ANewerBlockOrAShortOneIsRefused)
 {
     const Bytes body = Concat({{0x02}, Le32(kRed), Bytes(9, 0), Le32(1), ElevenUnboundLinks()});
     std::string error;
-    EXPECT_EQ(ReadTrend(Concat({BaseRecord(), {0x01, 0x00}, body}), &error), nullptr);
+    EXPECT_EQ(ReadPart<CUnitTrend>(Concat({DefaultBaseRecord(CUnitTrend::kClassType), {0x01, 0x00}, body}), &error), nullptr);
     EXPECT_NE(error.find("\"Trend Map\""), std::string::npos) << error;
-    EXPECT_EQ(ReadTrend(Concat({BaseRecord(), {0x00, 0x00}, Bytes(body.begin(), body.begin() + 12)}), &error),
+    EXPECT_EQ(ReadPart<CUnitTrend>(Concat({DefaultBaseRecord(CUnitTrend::kClassType), {0x00, 0x00}, Bytes(body.begin(), body.begin() + 12)}), &error),
               nullptr);
-    EXPECT_NE(ReadTrend(Concat({BaseRecord(), {0x00, 0x00}, body})), nullptr);
+    EXPECT_NE(ReadPart<CUnitTrend>(Concat({DefaultBaseRecord(CUnitTrend::kClassType), {0x00, 0x00}, body})), nullptr);
 }
 
 // ---- Download record ------------------------------------------------------------------------
@@ -335,12 +288,7 @@ TEST(TrendMapDownload, EveryCoordinateWidthAndColourDepthByHand)
 {
     const struct {
         int coordBits, colorBits;
-        Bytes colour;
-    } cases[] = {
-        {8, 8, {0x20}},   {16, 8, {0x20}},         {32, 8, {0x20}},
-        {16, 16, {0x04, 0x00}}, {8, 16, {0x04, 0x00}}, {16, 24, {0xFF, 0x00, 0x00}},
-        {32, 24, {0xFF, 0x00, 0x00}},
-    };
+    } cases[] = {{8, 8}, {16, 8}, {32, 8}, {8, 16}, {16, 16}, {16, 24}, {32, 24}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.coordBits) + " bits, colour " + std::to_string(c.colorBits));
         const int b = c.coordBits;
@@ -348,19 +296,19 @@ TEST(TrendMapDownload, EveryCoordinateWidthAndColourDepthByHand)
         const Bytes expected = Concat({
             {0x3B, 0xFF},                           // code, mode: always with references
             {0x00, 0x00, 0x00},                     // no members, no attached units
-            Coord(10, b), {0x00}, Coord(20, b), {0x00}, // x, y with unbound references
-            Coord(40, b), {0x00}, Coord(30, b), {0x00}, // height, width
+            Coord(b, 10), {0x00}, Coord(b, 20), {0x00}, // x, y with unbound references
+            Coord(b, 40), {0x00}, Coord(b, 30), {0x00}, // height, width
             Le16(300),                              // total data count, no reference
             Le16(7), {0x00},                        // real data count
             {0x02},                                 // pattern, no reference
-            c.colour, {0x00},                       // colour
+            PanelRed(c.colorBits), {0x00},          // colour
             {0x01, 0x01, 0x02},                     // direction, order, align
-            Coord(5, b), {0x00},                    // distance
+            Coord(b, 5), {0x00},                    // distance
             {0x01},                                 // reference point
             {0x03}, {0x00},                         // data block
             {0x02}, {0x00},                         // value type byte, one zero byte
         });
-        EXPECT_EQ(Download(*part, Panel(c.coordBits, c.colorBits)), expected);
+        EXPECT_EQ(DownloadOn(*part, RecordPanel(c.coordBits, c.colorBits)), expected);
     }
 }
 
@@ -373,11 +321,11 @@ TEST(TrendMapDownload, TheValueFollowsTheDataTypeAndTheTotalCountIsCut)
     for (const auto& c : cases) {
         auto part = FilledTrend(c.dataType);
         part->m_nTotalCount = 70000;
-        const Bytes bytes = Download(*part, Panel(16, 24));
+        const Bytes bytes = DownloadOn(*part, RecordPanel(16, 24));
         ASSERT_GT(bytes.size(), c.tail.size());
         EXPECT_EQ(Bytes(bytes.end() - static_cast<long>(c.tail.size()), bytes.end()), c.tail) << c.dataType;
         EXPECT_EQ(Bytes(bytes.begin() + 17, bytes.begin() + 19), Le16(4464)) << "low 16 bits of 70000";
-        auto back = ReadTrend(UnitToBytes(*part));
+        auto back = ReadPart<CUnitTrend>(UnitToBytes(*part));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->m_nTotalCount, 70000); // saved whole
     }
@@ -394,22 +342,21 @@ TEST(TrendMapDownload, LinkedPortsCarryTheirReferencesWhereTheRecordHasThem)
         ASSERT_TRUE(part->GetPort(port, nullptr, &link));
         link->var = var;
     }
-    const Bytes ref = {0x01, 0x01, 0x00}; // the variable, index 1
     const Bytes expected = Concat({
         {0x3B, 0xFF},
         {0x00, 0x00, 0x01}, kTestVarRecord,   // one attached unit
-        Le16(10), ref, Le16(20), ref, Le16(40), ref, Le16(30), ref,
+        Le16(10), kVarRef, Le16(20), kVarRef, Le16(40), kVarRef, Le16(30), kVarRef,
         Le16(300),
-        Le16(7), ref,
+        Le16(7), kVarRef,
         {0x02},
-        {0xFF, 0x00, 0x00}, ref,
+        PanelRed(24), kVarRef,
         {0x01, 0x01, 0x02},
-        Le16(5), ref,
+        Le16(5), kVarRef,
         {0x01},
-        {0x03}, ref,
+        {0x03}, kVarRef,
         {0x04}, Bytes(4, 0x00),
     });
-    EXPECT_EQ(Download(*part, Panel(16, 24)), expected);
+    EXPECT_EQ(DownloadOn(*part, RecordPanel(16, 24)), expected);
 }
 
 TEST(TrendMapDownload, ADamagedDataTypeIsRefusedNamingThePart)
@@ -417,7 +364,7 @@ TEST(TrendMapDownload, ADamagedDataTypeIsRefusedNamingThePart)
     auto part = FilledTrend(3);
     part->m_strName = "Oven";
     try {
-        Download(*part, Panel(16, 24));
+        DownloadOn(*part, RecordPanel(16, 24));
         FAIL() << "data type 3 was downloaded";
     } catch (const DownloadError& e) {
         EXPECT_NE(std::string(e.what()).find("\"Trend Map\" part \"Oven\""), std::string::npos) << e.what();
