@@ -1,6 +1,8 @@
 #include "editor/image/Down.h"
 
 #include "WatchedDlgDown.h"
+#include "peers/ClassicPanelPeer.h"
+#include "support/DownloadUnits.h"
 #include "transfer/SimplePanels.h"
 
 #include "editor/project/ProjectFile.h"
@@ -32,6 +34,7 @@ LinkTimings Quick()
     t.readPerByte = 0ms;
     t.writeConstant = 500ms;
     t.afterLink = 5ms;
+    t.afterPrepare = 5ms;
     t.afterFailedOpen = 5ms;
     return t;
 }
@@ -43,6 +46,8 @@ protected:
         ASSERT_EQ(gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         LinkFixture::SetUp();
         project.settings.panelFolder = "\\Panel\\QC20\\QC20-57";
+        project.roots = ProjectRoots::CreateEmpty(PicDefaults{320, 240, 0});
+        project.panel = MakePanel(16, 8);
     }
 
     // Runs the dialog with the download worker until it has shown its end;
@@ -80,12 +85,12 @@ protected:
 TEST_F(DownloadThreadTest, PortThatCannotBeOpenedIsNamedAndTheSearchGoesOn)
 {
     ASSERT_TRUE(platform::WriteIniString(folder / "SoftWare.ini", "SerialDevices", "COM9", folder / "missing"));
-    StartPeer(ClassicPanelResponder(com, ClassicPanel{}));
+    testing_support::ClassicPanelPeer panel(com, {});
     const std::vector<std::string> expected{
         "Linking panel...", "Linking COM9...", "Can't openCOM9 !" /* string 57720 has no space behind */, "Linking COM3...", "Linked panel",
-        "Download finish !"};
+        "Preparing Data...", "Downloading...", "Download finish !"};
     EXPECT_EQ(RunDownload("COM9"), expected);
-    EXPECT_EQ(peer->Requests().back(), ClassicFrame(0x02));
+    EXPECT_EQ(panel.Link().Requests().back(), ClassicFrame(0x02));
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
