@@ -8,18 +8,12 @@
 #include "editor/image/DownloadTree.h"
 #include "editor/image/PfwBlocks.h"
 #include "support/SaveWordsPart.h"
+#include "support/CountingPfwRange.h"
 
 namespace {
 
 using Vec = std::vector<uint8_t>;
 
-PfwRange Range(uint32_t first, uint32_t last, uint16_t start)
-{
-    PfwRange r{first, last, {}};
-    for (uint32_t i = first; i <= last; ++i)
-        r.values.push_back(static_cast<uint16_t>(start + (i - first)));
-    return r;
-}
 
 } // namespace
 
@@ -31,13 +25,13 @@ TEST(PfwBlocks, FromTheRangesInOrderOfFirstRegister)
         std::vector<std::pair<uint32_t, uint32_t>> blocks; // first, count
     } cases[] = {
         {"none", {}, {}},
-        {"two merge into one page", {Range(300, 310, 1), Range(400, 420, 100)}, {{300, 128}}},
-        {"a far range makes a second block", {Range(300, 310, 1), Range(400, 420, 100), Range(1000, 1001, 7)},
+        {"two merge into one page", {CountingRange(300, 310, 1), CountingRange(400, 420, 100)}, {{300, 128}}},
+        {"a far range makes a second block", {CountingRange(300, 310, 1), CountingRange(400, 420, 100), CountingRange(1000, 1001, 7)},
          {{300, 128}, {1000, 128}}},
-        {"given out of order", {Range(1000, 1001, 7), Range(300, 310, 1)}, {{300, 128}, {1000, 128}}},
-        {"the register right after a block merges", {Range(300, 310, 1), Range(428, 430, 5)}, {{300, 256}}},
-        {"one further starts a block", {Range(300, 310, 1), Range(429, 430, 5)}, {{300, 128}, {429, 128}}},
-        {"a long range takes whole pages", {Range(256, 256 + 128, 0)}, {{256, 256}}},
+        {"given out of order", {CountingRange(1000, 1001, 7), CountingRange(300, 310, 1)}, {{300, 128}, {1000, 128}}},
+        {"the register right after a block merges", {CountingRange(300, 310, 1), CountingRange(428, 430, 5)}, {{300, 256}}},
+        {"one further starts a block", {CountingRange(300, 310, 1), CountingRange(429, 430, 5)}, {{300, 128}, {429, 128}}},
+        {"a long range takes whole pages", {CountingRange(256, 256 + 128, 0)}, {{256, 256}}},
     };
     for (const auto& c : cases) {
         std::vector<std::pair<uint32_t, uint32_t>> got;
@@ -49,7 +43,7 @@ TEST(PfwBlocks, FromTheRangesInOrderOfFirstRegister)
 
 TEST(PfwBlocks, EachRangesValuesSitAtTheirOwnOffsetWithZerosElsewhere)
 {
-    const auto blocks = MakePfwBlocks({Range(300, 310, 1), Range(400, 420, 100)});
+    const auto blocks = MakePfwBlocks({CountingRange(300, 310, 1), CountingRange(400, 420, 100)});
     ASSERT_EQ(blocks.size(), 1u);
     const auto& r = blocks[0].registers;
     EXPECT_EQ(r[0], 1);
@@ -70,7 +64,7 @@ TEST(PfwBlocks, EachRangesValuesSitAtTheirOwnOffsetWithZerosElsewhere)
 // win where they overlap.
 TEST(PfwBlocks, AnOverlappingPairStaysInsideItsBlock)
 {
-    const auto blocks = MakePfwBlocks({Range(350, 360, 50), Range(300, 500, 1000)});
+    const auto blocks = MakePfwBlocks({CountingRange(350, 360, 50), CountingRange(300, 500, 1000)});
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0].first, 300u);
     EXPECT_EQ(blocks[0].Count(), 256u);
@@ -82,8 +76,8 @@ TEST(PfwBlocks, AnOverlappingPairStaysInsideItsBlock)
 
 TEST(PfwBlocks, ARangePastThePfwWordsIsRefusedByName)
 {
-    EXPECT_EQ(PfwRangeOutsideArea({Range(300, 1023, 0)}, 1024), std::nullopt);
-    const auto text = PfwRangeOutsideArea({Range(300, 310, 0), Range(1000, 1024, 0)}, 1024);
+    EXPECT_EQ(PfwRangeOutsideArea({CountingRange(300, 1023, 0)}, 1024), std::nullopt);
+    const auto text = PfwRangeOutsideArea({CountingRange(300, 310, 0), CountingRange(1000, 1024, 0)}, 1024);
     ASSERT_TRUE(text.has_value());
     EXPECT_NE(text->find("1000-1024"), std::string::npos);
 }

@@ -19,6 +19,7 @@
 #include "platform/resources/ResourceModule.h"
 #include "support/DownloadUnits.h"
 #include "support/SaveWordsPart.h"
+#include "support/CountingPfwRange.h"
 
 using namespace std::chrono_literals;
 namespace gui = platform::gui;
@@ -51,13 +52,6 @@ LinkTimings Quick()
     return t;
 }
 
-PfwRange Range(uint32_t first, uint32_t last, uint16_t start)
-{
-    PfwRange r{first, last, {}};
-    for (uint32_t i = first; i <= last; ++i)
-        r.values.push_back(static_cast<uint16_t>(start + (i - first)));
-    return r;
-}
 
 // A project on a classic panel of 16-bit coordinates and colours: a screen
 // with a text part and a test part, two PFW ranges.
@@ -83,7 +77,7 @@ protected:
         text->m_rect = {10, 10, 100, 30};
         saver = new SaveWordsPart(0, 0);
         AddScreen(*project.roots.screen, 1, Parts(std::move(text), std::unique_ptr<CUnit>(saver)));
-        project.pfwRanges = {Range(300, 310, 1), Range(400, 420, 100)};
+        project.pfwRanges = {CountingRange(300, 310, 1), CountingRange(400, 420, 100)};
         config.colorBits = 16;
     }
 

@@ -9,22 +9,11 @@
 #include "peers/ClassicPanelPeer.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/testing/Drive.h"
+#include "support/CountingPfwRange.h"
 
 namespace gui = platform::gui;
 using testing_support::ClassicPanelConfig;
 using testing_support::ClassicPanelPeer;
-
-namespace {
-
-PfwRange Range(uint32_t first, uint32_t last, uint16_t start)
-{
-    PfwRange r{first, last, {}};
-    for (uint32_t i = first; i <= last; ++i)
-        r.values.push_back(static_cast<uint16_t>(start + (i - first)));
-    return r;
-}
-
-} // namespace
 
 // The sample project with a text part on its screen and two PFW ranges,
 // downloaded from File/Download to the simulated classic panel on COM3
@@ -42,7 +31,7 @@ TEST_F(ShellTest, FileDownloadSendsTheImageTheSystemParametersAndThePfwValuesToA
     text->m_rect = {10, 10, 100, 30};
     CPic* screen = sample.roots.screen->m_children.front()->m_pPic.get();
     screen->m_units.push_back(std::move(text));
-    sample.pfwRanges = {Range(300, 310, 1), Range(1000, 1001, 7)};
+    sample.pfwRanges = {CountingRange(300, 310, 1), CountingRange(1000, 1001, 7)};
     const std::string path = dir / "fixture.vqj";
     ASSERT_TRUE(platform::WriteFileAtomic(path, WriteProjectBytes(sample, ProjectFileEnv{dir.path(), "en"})));
 
