@@ -83,32 +83,16 @@ protected:
 
     void StartPanel() { panel = std::make_unique<ClassicPanelPeer>(com, config); }
 
-    // Runs the download in its dialog; `during` runs while the dialog is up,
-    // before the test waits for the end. The texts it showed.
+    // Runs the download in its dialog; `during` runs while the dialog is up.
+    // The texts it showed.
     std::vector<std::string> RunDownload(std::function<void(WatchedDlgDown&)> during = {})
     {
-        auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
-        EXPECT_TRUE(found.has_value());
         DownloadJob job;
         job.project = &project;
         job.defaultComPort = "COM3";
         job.userMode = userMode;
         job.classicCheck = check;
-        CDown down(std::move(job));
-        WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state,
-                           [&down](TransferState& s) { DownloadThread(down, s); });
-        gui::testing::ModalScript script;
-        script.ThenDialog([&](gui::Dialog&) {
-            if (during)
-                during(dlg);
-            EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == Str(57718); }, 10000ms));
-            gui::testing::Click(dlg, CDlgDown::kCancelButton);
-        });
-        dlg.DoModal();
-        std::vector<std::string> texts;
-        for (const auto& shown : dlg.shown)
-            texts.push_back(shown.text);
-        return texts;
+        return testing_support::RunDownloadDialog(std::move(job), state, during);
     }
 
     // The image the builder makes for the panel of `config`.
@@ -274,9 +258,12 @@ TEST_F(DownloadClassicTest, CancelConfirmedDuringThePagesEndsWithoutAFinishFrame
     StartPanel();
     prompts.Answer(gui::result::Yes);
     const std::vector<std::string> texts = RunDownload([&](WatchedDlgDown& dlg) {
+        // At the first page, and the dialog has taken "Downloading...",
+        // which enables the button again.
         ASSERT_TRUE(PumpUntil([&] {
             const auto requests = panel->Link().Requests();
-            return !requests.empty() && requests.back()[1] == 0x33;
+            return !requests.empty() && requests.back()[1] == 0x33
+                   && dlg.GetControl(CDlgDown::kCancelButton)->IsEnabled();
         }));
         gui::testing::Click(dlg, CDlgDown::kCancelButton);
     });

@@ -7,25 +7,15 @@
 
 #include "editor/project/ProjectFile.h"
 #include "platform/IniFile.h"
-#include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/GuiTest.h"
-#include "platform/gui/testing/ModalScript.h"
 #include "platform/gui/testing/ScriptedPrompts.h"
-#include "platform/resources/ResourceModule.h"
 
 using namespace std::chrono_literals;
 namespace gui = platform::gui;
 using testing_support::ClassicPanel;
 using testing_support::ClassicPanelResponder;
-using testing_support::PumpUntil;
-using testing_support::WatchedDlgDown;
 
 namespace {
-
-std::string Str(int id)
-{
-    return platform::res::ResString(id);
-}
 
 LinkTimings Quick()
 {
@@ -50,29 +40,12 @@ protected:
         project.panel = MakePanel(16, 8);
     }
 
-    // Runs the dialog with the download worker until it has shown its end;
-    // the texts it showed.
     std::vector<std::string> RunDownload(const std::string& defaultPort)
     {
-        auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
-        EXPECT_TRUE(found.has_value());
         DownloadJob job;
         job.project = &project;
         job.defaultComPort = defaultPort;
-        CDown down(std::move(job));
-        WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state,
-                           [&down](TransferState& s) { DownloadThread(down, s); });
-        gui::testing::ModalScript script;
-        script.ThenDialog([&](gui::Dialog&) {
-            EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == Str(57718); }));
-            EXPECT_TRUE(dlg.GetControl(CDlgDown::kCancelButton)->IsEnabled());
-            gui::testing::Click(dlg, CDlgDown::kCancelButton);
-        });
-        dlg.DoModal();
-        std::vector<std::string> texts;
-        for (const auto& shown : dlg.shown)
-            texts.push_back(shown.text);
-        return texts;
+        return testing_support::RunDownloadDialog(std::move(job), state);
     }
 
     TransferState state{Quick()};

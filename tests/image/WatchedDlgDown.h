@@ -1,15 +1,20 @@
 // The Download dialog as a test watches it: every status text as it arrives,
-// with the state of its button then; and an event loop run until a
-// condition holds.
+// with the state of its button then; an event loop run until a condition
+// holds; and a whole download run in the dialog.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "editor/image/DlgDown.h"
+#include "editor/image/Down.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/testing/Drive.h"
+#include "platform/gui/testing/ModalScript.h"
+#include "platform/resources/ResourceModule.h"
 #include "transfer/LinkFixture.h"
 
 namespace testing_support {
@@ -43,5 +48,34 @@ public:
     }
     std::vector<Shown> shown;
 };
+
+// Runs `job` with the download worker in the Download dialog on `state`;
+// `during` runs while the dialog is up, before the wait for the end. The end
+// is the button reading "OK", enabled; the test then closes the dialog. The
+// texts it showed.
+inline std::vector<std::string> RunDownloadDialog(DownloadJob job, TransferState& state,
+                                                  const std::function<void(WatchedDlgDown&)>& during = {},
+                                                  std::chrono::milliseconds limit = std::chrono::milliseconds(10000))
+{
+    auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
+    EXPECT_TRUE(found.has_value());
+    CDown down(std::move(job));
+    WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state,
+                       [&down](TransferState& s) { DownloadThread(down, s); });
+    platform::gui::testing::ModalScript script;
+    script.ThenDialog([&](platform::gui::Dialog&) {
+        if (during)
+            during(dlg);
+        const std::string ok = platform::res::ResString(57718);
+        EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; }, limit));
+        EXPECT_TRUE(dlg.GetControl(CDlgDown::kCancelButton)->IsEnabled());
+        platform::gui::testing::Click(dlg, CDlgDown::kCancelButton);
+    });
+    dlg.DoModal();
+    std::vector<std::string> texts;
+    for (const auto& shown : dlg.shown)
+        texts.push_back(shown.text);
+    return texts;
+}
 
 } // namespace testing_support
