@@ -36,9 +36,3 @@ void SetDownloadStatus(const CDown& down, std::string text)
         dialog->SetDownloadStatus(std::move(text));
 }
 
-// The same for a QD-series panel: the conversation ends with its finish
-// command; the version check and the files go before it.
-int DownloadQD(CDown& down)
-{
-    return ReportDownloadResult(down, down.QD().QDFinish());
-}

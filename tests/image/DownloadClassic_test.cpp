@@ -40,15 +40,12 @@ std::string Str(int id)
     return platform::res::ResString(id);
 }
 
+// The short waits of the link tests, with a read time-out that a loaded
+// machine does not reach while the panel answers.
 LinkTimings Quick()
 {
-    LinkTimings t;
+    LinkTimings t = testing_support::QuickTimings();
     t.readTimeout = 100ms;
-    t.readPerByte = 0ms;
-    t.writeConstant = 500ms;
-    t.afterLink = 0ms;
-    t.afterPrepare = 0ms;
-    t.afterFailedOpen = 5ms;
     return t;
 }
 
@@ -92,7 +89,9 @@ protected:
         job.defaultComPort = "COM3";
         job.userMode = userMode;
         job.classicCheck = check;
-        return testing_support::RunDownloadDialog(std::move(job), state, during);
+        CDown down(std::move(job));
+        return testing_support::RunDownloadDialog(
+            state, [&down](TransferState& s) { DownloadThread(down, s); }, during);
     }
 
     // The image the builder makes for the panel of `config`.

@@ -17,18 +17,6 @@ using testing_support::ClassicPanelResponder;
 
 namespace {
 
-LinkTimings Quick()
-{
-    LinkTimings t;
-    t.readTimeout = 40ms;
-    t.readPerByte = 0ms;
-    t.writeConstant = 500ms;
-    t.afterLink = 5ms;
-    t.afterPrepare = 5ms;
-    t.afterFailedOpen = 5ms;
-    return t;
-}
-
 class DownloadThreadTest : public testing_support::LinkFixture {
 protected:
     void SetUp() override
@@ -45,10 +33,11 @@ protected:
         DownloadJob job;
         job.project = &project;
         job.defaultComPort = defaultPort;
-        return testing_support::RunDownloadDialog(std::move(job), state);
+        CDown down(std::move(job));
+        return testing_support::RunDownloadDialog(state, [&down](TransferState& s) { DownloadThread(down, s); });
     }
 
-    TransferState state{Quick()};
+    TransferState state{testing_support::QuickTimings()};
     ProjectData project;
     gui::testing::ScriptedPrompts prompts;
 };

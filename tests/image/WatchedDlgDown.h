@@ -1,6 +1,6 @@
 // The Download dialog as a test watches it: every status text as it arrives,
 // with the state of its button then; an event loop run until a condition
-// holds; and a whole download run in the dialog.
+// holds; and a dialog run to its end.
 #pragma once
 
 #include <chrono>
@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "editor/image/DlgDown.h"
-#include "editor/image/Down.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
 #include "platform/resources/ResourceModule.h"
 #include "transfer/LinkFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -49,25 +50,22 @@ public:
     std::vector<Shown> shown;
 };
 
-// Runs `job` with the download worker in the Download dialog on `state`;
-// `during` runs while the dialog is up, before the wait for the end. The end
-// is the button reading "OK", enabled; the test then closes the dialog. The
-// texts it showed.
-inline std::vector<std::string> RunDownloadDialog(DownloadJob job, TransferState& state,
-                                                  const std::function<void(WatchedDlgDown&)>& during = {},
-                                                  std::chrono::milliseconds limit = std::chrono::milliseconds(10000))
+// Runs a Download dialog with `worker` until it shows its end (its button
+// reads "OK" and is enabled), then closes it; the texts it showed. `during`
+// runs while the dialog is up, before the wait for the end.
+inline std::vector<std::string> RunDownloadDialog(TransferState& state, CDlgDown::Worker worker,
+                                                  const std::function<void(WatchedDlgDown&)>& during = {})
 {
     auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
     EXPECT_TRUE(found.has_value());
-    CDown down(std::move(job));
-    WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state,
-                       [&down](TransferState& s) { DownloadThread(down, s); });
+    WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state, std::move(worker));
     platform::gui::testing::ModalScript script;
     script.ThenDialog([&](platform::gui::Dialog&) {
         if (during)
             during(dlg);
         const std::string ok = platform::res::ResString(57718);
-        EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; }, limit));
+        EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; },
+                              std::chrono::milliseconds(10000)));
         EXPECT_TRUE(dlg.GetControl(CDlgDown::kCancelButton)->IsEnabled());
         platform::gui::testing::Click(dlg, CDlgDown::kCancelButton);
     });

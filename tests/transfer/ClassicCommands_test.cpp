@@ -16,11 +16,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// The short waits of the link tests, with a read time-out that a loaded
+// machine does not reach while the panel answers.
 LinkTimings Quick()
 {
-    LinkTimings t;
-    t.readPerByte = 0ms;
-    t.writeConstant = 500ms;
+    LinkTimings t = testing_support::QuickTimings();
+    t.readTimeout = 100ms;
     return t;
 }
 
