@@ -40,15 +40,6 @@ std::string Str(int id)
     return platform::res::ResString(id);
 }
 
-// The short waits of the link tests, with a read time-out that a loaded
-// machine does not reach while the panel answers.
-LinkTimings Quick()
-{
-    LinkTimings t = testing_support::QuickTimings();
-    t.readTimeout = 100ms;
-    return t;
-}
-
 
 // A project on a classic panel of 16-bit coordinates and colours: a screen
 // with a text part and a test part, two PFW ranges.
@@ -109,7 +100,7 @@ protected:
 
     std::vector<uint8_t> Commands() const { return panel->State().commands; }
 
-    TransferState state{Quick()};
+    TransferState state{testing_support::PatientTimings()};
     ProjectData project;
     SaveWordsPart* saver = nullptr;
     ClassicPanelConfig config;

@@ -16,15 +16,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// The short waits of the link tests, with a read time-out that a loaded
-// machine does not reach while the panel answers.
-LinkTimings Quick()
-{
-    LinkTimings t = testing_support::QuickTimings();
-    t.readTimeout = 100ms;
-    return t;
-}
-
 // The engine on COM3, the simulated classic panel on its far end.
 class ClassicCommandsTest : public testing_support::LinkFixture {
 protected:
@@ -37,7 +28,7 @@ protected:
     void StartPanel(ClassicPanelConfig config = {}) { panel = std::make_unique<ClassicPanelPeer>(com, std::move(config)); }
     std::vector<Bytes> Requests() const { return panel->Link().Requests(); }
 
-    TransferState state{Quick()};
+    TransferState state{testing_support::PatientTimings()};
     int retries = 3;
     ClassicFrameEngine engine{state, retries};
     std::unique_ptr<ClassicPanelPeer> panel;

@@ -33,6 +33,15 @@ inline LinkTimings QuickTimings()
     return t;
 }
 
+// The same with a read time-out that a loaded machine does not reach while
+// a simulated panel answers a whole download.
+inline LinkTimings PatientTimings()
+{
+    LinkTimings t = QuickTimings();
+    t.readTimeout = std::chrono::milliseconds(100);
+    return t;
+}
+
 class LinkFixture : public ::testing::Test {
 protected:
     void SetUp() override
