@@ -15,7 +15,6 @@
 #include "editor/image/ProjectSource.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
-#include "editor/model/TrendSave.h"
 #include "editor/project/PickSavePartners.h"
 #include "editor/project/ProjectFile.h"
 #include "platform/Bytes.h"
@@ -141,6 +140,30 @@ std::vector<uint8_t> RuleTextBlock(const std::string& ruleText)
 }
 
 namespace {
+
+// The word counters start at the project's PFW words and the visible PSW
+// words; every unit of the screen, system-screen, window and system-window
+// lists adds what it keeps, before the lists are pruned. A trend map finds
+// its partner on the PickSave screen through the counters.
+void CountSaveWords(const ProjectRoots& roots, const RegisterSizes& sizes, DownloadTreeInfo& info)
+{
+    const CPic* pickSave = roots.PickSaveScreen();
+    TrendSaveCounters counters{sizes.pfwWords, sizes.pswVisible, [pickSave](const CUnit& map) {
+                                   return pickSave ? FindPickSavePartner(map, *pickSave) : nullptr;
+                               }};
+    std::vector<CPic*> pics = PicsOf(roots.publicNode);
+    Append(pics, PicsOf(roots.screen));
+    Append(pics, PicsOf(roots.sysScreen));
+    Append(pics, PicsOf(roots.window));
+    Append(pics, PicsOf(roots.alarm));
+    Append(pics, PicsOf(roots.print));
+    Append(pics, PicsOf(roots.sysWindow));
+    for (CPic* pic : pics)
+        for (auto& unit : pic->m_units)
+            unit->SetTrendSaveObjects(counters);
+    info.pfwWords = counters.pfwWords;
+    info.pswWords = counters.pswWords;
+}
 
 // The screens and windows a build looks at, in download order.
 struct DownloadPics {
@@ -280,37 +303,18 @@ void AddRulesNode(CDownNode& root, const ProjectSettings& settings, DeviceLibrar
     AddLibraryRules(*rulesNode, 1, plc.rules);
 }
 
-// The trend parts' save areas, placed at the counters in the order of the
-// screens, the system screens, the windows (alarm and print windows
-// included) and the system windows; a trend map finds its partner on the
-// PickSave screen. The save registers of the project's parts are filled
-// from the places taken, the same ones for every build of the same project.
-void PlaceTrendSaveAreas(const ProjectRoots& roots, TrendSaveCounters& counters)
-{
-    const CPic* pickSave = roots.PickSaveScreen();
-    counters.findPartner = [pickSave](const CUnit& map) {
-        return pickSave ? FindPickSavePartner(map, *pickSave) : nullptr;
-    };
-    std::vector<CPic*> pics = PicsOf(roots.publicNode);
-    for (const auto* node : {&roots.screen, &roots.sysScreen, &roots.window, &roots.alarm, &roots.print,
-                             &roots.sysWindow})
-        Append(pics, PicsOf(*node));
-    for (CPic* pic : pics)
-        for (auto& unit : pic->m_units)
-            unit->SetTrendSaveObjects(counters);
-}
-
 } // namespace
 
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
-                                             DownloadTreeInfo* infoOut)
+                                             DownloadTreeInfo* infoOut, const std::string& downloadDeviceIni)
 {
     DownloadBuild build;
-    return BuildDownloadTree(build, project, mode, env, infoOut);
+    return BuildDownloadTree(build, project, mode, env, infoOut, downloadDeviceIni);
 }
 
 std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& project, int mode,
-                                             const ProjectFileEnv& env, DownloadTreeInfo* infoOut)
+                                             const ProjectFileEnv& env, DownloadTreeInfo* infoOut,
+                                             const std::string& downloadDeviceIni)
 {
     const auto start = std::chrono::steady_clock::now();
     DownloadTreeInfo info;
@@ -327,19 +331,15 @@ std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& 
 
     DownloadBuildScope scope(runData, build);
     auto root = CDownNode::MakeTable();
-    TrendSaveCounters counters;
-    counters.pfwWords = settings.registerSizes.pfwWords;
-    counters.pswWords = settings.registerSizes.pswVisible;
-    PlaceTrendSaveAreas(roots, counters);
-    info.pfwWords = counters.pfwWords;
-    info.pswWords = counters.pswWords;
+    CountSaveWords(roots, settings.registerSizes, info);
 
     const DownloadPics pics = CollectDownloadPics(roots);
     DownloadCopies copies = MakeDownloadCopies(pics, FindMergedScreens(roots), settings.mergeTemplateGroups != 0);
 
     // The devices' libraries: the PLC port's, then the download port's.
     DeviceLibraries plc = LoadDevice(settings.plcDeviceIni, mode, programDir, info);
-    DeviceLibraries download = LoadDevice(settings.downloadDeviceIni, mode, programDir, info);
+    DeviceLibraries download = LoadDevice(downloadDeviceIni.empty() ? settings.downloadDeviceIni : downloadDeviceIni,
+                                          mode, programDir, info);
     DownloadPortsScope ports(download.download.get(), plc.download.get(), build.ports);
 
     DownloadContext ctx(format, build);
@@ -373,7 +373,7 @@ std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& pr
     int mode = request.loadDeviceLibraries ? kTreeLoadDownloadLibraries : 0;
     if (header.runData)
         mode |= kTreeRunData;
-    std::unique_ptr<CDownNode> root = BuildDownloadTree(build, project, mode, env, &info);
+    std::unique_ptr<CDownNode> root = BuildDownloadTree(build, project, mode, env, &info, request.downloadDeviceIni);
     root->ComputeSize();
 
     const ProjectSettings& settings = project.settings;

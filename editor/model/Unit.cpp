@@ -282,7 +282,8 @@ bool CUnit::MarksNoPickSavePartner() const
 
 void CUnit::SetTrendSaveObjects(TrendSaveCounters& counters)
 {
-    ForEachChild(*this, [&](CUnit& c) { c.SetTrendSaveObjects(counters); });
+    for (auto& member : m_memberList)
+        member->SetTrendSaveObjects(counters);
 }
 
 bool CUnit::SetColors(ColorRef, ColorRef)

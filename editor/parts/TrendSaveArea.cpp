@@ -8,7 +8,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "editor/model/TrendSave.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/variables/UnitVar.h"
 #include "editor/variables/UnitVarWrite.h"
