@@ -43,6 +43,14 @@ struct DownloadPorts;
 // A child list. The unit owns every unit in it; a list node is a stable handle.
 using UnitList = std::list<std::unique_ptr<CUnit>>;
 
+// The word counters of one download build: the PFW words (the project's,
+// then the trend save areas) and the PSW words (the visible PSW area, then
+// what trend parts keep there).
+struct TrendSaveCounters {
+    uint32_t pfwWords = 0;
+    uint32_t pswWords = 0;
+};
+
 // x, y, width, height: width and height are sizes, not right and bottom.
 struct UnitRect {
     int x = 0;
@@ -53,11 +61,16 @@ struct UnitRect {
 };
 
 // One port as a sheet or editor lists it: the string-table id of its
-// caption (formatted with captionArg when the text holds "%d") and its PortKind.
+// caption, or for a port without one its caption text (either formatted
+// with captionArg when it holds "%d"), and its PortKind. A port of the
+// colour kind whose value is no colour (a Dot fill's density) says so, and
+// colour collections leave it out.
 struct PortInfo {
     int captionId = 0;
     int kind = 0;
     int captionArg = -1;
+    std::string caption = {};
+    bool colourValue = true;
     bool operator==(const PortInfo&) const = default;
 };
 
@@ -401,6 +414,11 @@ public:
     // port, address and register count for the screen's poll tables.
     virtual bool GetPollRead(PollRead& read, const DownloadPorts& ports) const;
 
+    // Base: passes the call to the members and adds nothing. A part that
+    // keeps save words (a trend's save area) numbers its save objects and
+    // adds its words to the build's PFW and PSW counters.
+    virtual void SetTrendSaveObjects(TrendSaveCounters& counters);
+
     // ---- Non-virtual operations -------------------------------------------
 
     int GetTemplateType() const;    // -1 when none
@@ -470,6 +488,17 @@ protected:
     // (saved with every unit, whichever ports the class answers), then the
     // link of every other port 0 to GetPortCount() - 1.
     void ForEachLink(const std::function<void(LinkRecord&)>& f);
+
+    // Folds one link into its field: an int constant (a colour constant for
+    // the colour form) is stored and the link cleared; a link that gives no
+    // value or names no port is cleared; any other keeps its link.
+    void FoldIntLink(int& field, LinkRecord& link);
+    void FoldColorLink(ColorRef& field, LinkRecord& link);
+
+    // The steps of UnlinkUnits and ResolveAttrLinks on one link, for a
+    // class that holds links no port shows.
+    static void UnlinkRemoved(LinkRecord& link, const std::vector<CUnit*>& removed);
+    static void ResolveLinkAttr(LinkRecord& link);
 
     // Walks one attribute's AttrLink list for GetAttrValue and GetAttrColor.
     int WalkAttrLinks(const UnitAttr* attr, bool colour);
