@@ -169,14 +169,7 @@ Value CUnitArray::GetPortValue(int port)
 
 void CUnitArray::FoldConstantLinks()
 {
-    int kind = ValueKind::None;
-    const int v = GetLinkInt(m_linkIndex, &kind);
-    if (kind == ValueKind::Int) {
-        m_nIndex = v;
-        m_linkIndex.Clear();
-    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
-        m_linkIndex.Clear();
-    }
+    FoldIntLink(m_nIndex, m_linkIndex);
 }
 
 // ---- The array as a variable ---------------------------------------------------------
