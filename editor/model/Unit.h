@@ -53,7 +53,8 @@ struct UnitRect {
 };
 
 // One port as a sheet or editor lists it: the string-table id of its
-// caption (formatted with captionArg when the text holds "%d") and its PortKind.
+// caption and its PortKind. A captionArg of 0 or more numbers the caption:
+// it takes the place of "%d" in the text, or follows a text without one.
 struct PortInfo {
     int captionId = 0;
     int kind = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitText.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/resources/ResourceModule.h"
@@ -15,6 +16,7 @@ public:
     {
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
+        RegisterPictureParts(UnitRegistry::Global());
     }
     void TearDown() override { platform::res::SetResourceModule(nullptr); }
 };
