@@ -117,7 +117,7 @@ bool CDisplayApp::InitInstance(const std::vector<std::string>& args)
     LoadRecentFiles();
 
     // Screens are opened through this template only.
-    m_docTemplate = std::make_unique<CMultiDocTemplate>(kDocTemplateResource);
+    m_docTemplate = std::make_unique<CMultiDocTemplate>(kDocTemplateResource, m_screenHost);
 
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     if (!m_mainFrame->LoadFrame(kMainFrameResource)) {

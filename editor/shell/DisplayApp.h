@@ -15,6 +15,7 @@
 #include "common/records/ClassTypes.h"
 #include "editor/model/ModelPluginServices.h"
 #include "editor/shell/RecentFileList.h"
+#include "editor/shell/ShellScreenHost.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -132,6 +133,8 @@ private:
     std::string m_programDir;
     std::string m_languageFolder;
     RecentFileList m_recentFiles;
+    // What the screen editor reaches of the shell, handed to the template.
+    CShellScreenHost m_screenHost{*this};
     std::unique_ptr<CMultiDocTemplate> m_docTemplate;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::string m_startupError;

@@ -9,6 +9,7 @@
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitMap.h"
+#include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
@@ -74,6 +75,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
 {
     RegisterTextParts(registry);
     RegisterPictureParts(registry);
+    RegisterMoveAnimalParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
 }

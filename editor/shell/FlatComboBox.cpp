@@ -9,7 +9,7 @@
 #include <QPalette>
 #include <QStyle>
 
-#include "editor/shell/PicDoc.h"
+#include "editor/screen/PicDoc.h"
 #include "platform/gui/Cursor.h"
 #include "platform/gui/Events.h"
 #include "platform/gui/UiThread.h"

@@ -7,10 +7,10 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/ComboToolBars.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/DocTemplate.h"
-#include "editor/shell/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "editor/shell/SplashWnd.h"
 #include "platform/Paths.h"
@@ -62,9 +62,11 @@ CMainFrame::~CMainFrame()
     m_timers.KillAll();
     // The documents go before the windows that show them.
     if (CMultiDocTemplate* docs = m_app.GetDocTemplate()) {
+        docs->OnDocumentClosed({});
         docs->OnLastDocumentClosed({});
         docs->CloseAllDocuments();
     }
+    Router().SetView(nullptr);
     Router().SetDocument(nullptr);
     m_project.Close();
 }
@@ -82,6 +84,8 @@ bool CMainFrame::LoadFrame(int resourceId)
     m_activation = QObject::connect(ClientArea(), &QMdiArea::subWindowActivated, ClientArea(),
                                     [this](QMdiSubWindow*) { UpdateRouteTargets(); });
     if (CMultiDocTemplate* docs = m_app.GetDocTemplate()) {
+        // The router never keeps a view or document that has gone.
+        docs->OnDocumentClosed([this] { UpdateRouteTargets(); });
         docs->OnLastDocumentClosed([this] {
             // The last screen closed: the title is the software name alone.
             SetText(SoftwareName());
@@ -245,6 +249,7 @@ void CMainFrame::UpdateRouteTargets()
 {
     Router().SetFrame(this);
     Router().SetApplication(&m_app);
+    Router().SetView(GetActiveView());
     Router().SetDocument(GetActiveDocument());
 }
 

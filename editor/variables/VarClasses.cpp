@@ -9,4 +9,6 @@ void RegisterVarClasses(UnitRegistry& registry)
     // Names of their own ("READ", "WRITE"); a port per address field after the station.
     registry.Register(DescribeClass<CUnitVarRead>(CUnitVarRead::kType, "CRunVarRead", 0, true));
     registry.Register(DescribeClass<CUnitVarWrite>(CUnitVarWrite::kType, "CRunVarWrite", 0, true));
+    // Tool 28 makes the read part that holds the address of a part's signal.
+    registry.RegisterTool(kVarTool, CUnitVarRead::kType);
 }

@@ -4,7 +4,9 @@
 
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/UnitMap.h"
+#include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -17,6 +19,8 @@ public:
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
         RegisterPictureParts(UnitRegistry::Global());
+        RegisterMoveAnimalParts(UnitRegistry::Global());
+        RegisterVarClasses(UnitRegistry::Global());
     }
     void TearDown() override { platform::res::SetResourceModule(nullptr); }
 };

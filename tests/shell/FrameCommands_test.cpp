@@ -1,11 +1,12 @@
 // The main frame's command routing: Edit commands by focus owner, the bar
 // toggles of the View menu and the enable rules of the project commands.
 #include <QAction>
+#include <QMdiArea>
 #include <QToolBar>
 
 #include "ShellFixture.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/DocTemplate.h"
-#include "editor/shell/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/Clipboard.h"
 
@@ -163,4 +164,49 @@ TEST_F(ShellTest, AcceleratorsRunTheirCommands)
     frame->SetReplaceDialog([&] { ++replaced; });
     EXPECT_TRUE(frame->TranslateAccelerator(platform::res::mod::Ctrl, 'H'));
     EXPECT_EQ(replaced, 1);
+}
+
+TEST_F(ShellTest, TheRouterOffersCommandsToTheActiveViewBeforeItsDocument)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr) << app->StartupError();
+    ASSERT_TRUE(frame->Timers().Fire(kTimerOpenFirstScreen));
+    CMultiDocTemplate* docs = app->GetDocTemplate();
+    ASSERT_EQ(docs->Documents().size(), 1u);
+    CPicDoc* firstDoc = docs->Documents().front();
+    CPicView* firstView = firstDoc->GetView();
+    ASSERT_EQ(frame->GetActiveView(), firstView);
+
+    // One command only the view handles, one both handle, one only the document.
+    constexpr int kViewOnly = 40001, kBoth = 40002, kDocumentOnly = 40003;
+    std::vector<std::string> ran;
+    firstView->OnCommand(kViewOnly, [&] { ran.push_back("view"); });
+    firstView->OnCommand(kBoth, [&] { ran.push_back("view"); });
+    firstDoc->OnCommand(kBoth, [&] { ran.push_back("document"); });
+    firstDoc->OnCommand(kDocumentOnly, [&] { ran.push_back("document"); });
+    EXPECT_TRUE(frame->SendCommand(kViewOnly));
+    EXPECT_TRUE(frame->SendCommand(kBoth));
+    EXPECT_TRUE(frame->SendCommand(kDocumentOnly));
+    EXPECT_EQ(ran, (std::vector<std::string>{"view", "view", "document"}));
+
+    // Another screen's child window is active: the first view is out of the chain.
+    CPic second(PicDefaults{320, 240, 0xFFFFFF});
+    second.m_nId = 2;
+    ASSERT_NE(docs->OpenPicView(second, nullptr), nullptr);
+    ASSERT_NE(frame->GetActiveView(), firstView);
+    ran.clear();
+    EXPECT_FALSE(frame->SendCommand(kViewOnly));
+    EXPECT_FALSE(frame->Router().Query(kViewOnly).enabled);
+    EXPECT_FALSE(frame->SendCommand(kDocumentOnly));
+    EXPECT_TRUE(ran.empty());
+
+    // Back on the first screen, and once its window has closed nothing reaches it.
+    frame->ClientArea()->setActiveSubWindow(firstDoc->GetFrame()->Window());
+    ASSERT_EQ(frame->GetActiveView(), firstView);
+    EXPECT_TRUE(frame->SendCommand(kViewOnly));
+    EXPECT_EQ(ran, (std::vector<std::string>{"view"}));
+    firstDoc->CloseFrame();
+    EXPECT_FALSE(frame->SendCommand(kViewOnly));
+    EXPECT_FALSE(frame->SendCommand(kDocumentOnly));
+    docs->FindDocument(second)->CloseFrame();
 }

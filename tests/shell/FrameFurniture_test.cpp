@@ -14,19 +14,13 @@
 #include <QToolBar>
 
 #include "ShellFixture.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/ComboToolBars.h"
 #include "editor/shell/DocTemplate.h"
-#include "editor/shell/PicDoc.h"
 #include "editor/shell/SplashWnd.h"
 #include "platform/gui/Application.h"
 
 namespace {
-
-CFlatComboBox* FlatComboOf(CMainFrame& frame, int toolbarId)
-{
-    auto* bar = dynamic_cast<CComboToolBar*>(frame.FindToolBar(toolbarId));
-    return bar ? bar->FlatCombo() : nullptr;
-}
 
 std::vector<std::string> Items(const QComboBox& box)
 {

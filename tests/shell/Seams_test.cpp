@@ -9,14 +9,15 @@
 
 #include "ShellFixture.h"
 #include "editor/model/PropertyDispatch.h"
-#include "editor/model/UnitSheetHost.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/UnitServices.h"
+#include "editor/model/UnitSheetHost.h"
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitText.h"
+#include "editor/screen/PicDoc.h"
+#include "editor/shell/DocTemplate.h"
 #include "editor/shell/EditorSeams.h"
-#include "editor/shell/PicDoc.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
@@ -476,16 +477,17 @@ TEST_F(SeamsTest, VariableAndStatementNamesAreMeasuredInTheMainWindowsFont)
     big.setPixelSize(40);
     frame->MainWindow()->setFont(big);
     const QFontMetrics metrics(big);
-    // Made in a screen view, each takes the extent of its type name.
+    // Made in a screen view the editor opened, each takes the extent of its type name.
     CPic pic;
-    CPicDoc doc(pic, nullptr);
-    CPicView view(doc);
-    const auto made = [&view](CUnit& part) {
+    auto* doc = static_cast<CPicDoc*>(pic.OpenView(*app->GetDocTemplate(), nullptr));
+    ASSERT_NE(doc, nullptr);
+    const auto madeIn = [](CPicView& view, CUnit& part) {
         int state = 1;
         part.BeginCreate(0, 0);
         part.EndCreate(&view, 5, 5, &state);
         return TextExtent{part.m_rect.w, part.m_rect.h};
     };
+    const auto made = [&](CUnit& part) { return madeIn(*doc->GetView(), part); };
     CUnitVarRead read;
     const TextExtent var = made(read);
     EXPECT_EQ(var.cx, metrics.horizontalAdvance("READ"));
@@ -496,8 +498,10 @@ TEST_F(SeamsTest, VariableAndStatementNamesAreMeasuredInTheMainWindowsFont)
     EXPECT_EQ(statement.cy, metrics.height());
     // Without the editor a measure is still there.
     app->ExitInstance();
+    CPicDoc lone(pic, nullptr);
+    CPicView loneView(lone);
     CUnitVarRead later;
-    EXPECT_GT(made(later).cx, 0);
+    EXPECT_GT(madeIn(loneView, later).cx, 0);
 }
 
 } // namespace

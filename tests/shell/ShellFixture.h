@@ -19,6 +19,7 @@
 #include "editor/project/Project.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/TreeNode.h"
+#include "editor/shell/ComboToolBars.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
 #include "platform/Files.h"
@@ -32,6 +33,13 @@
 #include "platform/resources/ResourceModule.h"
 
 inline constexpr const char* kClassicPanel = "\\Panel\\QC20\\QC20-57";
+
+// The flat combo of the frame's toolbar `toolbarId`; none without one.
+inline CFlatComboBox* FlatComboOf(CMainFrame& frame, int toolbarId)
+{
+    auto* bar = dynamic_cast<CComboToolBar*>(frame.FindToolBar(toolbarId));
+    return bar ? bar->FlatCombo() : nullptr;
+}
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -8,8 +8,8 @@
 #include <QToolBar>
 
 #include "ShellFixture.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/AboutDlg.h"
-#include "editor/shell/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/StatusBar.h"
 

@@ -1,7 +1,7 @@
-// The screen document, its view and the child frame that holds them, as far
-// as the shell needs them: the document keeps the screen and its tree item,
-// the view shows the screen, the child frame is the view's window in the
-// main frame's client area. The screen editor gives them their editing.
+// The screen document, its view and the child frame that holds them: the
+// document keeps the screen and its tree item, the view shows the screen,
+// the child frame is the view's window in the main frame's client area.
+// They reach the shell through their template's host.
 #pragma once
 
 #include <memory>
@@ -16,7 +16,8 @@
 class CPic;
 class CPicView;
 class CChildFrame;
-class CMultiDocTemplate;
+class CDocTemplate;
+class ScreenHost;
 class QMdiSubWindow;
 
 // The child window of one screen view.
@@ -40,6 +41,10 @@ public:
     void SetTreeItem(void* item) { m_treeItem = item; }
     CPicView* GetView() const { return m_view; }
     CChildFrame* GetFrame() const { return m_frame.get(); }
+    // The template that made the document, and the shell behind it; none
+    // for a document no template made.
+    CDocTemplate* GetDocTemplate() const { return m_template; }
+    ScreenHost* Host() const;
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified = true) { m_modified = modified; }
 
@@ -58,24 +63,30 @@ public:
     void ClearModified() override { m_modified = false; }
 
 private:
-    friend class CMultiDocTemplate;
+    friend class CDocTemplate;
     friend class CPicView;
     CPic& m_pic;
     void* m_treeItem;
     CPicView* m_view = nullptr;    // owned by its window
     std::unique_ptr<CChildFrame> m_frame;
-    CMultiDocTemplate* m_template = nullptr;
+    CDocTemplate* m_template = nullptr;
     bool m_modified = false;
 };
 
 // Shows the screen: its background and its parts at 100 %. It answers the
-// messages of the frame's combos.
-class CPicView : public QWidget, public UnitView, public platform::gui::MessageTarget {
+// messages of the frame's combos and, while its child window is active,
+// the commands registered on it.
+class CPicView : public QWidget,
+                 public UnitView,
+                 public platform::gui::MessageTarget,
+                 public platform::gui::CommandTarget {
 public:
     explicit CPicView(CPicDoc& doc);
     ~CPicView() override;
 
     CPicDoc* GetDocument() const { return m_doc; }
+    // The shell, through the document's template; none without one.
+    ScreenHost* Host() const { return m_host; }
     void SetScrollSizes(int width, int height);
 
     // UnitView
@@ -91,7 +102,8 @@ protected:
 
 private:
     friend class CPicDoc;
-    friend class CMultiDocTemplate;
+    friend class CDocTemplate;
     CPicDoc* m_doc;
+    ScreenHost* m_host;
 };
 

@@ -1,17 +1,14 @@
-#include "editor/shell/PicDoc.h"
+#include "editor/screen/PicDoc.h"
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QString>
 
 #include "editor/project/Pic.h"
-#include "editor/shell/DisplayApp.h"
-#include "editor/shell/DocTemplate.h"
-#include "editor/shell/MainFrame.h"
-#include "editor/shell/ShellGlobals.h"
+#include "editor/screen/DocTemplate.h"
+#include "editor/screen/ScreenHost.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
 
@@ -31,6 +28,11 @@ CPicDoc::~CPicDoc()
 {
     if (m_view)
         m_view->m_doc = nullptr;
+}
+
+ScreenHost* CPicDoc::Host() const
+{
+    return m_template ? &m_template->Host() : nullptr;
 }
 
 void CPicDoc::CloseFrame()
@@ -64,7 +66,7 @@ void CPicDoc::Repaint()
 
 // ---- View ------------------------------------------------------------------------
 
-CPicView::CPicView(CPicDoc& doc) : m_doc(&doc)
+CPicView::CPicView(CPicDoc& doc) : m_doc(&doc), m_host(doc.Host())
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -96,10 +98,8 @@ void CPicView::SetCursor(int) {}
 
 TextExtent CPicView::MeasureText(const std::string& utf8) const
 {
-    CDisplayApp* app = GetDisplayApp();
-    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
-    if (QMainWindow* window = frame ? frame->MainWindow() : nullptr) {
-        const QFontMetrics metrics(window->font());
+    if (const std::optional<QFont> font = m_host ? m_host->TextFont() : std::nullopt) {
+        const QFontMetrics metrics(*font);
         return {metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()))),
                 metrics.height()};
     }
@@ -127,6 +127,7 @@ void CPicView::paintEvent(QPaintEvent*)
 
 void CPicView::focusInEvent(QFocusEvent* event)
 {
-    EditFocusOwner() = EditFocus::ScreenView;
+    if (m_host)
+        m_host->EditFocusOwner() = EditFocus::ScreenView;
     QWidget::focusInEvent(event);
 }

@@ -1,0 +1,49 @@
+// What the screen editor asks of the shell, all in one place: the shell
+// implements it and hands it to the document template when it makes it, so
+// every document and view reaches the shell through its template. Tests
+// hand in a host of their own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QFont>
+
+#include "editor/screen/EditorOptions.h"
+
+class CPicDoc;
+class CPicView;
+class CProject;
+class QComboBox;
+
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+
+    // The open screen documents; each one's first view is its GetView().
+    virtual std::vector<CPicDoc*> Documents() const = 0;
+    // The open project (its roots, settings and undo context); none before
+    // the main frame stands.
+    virtual CProject* Project() = 0;
+    // The screen view of the active child window, or none.
+    virtual CPicView* GetActiveView() const = 0;
+
+    // The zoom combo of toolbar 194 and the state combo of toolbar 9023
+    // (items, selection, text, enabled); none while the bar is missing.
+    virtual QComboBox* ZoomCombo() const = 0;
+    virtual QComboBox* StateCombo() const = 0;
+    // Sets the text of status bar pane `pane`.
+    virtual void SetStatusText(int pane, const std::string& utf8) = 0;
+
+    // Selects `item` in the project bar's tree.
+    virtual void SelectTreeItem(void* item) = 0;
+    // Sends command `id` to the project bar; false when it does not handle it.
+    virtual bool SendTreeCommand(int id) = 0;
+
+    // The owner of the Edit commands and the editor options.
+    virtual EditFocus& EditFocusOwner() = 0;
+    virtual EditorOptions& Options() = 0;
+    // The font the views measure text in: the main window's, none once it is gone.
+    virtual std::optional<QFont> TextFont() const = 0;
+};
