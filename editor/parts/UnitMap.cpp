@@ -9,6 +9,7 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/DibPicture.h"
+#include "editor/parts/PartPorts.h"
 #include "platform/Bytes.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -137,18 +138,9 @@ std::string CUnitMap::GetName() const
 
 void CUnitMap::FoldConstantLinks()
 {
-    for (const PortDef& port : {kPortDefX, kPortDefY, kPortDefHeight}) {
-        int* value = port.value(*this);
-        LinkRecord* link = port.link(*this);
-        int kind = ValueKind::None;
-        const int v = GetLinkInt(*link, &kind);
-        if (kind == ValueKind::Int) {
-            *value = v;
-            link->Clear();
-        } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
-            link->Clear();
-        }
-    }
+    FoldIntLink(*this, m_rect.x, m_linkX);
+    FoldIntLink(*this, m_rect.y, m_linkY);
+    FoldIntLink(*this, m_rect.h, m_linkH);
 }
 
 // ---- Picture buffers ----------------------------------------------------------------

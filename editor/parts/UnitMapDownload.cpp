@@ -4,6 +4,7 @@
 #include "editor/model/PanelPicture.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/parts/DibPicture.h"
+#include "editor/parts/PartDownload.h"
 #include "editor/parts/UnitMap.h"
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"
@@ -19,23 +20,19 @@ int CUnitMap::GetDownloadSize(DownloadContext& ctx)
     m_byDownMode = DownloadModeOf({&m_linkX, &m_linkY});
     int size = CUnit::GetDownloadSize(ctx);
     size += 2 * CoordSize(ctx) + 2;                     // X, Y, picture index
-    if (m_byDownMode != kDownModeConstant)
-        size += OperandRefSize(m_linkX) + OperandRefSize(m_linkY);
-    return size;
+    const LinkRecord* links[] = {&m_linkX, &m_linkY};
+    return size + LinkRefsSize(m_byDownMode, links);
 }
 
 void CUnitMap::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
 {
-    const bool linked = m_byDownMode != kDownModeConstant;
     out.u8(kCode);                                      // download code
     out.u8(m_byDownMode);                               // mode byte
     CUnit::WriteDownload(out, ctx);                     // members and attached units
     WriteCoord(out, m_rect.x, ctx);                     // X
-    if (linked)
-        WriteOperandRef(m_linkX, out, ctx);
+    WriteLinkRef(*this, m_linkX, out, ctx);
     WriteCoord(out, m_rect.y, ctx);                     // Y
-    if (linked)
-        WriteOperandRef(m_linkY, out, ctx);
+    WriteLinkRef(*this, m_linkY, out, ctx);
     out.u16(static_cast<uint16_t>(AddImageEntry(ctx))); // picture index
 }
 

@@ -8,6 +8,7 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
+#include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
@@ -75,6 +76,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
 {
     RegisterTextParts(registry);
     RegisterPictureParts(registry);
+    RegisterBlockParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
