@@ -27,7 +27,7 @@ private:
 
 std::string PortCaption(const PortInfo& info)
 {
-    std::string text = platform::res::ResString(info.captionId);
+    std::string text = info.captionId ? platform::res::ResString(info.captionId) : info.caption;
     if (info.captionArg < 0)
         return text;
     if (const size_t at = text.find("%d"); at != std::string::npos)
@@ -89,7 +89,8 @@ void UnitSheetHost::CollectMemberColors(CUnit& container, std::vector<SheetColor
         for (int port = 0; port < static_cast<int>(ports.size()); ++port) {
             int* value = nullptr;
             LinkRecord* link = nullptr;
-            if (ports[port].kind != kPortKindColor || !member->GetPort(port, &value, &link) || !value)
+            if (ports[port].kind != kPortKindColor || !ports[port].colourValue
+                || !member->GetPort(port, &value, &link) || !value)
                 continue;
             if (link && link->IsBound())
                 continue; // the link gives the colour, not the value

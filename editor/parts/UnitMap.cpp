@@ -9,7 +9,6 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/DibPicture.h"
-#include "editor/parts/PartPorts.h"
 #include "platform/Bytes.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -138,9 +137,9 @@ std::string CUnitMap::GetName() const
 
 void CUnitMap::FoldConstantLinks()
 {
-    FoldIntLink(*this, m_rect.x, m_linkX);
-    FoldIntLink(*this, m_rect.y, m_linkY);
-    FoldIntLink(*this, m_rect.h, m_linkH);
+    FoldIntLink(m_rect.x, m_linkX);
+    FoldIntLink(m_rect.y, m_linkY);
+    FoldIntLink(m_rect.h, m_linkH);
 }
 
 // ---- Picture buffers ----------------------------------------------------------------
