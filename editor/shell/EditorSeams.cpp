@@ -10,6 +10,7 @@
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/project/Pic.h"
@@ -77,6 +78,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
 {
     RegisterShapeParts(registry);
     RegisterTextParts(registry);
+    RegisterPictureParts(registry);
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
     RegisterMoveAnimalParts(registry);
