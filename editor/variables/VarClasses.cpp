@@ -1,5 +1,7 @@
 #include "editor/variables/VarClasses.h"
 
+#include <utility>
+
 #include "editor/model/UnitRegistry.h"
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
@@ -7,6 +9,8 @@
 void RegisterVarClasses(UnitRegistry& registry)
 {
     // Names of their own ("READ", "WRITE"); a port per address field after the station.
-    registry.Register(DescribeClass<CUnitVarRead>(CUnitVarRead::kType, "CRunVarRead", 0, true));
+    UnitClassDescriptor read = DescribeClass<CUnitVarRead>(CUnitVarRead::kType, "CRunVarRead", 0, true);
+    read.toolIndex = CUnitVarRead::kToolIndex;
+    registry.Register(std::move(read));
     registry.Register(DescribeClass<CUnitVarWrite>(CUnitVarWrite::kType, "CRunVarWrite", 0, true));
 }
