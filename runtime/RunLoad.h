@@ -1,6 +1,7 @@
 // What the loaders of one top-level unit share: the reader over the run
-// data, the record form of the panel, the classes by type byte, the unit
-// list in load order and the fix-ups of the operands that name those units.
+// data, the run data's panel (its record form and the colour model that
+// turns colour codes into colours), the classes by type byte, the unit list
+// in load order and the fix-ups of the operands that name those units.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +10,13 @@
 
 #include "common/records/RecordFields.h"
 #include "common/records/RecordForm.h"
+#include "platform/gui/Color.h"
 
 namespace platform {
 class ByteReader;
 }
 
+class CRunData;
 class CRunUnit;
 class RunUnitRegistry;
 
@@ -29,13 +32,15 @@ struct RunFixup {
 inline constexpr int kMaxRunUnitDepth = 512;
 
 struct RunLoad {
-    RunLoad(platform::ByteReader& reader, const RunUnitRegistry& classes, const records::RecordForm& recordForm)
-        : in(reader), registry(classes), form(recordForm)
-    {
-    }
+    RunLoad(platform::ByteReader& reader, const RunUnitRegistry& classes, const CRunData& runData);
+
+    // A coordinate and a colour of the record, as the run data reads them.
+    int ReadCoord() const;
+    platform::gui::ColorRef ReadColor() const;
 
     platform::ByteReader& in;
     const RunUnitRegistry& registry;
+    const CRunData& data;
     const records::RecordForm& form;
     // Every unit loaded, each before its children: a unit's index is its place here.
     std::vector<CRunUnit*> units;

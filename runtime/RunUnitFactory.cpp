@@ -70,9 +70,9 @@ void ResolveRunFixups(const std::vector<CRunUnit*>& units, const std::vector<Run
 }
 
 std::unique_ptr<CRunUnit> LoadTopLevelUnit(platform::ByteReader& in, const RunUnitRegistry& registry,
-                                           const records::RecordForm& form)
+                                           const CRunData& data)
 {
-    RunLoad load(in, registry, form);
+    RunLoad load(in, registry, data);
     std::unique_ptr<CRunUnit> unit = CreateRunUnit(load);
     ResolveRunFixups(load.units, load.fixups);
     return unit;

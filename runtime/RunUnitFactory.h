@@ -50,4 +50,4 @@ void ResolveRunFixups(const std::vector<CRunUnit*>& units, const std::vector<Run
 // One top-level unit of a screen: its record read with fresh unit and
 // fix-up lists, then its operands resolved.
 std::unique_ptr<CRunUnit> LoadTopLevelUnit(platform::ByteReader& in, const RunUnitRegistry& registry,
-                                           const records::RecordForm& form);
+                                           const CRunData& data);

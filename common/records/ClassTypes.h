@@ -18,6 +18,7 @@ inline constexpr int Picture = 32837;
 inline constexpr int VarRead = 32861;
 inline constexpr int VarWrite = 32862;
 inline constexpr int TrendMap = 32973;
+inline constexpr int MoveAnimal = 33026;  // a picture moved along a path of key points
 } // namespace PartType
 
 // Statements.

@@ -23,6 +23,7 @@ inline constexpr uint8_t ReadDevice = 0x1C;     // device read with its own requ
 inline constexpr uint8_t ReadFixed = 0x1D;      // device read served by polling
 inline constexpr uint8_t WritePanel = 0x1E;     // write to panel memory
 inline constexpr uint8_t WriteDevice = 0x1F;    // write to a device
+inline constexpr uint8_t MoveAnimal = 0x55;     // a picture moved along a path of key points
 } // namespace DownloadCode
 
 // The first byte of a statement's download record.

@@ -7,6 +7,9 @@ namespace records {
 
 namespace {
 
+// Bits 12 to 14 of a two-byte coordinate: any of them set makes it negative.
+constexpr int kCoord16Negative = 0x7000;
+
 void CheckCoordinates(const RecordForm& form)
 {
     if (!form.HasCoordinates())
@@ -103,7 +106,10 @@ int ReadCoordField(platform::ByteReader& in, const RecordForm& form)
 {
     switch (CoordFieldSize(form)) {
     case 1: return in.u8();
-    case 2: return in.i16();
+    case 2: {
+        const int v = in.u16();
+        return (v & kCoord16Negative) ? v - 0x10000 : v;
+    }
     default: return in.i32();
     }
 }

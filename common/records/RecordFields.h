@@ -64,7 +64,9 @@ OperandRef ReadOperandRef(platform::ByteReader& in);
 // coordinate width refuses (RecordFormatError) and writes nothing.
 void WriteCoordField(platform::ByteWriter& out, int value, const RecordForm& form);
 // One byte reads unsigned (panels of one-byte coordinates are narrower than
-// 256 dots), two and four bytes signed.
+// 256 dots), four bytes signed. Two bytes read as the panel reads them: v
+// itself when none of bits 12 to 14 is set (0 to 4095, and 32768 to 36863),
+// else v - 65536 (-28672 to -1 among them).
 int ReadCoordField(platform::ByteReader& in, const RecordForm& form);
 // Bytes of a coordinate; refuses like the writer.
 int CoordFieldSize(const RecordForm& form);

@@ -1,5 +1,9 @@
 #include "common/records/RecordForm.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace records {
 
 int RecordForm::CoordBytesOf(int coordBits)
@@ -26,6 +30,14 @@ int RecordForm::ColorBytes() const
     if (colorBits == 24)
         return 3;
     return 0;
+}
+
+bool IsRedLowPanel(std::string_view panelName)
+{
+    std::string upper(panelName);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper.find("QD10") != std::string::npos;
 }
 
 } // namespace records

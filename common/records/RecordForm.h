@@ -5,6 +5,8 @@
 // and reader.
 #pragma once
 
+#include <string_view>
+
 #include "platform/Export.h"
 
 VELT_API_BEGIN
@@ -34,6 +36,11 @@ struct RecordForm {
 
     bool operator==(const RecordForm&) const = default;
 };
+
+// True for a panel of the QD10 series, whose 16-bit colours carry red in the
+// low bits: its name (the editor's panel folder, the runtime's panel ini),
+// upper-cased, contains "QD10".
+bool IsRedLowPanel(std::string_view panelName);
 
 } // namespace records
 

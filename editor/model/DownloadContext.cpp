@@ -1,7 +1,5 @@
 #include "editor/model/DownloadContext.h"
 
-#include <algorithm>
-#include <cctype>
 #include <unordered_map>
 
 #include "editor/model/PanelPicture.h"
@@ -18,10 +16,7 @@ PanelFormat::PanelFormat(const panel::PanelSettings& panelSettings, bool redLow,
 
 bool IsQD10Panel(std::string_view panelFolder)
 {
-    std::string upper(panelFolder);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper.find("QD10") != std::string::npos;
+    return records::IsRedLowPanel(panelFolder);
 }
 
 PanelFormat MakePanelFormat(const panel::PanelSettings& settings, std::string_view panelFolder,

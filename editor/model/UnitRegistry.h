@@ -22,6 +22,9 @@ struct UnitClassDescriptor {
     const char* runtimeClassName = ""; // the PC runtime's class of its default record
     int nameStringId = 0;              // string-table id of its name (0: the class names itself)
     Factory factory;                   // a new instance with the class's constructor defaults
+    Factory sample;                    // an instance as the editor makes one, for checks over every
+                                       // class (none: the factory's); for classes whose constructor
+                                       // defaults are not yet a part (a path before its first point)
     int toolIndex = -1;                // the drawing tool that creates it; -1 none
     int defaultWidth = 0;              // the size a new instance takes (0: the class sizes itself)
     int defaultHeight = 0;

@@ -6,6 +6,7 @@
 
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitSheetHost.h"
+#include "editor/parts/PartPageTemplate.h"
 #include "editor/parts/UnitText.h"
 #include "outside/glyphtab/CGlyphtabCommonEx.h"
 #include "outside/huetab/CHuetabCommon.h"
@@ -22,16 +23,6 @@ constexpr int kKindIds[] = {CPageTextData::kIdDec, CPageTextData::kIdHex, CPageT
                             CPageTextData::kIdUnsigned};
 constexpr int kHAlignIds[] = {CPageTextData::kIdLeft, CPageTextData::kIdCenter, CPageTextData::kIdRight};
 constexpr int kVAlignIds[] = {CPageTextData::kIdTop, CPageTextData::kIdMiddle, CPageTextData::kIdBottom};
-
-platform::res::DialogTemplate PageTemplate()
-{
-    if (auto module = platform::res::GetResourceModule())
-        if (auto t = module->Dialog(CPageTextData::kDialogId))
-            return *t;
-    platform::res::DialogTemplate t;
-    t.id = CPageTextData::kDialogId;
-    return t;
-}
 
 // Captions of the colour page (string-table ids).
 constexpr int kStringTransparentBack = 178; // "Transparent Back "
@@ -88,7 +79,7 @@ std::string CutText(const std::string& text, size_t length)
 
 } // namespace
 
-CPageTextData::CPageTextData() : PropertyPage(PageTemplate()) {}
+CPageTextData::CPageTextData() : PropertyPage(PartPageTemplate(kDialogId)) {}
 
 void CPageTextData::FillFrom(CUnitText& unit)
 {

@@ -13,4 +13,6 @@ void RegisterVarClasses(UnitRegistry& registry)
     read.toolIndex = CUnitVarRead::kToolIndex;
     registry.Register(std::move(read));
     registry.Register(DescribeClass<CUnitVarWrite>(CUnitVarWrite::kType, "CRunVarWrite", 0, true));
+    // Tool 28 makes the read part that holds the address of a part's signal.
+    registry.RegisterTool(kVarTool, CUnitVarRead::kType);
 }

@@ -5,4 +5,7 @@
 
 class UnitRegistry;
 
+// The drawing tool whose part holds a PLC address: the read part.
+inline constexpr int kVarTool = 28;
+
 void RegisterVarClasses(UnitRegistry& registry);

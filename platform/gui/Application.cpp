@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QScreen>
 
 namespace platform::gui {
 
@@ -22,6 +23,15 @@ void EnsureApplication()
 void ProcessEvents()
 {
     QCoreApplication::processEvents();
+}
+
+Size PrimaryScreenSize()
+{
+    EnsureApplication();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->geometry().width(), screen->geometry().height()};
 }
 
 } // namespace platform::gui

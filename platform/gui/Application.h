@@ -1,6 +1,7 @@
 // The one Qt application object that fonts, windows and timers need.
 #pragma once
 
+#include "platform/gui/Geometry.h"
 #include "platform/Export.h"
 
 VELT_API_BEGIN
@@ -14,6 +15,10 @@ void EnsureApplication();
 
 // Runs queued events (timers, posted notifications) once.
 void ProcessEvents();
+
+// The size of the primary screen in pixels (creates the application object
+// first); none when the platform has no screen.
+Size PrimaryScreenSize();
 
 } // namespace platform::gui
 

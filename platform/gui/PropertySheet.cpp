@@ -88,6 +88,13 @@ void PropertySheet::SetWizardButtons(unsigned flags)
     UpdateButtons();
 }
 
+void PropertySheet::ShowApplyButton(bool show)
+{
+    m_showApply = show;
+    if (m_apply)
+        m_apply->setVisible(show);
+}
+
 bool PropertySheet::IsApplyEnabled() const
 {
     for (const PropertyPage* p : m_pages)
@@ -157,6 +164,7 @@ void PropertySheet::Build()
         m_ok = button("OK", &PropertySheet::PressOK);
         m_cancel = button("Cancel", &PropertySheet::PressCancel);
         m_apply = button("Apply", &PropertySheet::PressApply);
+        m_apply->setVisible(m_showApply);
         QObject::connect(m_tabs, &QTabWidget::currentChanged, m_tabs, [this](int index) {
             if (m_switching || index == m_active)
                 return;
@@ -282,7 +290,7 @@ void PropertySheet::PressOK()
 
 void PropertySheet::PressApply()
 {
-    if (!m_wizard && IsApplyEnabled())
+    if (!m_wizard && m_showApply && IsApplyEnabled())
         ApplyAll();
 }
 

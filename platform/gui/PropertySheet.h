@@ -105,6 +105,12 @@ public:
     void PressFinish();
     bool IsApplyEnabled() const;
 
+    // A sheet without an Apply button: OK and Cancel only, and PressApply
+    // does nothing (OK still writes back every created page). Set before
+    // the run or from OnInitDialog.
+    void ShowApplyButton(bool show);
+    bool IsApplyButtonShown() const { return m_showApply; }
+
     // Pages report their modified flag here.
     void PageModified();
 
@@ -123,6 +129,7 @@ private:
     bool m_wizard = false;
     unsigned m_wizardButtons = wizard_buttons::Back | wizard_buttons::Next;
     bool m_switching = false;
+    bool m_showApply = true;
     std::vector<PropertyPage*> m_pages;
     std::vector<QWidget*> m_holders;
     QTabWidget* m_tabs = nullptr;

@@ -85,9 +85,11 @@ TEST(RecordFields, FixedVectors)
 TEST(RecordFields, CoordinatesAndColoursReadBackInEveryForm)
 {
     for (const RecordForm& form : EveryForm()) {
-        const int maxCoord = form.coordBytes == 1 ? 255 : 32767;
-        const std::vector<int> coords = form.coordBytes == 1 ? std::vector<int>{0, 1, 200, maxCoord}
-                                                             : std::vector<int>{0, 1, -1, -300, 640, maxCoord};
+        // Two bytes carry -28672 to 4095 (and 32768 to 36863) as the panel reads them.
+        const std::vector<int> coords = form.coordBytes == 1   ? std::vector<int>{0, 1, 200, 255}
+                                        : form.coordBytes == 2 ? std::vector<int>{0, 1, -1, -300, 640, 4095, -28672,
+                                                                                  32768, 36863}
+                                                               : std::vector<int>{0, 1, -1, -300, 640, 32767};
         const records::PanelColor maxColor = form.ColorBytes() == 1   ? 0xFF
                                              : form.ColorBytes() == 2 ? 0xFFFF
                                                                       : 0xFFFFFF;

@@ -39,9 +39,10 @@ const UnitRegistry& EditorClasses()
 // and with every port linked to a variable attached to it.
 std::vector<std::unique_ptr<CUnit>> Instances(const UnitClassDescriptor& d)
 {
+    const UnitClassDescriptor::Factory& make = d.sample ? d.sample : d.factory;
     std::vector<std::unique_ptr<CUnit>> units;
-    units.push_back(d.factory());
-    auto linked = d.factory();
+    units.push_back(make());
+    auto linked = make();
     auto var = std::make_unique<CUnitVarRead>();
     var->m_addr.UnitType = kUnitRegister;
     var->m_addr.ObjectType = kObjectPSW;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QWidget>
+
 #include "platform/gui/PropertySheet.h"
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
@@ -184,6 +187,54 @@ TEST_F(SheetTest, WizardMovesWithBackNextAndFinish)
         s.PressFinish();
     });
     EXPECT_EQ(sheet.DoModal(), result::WizardFinish);
+}
+
+// The texts of the sheet's buttons that show.
+std::vector<std::string> ShownButtons(PropertySheet& s)
+{
+    std::vector<std::string> texts;
+    for (QPushButton* b : s.Widget()->findChildren<QPushButton*>())
+        if (b->isVisibleTo(s.Widget()))
+            texts.push_back(b->text().toStdString());
+    return texts;
+}
+
+// A sheet that leaves out its Apply button when its window is made.
+class NoApplyOnInit : public PropertySheet {
+public:
+    using PropertySheet::PropertySheet;
+    bool OnInitDialog() override
+    {
+        ShowApplyButton(false);
+        return true;
+    }
+};
+
+TEST_F(SheetTest, ASheetWithoutApplyShowsOkAndCancelAndOkStillWritesBack)
+{
+    NoApplyOnInit onInit("Part");
+    FieldPage page(201, "A", part.fields[0], log);
+    onInit.AddPage(page);
+    sheet.ShowApplyButton(false);
+    for (PropertySheet* s : {&sheet, static_cast<PropertySheet*>(&onInit)}) {
+        part.fields[0] = "a";
+        script.ThenSheet([&](PropertySheet& running) {
+            EXPECT_EQ(ShownButtons(running), (std::vector<std::string>{"OK", "Cancel"}));
+            SetText(*running.GetPage(0), kValue, "A");
+            running.PressApply(); // there is no Apply
+            EXPECT_EQ(part.fields[0], "a");
+            running.PressOK();
+        });
+        EXPECT_EQ(s->DoModal(), result::Ok);
+        EXPECT_FALSE(s->IsApplyButtonShown());
+        EXPECT_EQ(part.fields[0], "A");
+    }
+    script.ThenSheet([&](PropertySheet& running) {
+        EXPECT_EQ(ShownButtons(running), (std::vector<std::string>{"OK", "Cancel", "Apply"}));
+        running.PressCancel();
+    });
+    sheet.ShowApplyButton(true);
+    sheet.DoModal();
 }
 
 } // namespace

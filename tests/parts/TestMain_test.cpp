@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -15,6 +17,8 @@ public:
     {
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
+        RegisterMoveAnimalParts(UnitRegistry::Global());
+        RegisterVarClasses(UnitRegistry::Global());
     }
     void TearDown() override { platform::res::SetResourceModule(nullptr); }
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ProbeUnits.h"
+#include "RunDataSupport.h"
 #include "RunRecordBuilder.h"
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
@@ -26,6 +27,7 @@ class RunUnitTest : public ::testing::Test {
 protected:
     RunUnitTest()
     {
+        UsePanelOfForm(data, records::RecordForm::Of(16, 16));
         RegisterRunUnitClasses(registry);
         registry.Register(kProbe, [this] { return std::unique_ptr<CRunUnit>(new ProbeUnit(&deletions)); });
         registry.Register(kAct1, [] { return std::unique_ptr<CRunUnit>(new ProbeAct(1)); });
@@ -37,20 +39,20 @@ protected:
     std::unique_ptr<CRunUnit> Create(const Bytes& bytes)
     {
         reader = std::make_unique<platform::ByteReader>(bytes);
-        load = std::make_unique<RunLoad>(*reader, registry, form);
+        load = std::make_unique<RunLoad>(*reader, registry, data);
         return CreateRunUnit(*load);
     }
 
     std::unique_ptr<CRunUnit> LoadTop(const Bytes& bytes)
     {
         platform::ByteReader in(bytes);
-        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, form);
+        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, data);
         consumed = in.position();
         return unit;
     }
 
     RunUnitRegistry registry;
-    records::RecordForm form;
+    CRunData data;
     std::unique_ptr<platform::ByteReader> reader;
     std::unique_ptr<RunLoad> load;
     size_t consumed = 0;
@@ -127,7 +129,7 @@ TEST_F(RunUnitTest, OperandsConsumeOneThreeAndFourBytes)
     };
     for (const auto& [bytes, size] : cases) {
         platform::ByteReader in(bytes);
-        RunLoad l(in, registry, form);
+        RunLoad l(in, registry, data);
         CRunOperand operand;
         operand.Load(l);
         EXPECT_EQ(in.position(), size);
@@ -163,7 +165,7 @@ TEST_F(RunUnitTest, CoordinatesAndColoursReadInThePanelsForm)
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
-        form = c.form;
+        UsePanelOfForm(data, c.form);
         Bytes byHand{kScripted, 0x00, 0x00, 0x00, 0x00};
         byHand.insert(byHand.end(), c.fields.begin(), c.fields.end());
         const Bytes built = RunRecord(kScripted, false, {}, {}, c.form)

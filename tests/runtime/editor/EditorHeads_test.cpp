@@ -7,6 +7,7 @@
 #include "editor/parts/UnitText.h"
 #include "editor/statements/UnitActJump.h"
 #include "runtime/ProbeUnits.h"
+#include "runtime/RunDataSupport.h"
 #include "runtime/RunRecordBuilder.h"
 #include "variables/VarFixture.h"
 
@@ -34,6 +35,7 @@ protected:
     {
         VarTest::SetUp();
         build.fonts.Clear();
+        UsePanelOfForm(data, records::RecordForm::Of(16, 16));
         RegisterRunUnitClasses(registry);
         registry.Register(kJump, [] { return std::unique_ptr<CRunUnit>(new ProbeAct(2)); });
         RegisterScripted(registry, ReadPanel, {ProbeField::PanelAddress});
@@ -58,7 +60,7 @@ protected:
     std::unique_ptr<CRunUnit> ReadBack(const Bytes& bytes)
     {
         platform::ByteReader in(bytes);
-        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, records::RecordForm::Of(16, 16));
+        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, data);
         EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
         return unit;
     }
@@ -69,6 +71,7 @@ protected:
     }
 
     RunUnitRegistry registry;
+    CRunData data;
 };
 
 TEST_F(EditorHeads, NumberDisplayWithAMemberAndAnAttachedReadReadsWhole)

@@ -1,0 +1,130 @@
+// CRunData: what the PC runtime knows of the built project and of the panel
+// it simulates. The panel half comes from the runtime's panel ini (sizes,
+// coordinate width, colour depth, palette and 16-bit colour model) and turns
+// the colour and coordinate codes of the run data into colours and numbers,
+// and panel pictures into canvas bitmaps, exactly as the editor wrote them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/records/RecordForm.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Color.h"
+#include "platform/gui/Geometry.h"
+#include "runtime/RunPanelIni.h"
+
+namespace platform {
+class ByteReader;
+}
+
+using platform::gui::ColorRef;
+
+// The settings of one serial port of the runtime.
+struct PortSettings {
+    int baud = 0;
+    int dataBits = 0;
+    int parity = 0;
+    int stopBits = 0;    // the stop-bit code
+    uint16_t delay = 0;  // before every attempt, ms
+    uint16_t station = 0;
+    int comNumber = 1;   // SoftWare.ini [ComPort]
+    int attempts = 0;    // per request
+};
+
+// The 16-bit colour model: where each component lies in a colour word and
+// what one step of it is worth in an 8-bit component.
+struct ColorModel16 {
+    uint16_t redMask = 0, greenMask = 0, blueMask = 0;
+    int redShift = 0, greenShift = 0, blueShift = 0;
+    double redScale = 0, greenScale = 0, blueScale = 0;
+};
+
+class CRunData {
+public:
+    CRunData() = default;
+    CRunData(const CRunData&) = delete;
+    CRunData& operator=(const CRunData&) = delete;
+    virtual ~CRunData() = default;
+
+    // ---- Panel settings ------------------------------------------------------
+
+    // Finds the panel ini of the model code (FindPanelIni) and loads it with
+    // LoadPanelSettings; false, with why in `why`, when no ini has the code.
+    bool LoadPanelOf(uint16_t modelCode, platform::gui::Size screen, std::string& why);
+    // The COM numbers of both ports from SoftWare.ini [ComPort] (Slave port
+    // 1, Main port 2, default 1), then the panel ini at `iniPath` through
+    // SetPanel. `screen` is the size of the screen the window is centred on.
+    bool LoadPanelSettings(const std::string& iniPath, platform::gui::Size screen, std::string& why);
+    // Takes the panel's settings: the window rectangle centred on the screen
+    // (moved back on it when larger), the LCD rectangle centred in the window,
+    // the palette, the 16-bit colour model and the record form. Refuses, with
+    // a line that names the value, a coordinate width other than 8, 16 or 32
+    // bits, a colour depth other than 1 to 8, 16 or 24 bits, a palette of
+    // more than 256 entries and 16-bit component lengths that do not fit a
+    // colour word. `name` names the ini in the messages.
+    bool SetPanel(const RunPanelIni& panel, platform::gui::Size screen, std::string& why,
+                  const std::string& name = "the panel ini");
+
+    // ---- Colours, coordinates and pictures -----------------------------------
+
+    // A colour of the run data: up to 8 bits the palette entry of its byte,
+    // 16 bits the word through the colour model, 24 bits red, green, blue.
+    ColorRef ReadColor(platform::ByteReader& in) const;
+    // A coordinate in the panel's width: 8 bits unsigned, 16 bits as the
+    // panel reads them (see records::ReadCoordField), 32 bits signed.
+    int ReadCoord(platform::ByteReader& in) const;
+    // The colour of a colour code the run data holds (a palette index up to 8
+    // bits, a colour word at 16, the colour itself at 24).
+    ColorRef DecodeColor(uint32_t code) const;
+    // The palette entry at `index`; black past the palette.
+    ColorRef PaletteColor(uint32_t index) const;
+    // A 32-bit bitmap of a picture in the panel's pixel rows: top row first,
+    // (width x depth + 7) / 8 bytes a row; up to 8 bits palette indices (most
+    // significant bits leftmost), 16 bits little-endian colour words, 24 bits
+    // blue, green, red. A null bitmap for an empty size or too few bytes.
+    platform::gui::Bitmap CreateDIB(std::span<const uint8_t> pixels, int width, int height) const;
+    // The default colour as a colour: its palette entry up to 8 bits.
+    ColorRef GetBackColor() const;
+    // The palette entry opposite the colour's (the entry 2^depth - 1 - i for
+    // the first entry i equal to it), entry 0 for a colour not in the
+    // palette, black past the palette; 0xFFFFFF - colour with no palette.
+    ColorRef GetInverseColor(ColorRef color) const;
+
+    // ---- What the panel settings give ------------------------------------------
+
+    platform::gui::Size GetLcdSize() const { return {m_lcdWidth, m_lcdHeight}; }
+    // The window on the desktop and the LCD in the window's client area.
+    const platform::gui::Rect& GetWindowRect() const { return m_windowRect; }
+    const platform::gui::Rect& GetLcdRect() const { return m_lcdRect; }
+    int GetColorBits() const { return m_colorBits; }
+    int GetCoordBits() const { return m_coordBits; }
+    const std::vector<ColorRef>& GetPalette() const { return m_palette; }
+    const ColorModel16& GetColorModel16() const { return m_color16; }
+    // The form the run data's records are read with.
+    const records::RecordForm& Form() const { return m_form; }
+    // The settings of port 1 or 2; none for another number.
+    const PortSettings* GetPortSettings(int port) const;
+    // A palette index up to 8 bits, else a colour.
+    uint32_t GetDefaultColor() const { return m_defaultColor; }
+
+private:
+    bool CheckPanel(const RunPanelIni& panel, const std::string& name, std::string& why) const;
+    void PlaceWindow(const RunPanelIni& panel, platform::gui::Size screen);
+    void SetColorModel16(const RunPanelIni& panel);
+    void DecodeRow(const uint8_t* row, int width, uint32_t* out) const;
+
+    PortSettings m_port1, m_port2;
+    std::vector<ColorRef> m_palette;
+    uint32_t m_defaultColor = 0;
+    int m_colorBits = 0;
+    ColorModel16 m_color16;
+    int m_coordBits = 0;
+    int m_lcdWidth = 0;
+    int m_lcdHeight = 0;
+    platform::gui::Rect m_windowRect;
+    platform::gui::Rect m_lcdRect;
+    records::RecordForm m_form = records::RecordForm::Of(0, 0);
+};
