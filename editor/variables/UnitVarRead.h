@@ -14,7 +14,6 @@
 class CUnitVarRead : public CUnitVar {
 public:
     static constexpr int kType = records::PartType::VarRead;
-    static constexpr int kToolIndex = 28; // the drawing tool that creates a read part
     static constexpr int kCaptionSheet = 57845; // "Read"
     static constexpr uint8_t kCodePanel = records::DownloadCode::ReadPanel;  // panel memory
     static constexpr uint8_t kCodeDevice = records::DownloadCode::ReadDevice; // a device read with its own request

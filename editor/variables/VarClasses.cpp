@@ -10,9 +10,8 @@ void RegisterVarClasses(UnitRegistry& registry)
 {
     // Names of their own ("READ", "WRITE"); a port per address field after the station.
     UnitClassDescriptor read = DescribeClass<CUnitVarRead>(CUnitVarRead::kType, "CRunVarRead", 0, true);
-    read.toolIndex = CUnitVarRead::kToolIndex;
+    // Tool 28 makes the read part that holds the address of a part's signal.
+    read.toolIndex = kVarTool;
     registry.Register(std::move(read));
     registry.Register(DescribeClass<CUnitVarWrite>(CUnitVarWrite::kType, "CRunVarWrite", 0, true));
-    // Tool 28 makes the read part that holds the address of a part's signal.
-    registry.RegisterTool(kVarTool, CUnitVarRead::kType);
 }

@@ -215,7 +215,7 @@ TEST_F(PartFactoryTest, ClassTypesOfTemplateIdsAreNoStoredClasses)
 
 TEST_F(PartFactoryTest, TheReadPartHasItsDrawingTool)
 {
-    std::unique_ptr<CUnit> read = UnitRegistry::Global().CreateForTool(CUnitVarRead::kToolIndex);
+    std::unique_ptr<CUnit> read = UnitRegistry::Global().CreateForTool(kVarTool);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetType(), CUnitVarRead::kType);
 }
