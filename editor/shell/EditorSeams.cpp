@@ -8,6 +8,7 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
+#include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/project/Pic.h"
@@ -73,6 +74,7 @@ void UpgradeProjectParts(CProject& project)
 void RegisterEditorClasses(UnitRegistry& registry)
 {
     RegisterTextParts(registry);
+    RegisterBlockParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);

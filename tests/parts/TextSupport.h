@@ -30,12 +30,12 @@ inline Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 inline const Bytes kUnboundLink(8, 0xFF);
 
-// The unit record of a part of class 32804 with every base field at its
-// default: 114 bytes.
-inline Bytes DefaultTextBaseRecord()
+// The unit record of a part of class `classType` with every base field at
+// its default but the rectangle (x, y, width, height): 114 bytes.
+inline Bytes DefaultBaseRecord(int classType, const UnitRect& rect = {})
 {
     return Concat({
-        Le32(CUnitText::kClassType),          // class type
+        Le32(uint32_t(classType)),            // class type
         {0x07, 0x00},                         // unit record version 7
         {0x00},                               // attached count
         {0x00, 0x00},                         // member count
@@ -44,13 +44,20 @@ inline Bytes DefaultTextBaseRecord()
         {0x00, 0x00, 0x00, 0x00},             // flags
         {0xFF, 0xFF, 0xFF, 0xFF},             // template kind -1
         {0x00},                               // locked
-        Bytes(16, 0x00),                      // width, height, x, y
+        Le32(uint32_t(rect.w)), Le32(uint32_t(rect.h)), Le32(uint32_t(rect.x)), Le32(uint32_t(rect.y)),
         Bytes(8, 0x00),                       // link id, option
         {0x01, 0x00},                         // name: length 1, NUL
         {0x01},                               // layout mode
         Bytes(32, 0x00),                      // ratios
         kUnboundLink, kUnboundLink, kUnboundLink, kUnboundLink, // links X, Y, W, H
     });
+}
+
+// The unit record of a part of class 32804 with every base field at its
+// default: 114 bytes.
+inline Bytes DefaultTextBaseRecord()
+{
+    return DefaultBaseRecord(CUnitText::kClassType);
 }
 
 // The 60 bytes of a font: height, weight, the flag bytes and the face.
