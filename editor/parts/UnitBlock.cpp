@@ -110,13 +110,13 @@ Value CUnitBlock::GetPortValue(int port)
 void CUnitBlock::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();
-    FoldIntLink(*this, m_nHAlign, m_linkHAlign);
+    FoldIntLink(m_nHAlign, m_linkHAlign);
     m_nHAlign &= 0xFF; // the alignments hold a byte
-    FoldIntLink(*this, m_nVAlign, m_linkVAlign);
+    FoldIntLink(m_nVAlign, m_linkVAlign);
     m_nVAlign &= 0xFF;
-    FoldColorLink(*this, m_crColor, m_linkColor);
-    FoldIntLink(*this, m_nBlockHeight, m_linkBlockHeight);
-    FoldIntLink(*this, m_nBlockWidth, m_linkBlockWidth);
+    FoldColorLink(m_crColor, m_linkColor);
+    FoldIntLink(m_nBlockHeight, m_linkBlockHeight);
+    FoldIntLink(m_nBlockWidth, m_linkBlockWidth);
 }
 
 // ---- Saved record ---------------------------------------------------------------

@@ -90,9 +90,9 @@ Value CUnitFrame::GetPortValue(int port)
 void CUnitFrame::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();
-    FoldColorLink(*this, m_crFrame, m_linkFrameColor);
-    FoldIntLink(*this, m_bFill, m_linkFill);
-    FoldColorLink(*this, m_crFill, m_linkFillColor);
+    FoldColorLink(m_crFrame, m_linkFrameColor);
+    FoldIntLink(m_bFill, m_linkFill);
+    FoldColorLink(m_crFill, m_linkFillColor);
 }
 
 // ---- Saved record ---------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
+#include "editor/shapes/ShapeParts.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
 #include "editor/statements/StatementClasses.h"
@@ -73,6 +74,7 @@ void UpgradeProjectParts(CProject& project)
 
 void RegisterEditorClasses(UnitRegistry& registry)
 {
+    RegisterShapeParts(registry);
     RegisterTextParts(registry);
     RegisterBlockParts(registry);
     RegisterMoveAnimalParts(registry);
