@@ -11,6 +11,8 @@ DownloadBuildScope::DownloadBuildScope(bool runData, DownloadBuild& build) : m_b
     m_build.flags.printFlag = 0;
     m_build.images.Clear();
     m_build.fonts.Clear();
+    m_build.functionNumbers.clear();
+    m_build.failedCode.clear();
 }
 
 DownloadBuildScope::~DownloadBuildScope()
