@@ -140,6 +140,26 @@ std::vector<uint8_t> RuleTextBlock(const std::string& ruleText)
 
 namespace {
 
+// The word counters start at the project's PFW words and the visible PSW
+// words; every unit of the screen, system-screen, window and system-window
+// lists adds what it keeps, before the lists are pruned.
+void CountSaveWords(const ProjectRoots& roots, const RegisterSizes& sizes, DownloadTreeInfo& info)
+{
+    TrendSaveCounters counters{sizes.pfwWords, sizes.pswVisible};
+    std::vector<CPic*> pics = PicsOf(roots.publicNode);
+    Append(pics, PicsOf(roots.screen));
+    Append(pics, PicsOf(roots.sysScreen));
+    Append(pics, PicsOf(roots.window));
+    Append(pics, PicsOf(roots.alarm));
+    Append(pics, PicsOf(roots.print));
+    Append(pics, PicsOf(roots.sysWindow));
+    for (CPic* pic : pics)
+        for (auto& unit : pic->m_units)
+            unit->SetTrendSaveObjects(counters);
+    info.pfwWords = counters.pfwWords;
+    info.pswWords = counters.pswWords;
+}
+
 // The screens and windows a build looks at, in download order.
 struct DownloadPics {
     std::vector<CPic*> screens; // the public screen, the user screens, the system screens by id
@@ -281,14 +301,15 @@ void AddRulesNode(CDownNode& root, const ProjectSettings& settings, DeviceLibrar
 } // namespace
 
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
-                                             DownloadTreeInfo* infoOut)
+                                             DownloadTreeInfo* infoOut, const std::string& downloadDeviceIni)
 {
     DownloadBuild build;
-    return BuildDownloadTree(build, project, mode, env, infoOut);
+    return BuildDownloadTree(build, project, mode, env, infoOut, downloadDeviceIni);
 }
 
 std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& project, int mode,
-                                             const ProjectFileEnv& env, DownloadTreeInfo* infoOut)
+                                             const ProjectFileEnv& env, DownloadTreeInfo* infoOut,
+                                             const std::string& downloadDeviceIni)
 {
     const auto start = std::chrono::steady_clock::now();
     DownloadTreeInfo info;
@@ -305,15 +326,15 @@ std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& 
 
     DownloadBuildScope scope(runData, build);
     auto root = CDownNode::MakeTable();
-    info.pfwWords = settings.registerSizes.pfwWords;
-    info.pswWords = settings.registerSizes.pswVisible + settings.registerSizes.pswHidden;
+    CountSaveWords(roots, settings.registerSizes, info);
 
     const DownloadPics pics = CollectDownloadPics(roots);
     DownloadCopies copies = MakeDownloadCopies(pics, FindMergedScreens(roots), settings.mergeTemplateGroups != 0);
 
     // The devices' libraries: the PLC port's, then the download port's.
     DeviceLibraries plc = LoadDevice(settings.plcDeviceIni, mode, programDir, info);
-    DeviceLibraries download = LoadDevice(settings.downloadDeviceIni, mode, programDir, info);
+    DeviceLibraries download = LoadDevice(downloadDeviceIni.empty() ? settings.downloadDeviceIni : downloadDeviceIni,
+                                          mode, programDir, info);
     DownloadPortsScope ports(download.download.get(), plc.download.get(), build.ports);
 
     DownloadContext ctx(format, build);
@@ -347,7 +368,7 @@ std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& pr
     int mode = request.loadDeviceLibraries ? kTreeLoadDownloadLibraries : 0;
     if (header.runData)
         mode |= kTreeRunData;
-    std::unique_ptr<CDownNode> root = BuildDownloadTree(build, project, mode, env, &info);
+    std::unique_ptr<CDownNode> root = BuildDownloadTree(build, project, mode, env, &info, request.downloadDeviceIni);
     root->ComputeSize();
 
     const ProjectSettings& settings = project.settings;
