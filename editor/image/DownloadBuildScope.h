@@ -8,10 +8,11 @@ struct DownloadBuild;
 // At the start: sets the download-build flag, sets the run-data flag for an
 // image of the PC runtime and clears it for a panel, clears the language
 // flag and the print flag and empties the picture pool, the font table, the
-// function numbers and the failed Code statements. At the end: clears the
-// download-build flag and empties the pool and the font table again; the
-// language flag, the run-data flag, the print flag and the two lists of the
-// Code statements stay for the builder to read.
+// display bitmaps, the function numbers and the failed Code statements. At
+// the end: clears the download-build flag and empties the pool, the font
+// table and the display bitmaps again; the language flag, the run-data flag,
+// the print flag and the two lists of the Code statements stay for the
+// builder to read.
 class DownloadBuildScope {
 public:
     DownloadBuildScope(bool runData, DownloadBuild& build);

@@ -61,10 +61,11 @@ struct UnitRect {
 };
 
 // One port as a sheet or editor lists it: the string-table id of its
-// caption, or for a port without one its caption text (either formatted
-// with captionArg when it holds "%d"), and its PortKind. A port of the
-// colour kind whose value is no colour (a Dot fill's density) says so, and
-// colour collections leave it out.
+// caption, or for a port without one its caption text, and its PortKind. A
+// captionArg of 0 or more numbers the caption: it takes the place of "%d" in
+// the text, or follows a text without one. A port of the colour kind whose
+// value is no colour (a Dot fill's density) says so, and colour collections
+// leave it out.
 struct PortInfo {
     int captionId = 0;
     int kind = 0;
