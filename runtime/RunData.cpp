@@ -26,6 +26,13 @@ CRunData::~CRunData()
 
 void CRunData::Clear()
 {
+    ClearProject();
+    m_palette.clear();
+    m_ports.clear();
+}
+
+void CRunData::ClearProject()
+{
     m_rules.clear();
     m_fonts.clear();
     m_screens.clear();
@@ -34,8 +41,6 @@ void CRunData::Clear()
     m_pfw.Free();
     m_psb.Free();
     m_psw.Free();
-    m_palette.clear();
-    m_ports.clear();
 }
 
 CRunScreen* CRunData::FindScreen(uint16_t id) const

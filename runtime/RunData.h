@@ -32,7 +32,9 @@ namespace platform {
 class ByteReader;
 }
 
+class RunRecordBudget;
 class RunUnitRegistry;
+struct ReadBlockSizes;
 
 // Areas larger than this many elements are refused: no panel has them, and a
 // damaged size must not map a file of gigabytes.
@@ -112,9 +114,10 @@ public:
     // The bytes of the rules block of port id 0 (port 1) or 1 (port 2); none without one.
     const std::vector<uint8_t>* GetCommRules(int portId) const;
 
-    CRegister& PSB() { return m_psb; }
-    CRegister& PSW() { return m_psw; }
-    CRegister& PFW() { return m_pfw; }
+    // The register areas (PSB bits, PSW and PFW words).
+    CRegister& Psb() { return m_psb; }
+    CRegister& Psw() { return m_psw; }
+    CRegister& Pfw() { return m_pfw; }
     const std::vector<std::unique_ptr<CRunScreen>>& Screens() const { return m_screens; }
     const std::vector<std::unique_ptr<CRunScreen>>& Windows() const { return m_windows; }
     const std::vector<std::unique_ptr<CRunFont>>& Fonts() const { return m_fonts; }
@@ -182,12 +185,29 @@ public:
 
 private:
     struct Parsed;
+    struct InitialBlock;
+    // An entry of the image's root table: the entries of one table and its offset.
+    struct RootEntry {
+        uint16_t count = 0;
+        uint32_t offset = 0;
+    };
+    void ClearProject();
     void Parse(std::span<const uint8_t> payload, const RunUnitRegistry& registry, Parsed& parsed) const;
-    void ParseScreens(std::span<const uint8_t> image, const RunUnitRegistry& registry, Parsed& parsed) const;
-    void ParseFontsImagesRules(std::span<const uint8_t> image, Parsed& parsed) const;
-    void TakeRegisters(const Parsed& parsed);
+    void ParseTail(std::span<const uint8_t> payload, Parsed& parsed) const;
+    void ParseScreens(std::span<const uint8_t> image, RootEntry screens, RootEntry windows,
+                      const RunUnitRegistry& registry, RunRecordBudget& budget, Parsed& parsed) const;
+    void LoadScreen(CRunScreen& screen, std::span<const uint8_t> image, uint32_t offset, const char* kind,
+                    const RunUnitRegistry& registry, RunRecordBudget& budget, ReadBlockSizes& sizes) const;
+    void ParseFonts(std::span<const uint8_t> image, RootEntry fonts, RunRecordBudget& budget, Parsed& parsed) const;
+    void ParseImages(std::span<const uint8_t> image, RootEntry images, RunRecordBudget& budget,
+                     Parsed& parsed) const;
+    void ParseRules(std::span<const uint8_t> image, RootEntry rules, RunRecordBudget& budget, Parsed& parsed) const;
+    bool MapPfw(const Parsed& parsed, bool& newFile, std::string& why);
+    bool MakeAreas(std::string& why);
+    PortSettings PortFromPfw(size_t group, int comNumber) const;
     void TakeSystemWords(bool newFile);
     void WriteWindowSizes();
+    void WriteInitialValues(std::span<const uint8_t> payload, const Parsed& parsed);
     bool CheckPanel(const RunPanelIni& panel, const std::string& name, std::string& why) const;
     void PlaceWindow(const RunPanelIni& panel, platform::gui::Size screen);
     void SetColorModel16(const RunPanelIni& panel);

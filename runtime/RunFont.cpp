@@ -1,8 +1,10 @@
 #include "runtime/RunFont.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Bytes.h"
+#include "runtime/RunImageReader.h"
 
 namespace {
 
@@ -15,32 +17,26 @@ constexpr uint8_t kFallbackStripes = 0x0F;
 // The glyph entry: u16 width, u32 offset.
 constexpr size_t kGlyphEntrySize = 6;
 
-// A reader at `offset` of the payload.
-platform::ByteReader ReaderAt(std::span<const uint8_t> payload, uint32_t offset, const char* what)
-{
-    platform::ByteReader in(payload);
-    in.require(offset, what);
-    in.skip(offset);
-    return in;
-}
-
 } // namespace
 
-void CRunFont::Load(platform::ByteReader& entry, std::span<const uint8_t> payload)
+void CRunFont::Load(platform::ByteReader& entry, std::span<const uint8_t> image, RunRecordBudget& budget)
 {
     m_wHeight = entry.u16();                                      // height
     m_wCount = entry.u16();                                       // glyph count
     m_wPlain = entry.u16();                                       // plain flag
     const uint32_t listOffset = entry.u32();                      // glyph list
-    platform::ByteReader list = ReaderAt(payload, listOffset, "glyph list");
-    list.count(m_wCount, kGlyphEntrySize, "glyphs");
+    platform::ByteReader list = ReaderAtOffset(image, listOffset, "the glyph list");
+    list.count(m_wCount, kGlyphEntrySize, "the glyph list");
+    budget.Take(m_wCount * kGlyphEntrySize, "the glyph list at offset " + std::to_string(listOffset));
     m_glyphs.resize(m_wCount);
     for (CRunGlyph& glyph : m_glyphs) {
         glyph.m_wWidth = list.u16();                              // width
-        platform::ByteReader data = ReaderAt(payload, list.u32(), "glyph");
+        const uint32_t at = list.u32();                           // glyph
+        platform::ByteReader data = ReaderAtOffset(image, at, "a glyph");
         glyph.m_bitmap = data.bytes(data.u32());                  // bitmap
         if (m_wPlain == 0)
             glyph.m_image = data.bytes(data.u32());               // colour picture
+        budget.Take(data.position() - at, "the glyph at offset " + std::to_string(at));
     }
     m_fallback.assign(size_t{2} * m_wHeight, kFallbackStripes);
 }
@@ -57,7 +53,7 @@ int CRunFont::IndexOf(uint32_t code) const
             return 0;
         return code <= 127 ? static_cast<int>(code - 32) : -1;
     case kWideGlyphs: {
-        const long index = static_cast<long>((code >> 8) & 0xFF) + static_cast<long>(code & 0xFF) * 94 - 16705;
+        const int64_t index = int64_t{code >> 8} + int64_t{code & 0xFF} * 94 - 16705;
         return index >= 0 ? static_cast<int>(index) : -1;
     }
     default:

@@ -19,6 +19,8 @@ namespace platform {
 class ByteReader;
 }
 
+class RunRecordBudget;
+
 class CRunGlyph {
 public:
     uint16_t m_wWidth = 0;
@@ -37,9 +39,10 @@ struct RunGlyphView {
 class CRunFont {
 public:
     // Reads the font entry at the reader's position and the glyph list and
-    // glyphs it points to in `payload`. An offset or a byte count past the
-    // payload raises platform::TruncatedInput.
-    void Load(platform::ByteReader& entry, std::span<const uint8_t> payload);
+    // glyphs it points to in `image`, counting their bytes in `budget`. An
+    // offset or a byte count past the image raises platform::TruncatedInput,
+    // records that pass the budget records::RecordFormatError.
+    void Load(platform::ByteReader& entry, std::span<const uint8_t> image, RunRecordBudget& budget);
 
     // The glyph of a character code by the font's character set: 20 glyphs
     // the digit font "0123456789ABCDEF -+.", 96 the codes 32 to 127 (codes

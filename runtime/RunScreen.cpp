@@ -1,5 +1,6 @@
 #include "runtime/RunScreen.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "common/RunDataLayout.h"
@@ -35,12 +36,19 @@ void CRunScreen::Load(platform::ByteReader& in, const CRunData& data, const RunU
 void CRunScreen::LoadPart(platform::ByteReader& in, const CRunData& data, const RunUnitRegistry& registry)
 {
     in.u16();                                                     // units in the tree
-    RunLoad load(in, registry, data);
-    std::unique_ptr<CRunUnit> part = CreateRunUnit(load);         // the part
-    ResolveRunFixups(load.units, load.fixups);
-    for (CRunUnit* unit : load.units)
-        unit->m_pScreen = this;
-    m_parts.push_back(std::move(part));
+    const size_t offset = in.position();
+    const std::string type = in.remaining() > 0 ? std::to_string(*in.current()) : std::string("missing");
+    try {
+        RunLoad load(in, registry, data);
+        std::unique_ptr<CRunUnit> part = CreateRunUnit(load);     // the part
+        ResolveRunFixups(load.units, load.fixups);
+        for (CRunUnit* unit : load.units)
+            unit->m_pScreen = this;
+        m_parts.push_back(std::move(part));
+    } catch (const std::runtime_error& e) {
+        throw records::RecordFormatError("part " + std::to_string(m_parts.size() + 1) + " (type byte " + type
+                                         + ") at offset " + std::to_string(offset) + ": " + e.what());
+    }
 }
 
 void CRunScreen::LoadReadBlocks(platform::ByteReader& in, int port, ReadBlockSizes& sizes)
@@ -54,7 +62,7 @@ void CRunScreen::LoadReadBlocks(platform::ByteReader& in, int port, ReadBlockSiz
         block->m_wRegister = in.u16();                            // first register
         block->m_wField = in.u16();                               // second field
         block->m_wCount = in.u16();                               // register count
-        block->m_nByteLength = (block->m_wCount * sizes.bitsOf(port, block->m_byObject) + 7) / 8;
+        block->m_nByteLength = (block->m_wCount * sizes.BitsOf(port, block->m_byObject) + 7) / 8;
         if (static_cast<size_t>(block->m_nByteLength) > sizes.budget)
             throw records::RecordFormatError("the read blocks of screen " + std::to_string(m_wID)
                                              + " ask for more memory than the runtime gives them");

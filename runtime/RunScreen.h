@@ -12,7 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,12 +27,24 @@ class CRunData;
 class CRunUnit;
 class RunUnitRegistry;
 
-// How the read blocks of a load are sized: the bits of one register of a
-// device object, by port and object id, and the bytes all read blocks of the
-// load may still take (a damaged record cannot ask for more memory than that).
+// How the read blocks of a load are sized: the bits of one register of each
+// object id of the device of port 1 and of port 2 (16 bits for an object the
+// device does not list), and the bytes all read blocks of the load may still
+// take (a damaged record cannot ask for more memory than that).
+inline constexpr int kUnlistedObjectBits = 16;
+
 struct ReadBlockSizes {
-    std::function<int(int port, uint8_t object)> bitsOf;
+    std::map<int, int> objectBits[2];
     size_t budget = size_t{256} << 20;
+
+    int BitsOf(int port, uint8_t object) const
+    {
+        if (port != 1 && port != 2)
+            return kUnlistedObjectBits;
+        const std::map<int, int>& bits = objectBits[port - 1];
+        const auto found = bits.find(object);
+        return found == bits.end() ? kUnlistedObjectBits : found->second;
+    }
 };
 
 class CRunScreen {
