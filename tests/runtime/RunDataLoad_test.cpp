@@ -15,6 +15,7 @@
 #include "RunPayload.h"
 #include "RunRecordBuilder.h"
 #include "common/SysParamLayout.h"
+#include "common/records/RecordCodes.h"
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
 #include "runtime/RunDataFile.h"
@@ -624,6 +625,31 @@ TEST_F(RunDataLoad, DefaultColourAtEveryDepth)
         ASSERT_TRUE(data) << why;
         EXPECT_EQ(data->GetDefaultColor(), c.color);
         EXPECT_EQ(data->GetBackColor(), c.back);
+    }
+}
+
+// The payloads the run-data fuzzer starts from: what the runtime's own
+// classes read, at the test's panel (the fuzzer's).
+TEST_F(RunDataLoad, PayloadsOfTheRuntimesOwnUnitsLoadAndSeedTheFuzzer)
+{
+    RunPayload p = Sample();
+    const Bytes nop = RunRecord(records::DownloadCode::Nop, false, {RunRecord(records::DownloadCode::Nop)});
+    p.screens = {{0, ScreenRecord(kForm, 1, {{2, nop}}, {{0, 1, 0, 0, 0, 8}}, {{0, 1, 1, 4, 0, 2}})},
+                 {1, ScreenRecord(kForm, 2, {{2, nop}, {2, nop}})}};
+    p.windows = {{60006, 100, 50, 1, ScreenRecord(kForm, 4, {{2, nop}})}};
+    p.fonts = {FontOf(20), FontOf(96, 0)};
+    const Bytes mask = {0xC0};
+    p.images.push_back(ImageRecord(kForm, 2, 1, {1, 2}, &mask));
+    const std::pair<const char*, Bytes> seeds[] = {{"empty", HandWorkedPayload()}, {"parts", p.Build()}};
+    const fs::path folderOfSeeds = fs::path(VELT_TEST_BUILD_DIR) / "fuzz-seeds";
+    fs::create_directories(folderOfSeeds);
+    for (const auto& [name, payload] : seeds) {
+        SCOPED_TRACE(name);
+        fs::remove(PfwPath());
+        auto data = NewData();
+        ASSERT_TRUE(data->Load(payload, why)) << why;
+        std::ofstream(folderOfSeeds / (std::string(name) + ".kmd"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(payload.data()), static_cast<std::streamsize>(payload.size()));
     }
 }
 
