@@ -15,8 +15,11 @@ inline constexpr int Group = 107;
 inline constexpr int Placeholder = 109; // stands in for a member optimised away
 inline constexpr int Text = 32804;
 inline constexpr int Picture = 32837;
+inline constexpr int Array = 32860;
 inline constexpr int VarRead = 32861;
 inline constexpr int VarWrite = 32862;
+inline constexpr int Frame = 32920;
+inline constexpr int Block = 32939;
 inline constexpr int TrendMap = 32973;
 inline constexpr int MoveAnimal = 33026;  // a picture moved along a path of key points
 } // namespace PartType

@@ -13,16 +13,19 @@ namespace records {
 
 // Download codes of the parts.
 namespace DownloadCode {
+inline constexpr uint8_t Frame = 0x02;          // bevelled frame with an optional fill
 inline constexpr uint8_t Nop = 0x0E;            // the placeholder of a member optimised away: the head only
 inline constexpr uint8_t TextGlyphMask = 0x0F;  // static text as a one-bit glyph mask
 inline constexpr uint8_t TextPicture = 0x10;    // static text with an effect, as a picture
 inline constexpr uint8_t TextCharacters = 0x11; // linked text: character display
 inline constexpr uint8_t TextNumber = 0x12;     // linked number: number display
+inline constexpr uint8_t Array = 0x16;          // typed element array
 inline constexpr uint8_t ReadPanel = 0x1B;      // read of panel memory
 inline constexpr uint8_t ReadDevice = 0x1C;     // device read with its own request
 inline constexpr uint8_t ReadFixed = 0x1D;      // device read served by polling
 inline constexpr uint8_t WritePanel = 0x1E;     // write to panel memory
 inline constexpr uint8_t WriteDevice = 0x1F;    // write to a device
+inline constexpr uint8_t Block = 0x33;          // filled block aligned in its area
 inline constexpr uint8_t MoveAnimal = 0x55;     // a picture moved along a path of key points
 } // namespace DownloadCode
 

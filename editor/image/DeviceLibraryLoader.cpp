@@ -12,14 +12,6 @@ namespace {
 using InitLibraryFn = int(void** context, const char* deviceIniPath);
 constexpr const char* kInitLibrary = "_InitLibrary@8";
 
-std::string NativeIniPath(const std::string& deviceIniPath, const std::string& programDir)
-{
-    const std::string native = platform::StoredToNative(deviceIniPath);
-    if (std::filesystem::path(native).is_absolute())
-        return platform::ResolveCaseInsensitive(native);
-    return platform::ResolveCaseInsensitive(platform::JoinPath(programDir, native));
-}
-
 bool Fail(std::string* error, const std::string& text)
 {
     if (error)
@@ -28,6 +20,14 @@ bool Fail(std::string* error, const std::string& text)
 }
 
 } // namespace
+
+std::string NativeDeviceIniPath(const std::string& deviceIniPath, const std::string& programDir)
+{
+    const std::string native = platform::StoredToNative(deviceIniPath);
+    if (std::filesystem::path(native).is_absolute())
+        return platform::ResolveCaseInsensitive(native);
+    return platform::ResolveCaseInsensitive(platform::JoinPath(programDir, native));
+}
 
 std::string DeviceLibraryName(const std::string& deviceIniPath, bool runData, const DeviceLibraryKind& kind)
 {
@@ -44,7 +44,7 @@ bool LoadDeviceLibrary(const std::string& deviceIniPath, bool runData, const Dev
                        const std::string& programDir, LoadedDeviceLibrary& out, std::string* error)
 {
     const std::string folder = programDir.empty() ? platform::GetProgramDir() : programDir;
-    const std::string iniPath = NativeIniPath(deviceIniPath, folder);
+    const std::string iniPath = NativeDeviceIniPath(deviceIniPath, folder);
     const std::string name = DeviceLibraryName(iniPath, runData, kind);
     const std::string label = kind.label;
     std::string why;

@@ -22,6 +22,10 @@ struct LoadedDeviceLibrary {
     std::string iniPath;     // the device ini, native and case-resolved
 };
 
+// A device ini path as the project stores it, native and case-resolved; a
+// relative one is taken from `programDir`.
+std::string NativeDeviceIniPath(const std::string& deviceIniPath, const std::string& programDir);
+
 // The library name the device ini gives: for the PC runtime the run-data key,
 // then (or for a panel) the plain key; empty when neither is set.
 std::string DeviceLibraryName(const std::string& deviceIniPath, bool runData, const DeviceLibraryKind& kind);

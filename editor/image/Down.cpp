@@ -46,9 +46,3 @@ int DownloadClassic(CDown& down)
     return ReportDownloadResult(down, down.Classic().ClassicFinish());
 }
 
-// The same for a QD-series panel: the conversation ends with its finish
-// command; the version check and the files go before it.
-int DownloadQD(CDown& down)
-{
-    return ReportDownloadResult(down, down.QD().QDFinish());
-}

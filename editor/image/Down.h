@@ -18,6 +18,7 @@
 #include "editor/image/ClassicFrameEngine.h"
 
 struct ProjectData;
+struct QDFile;
 class TransferState;
 
 // What the command hands the worker when it starts it: copies of the
@@ -88,3 +89,16 @@ int FinishDownload(CDown& down, const std::string& text);
 // its own result.
 int DownloadClassic(CDown& down);
 int DownloadQD(CDown& down);
+
+// The QD-series panel's identity against the project's panel template: 0
+// when the download may go on; otherwise the check has reported its end
+// (code 3, 12 with its refusal, or the identity exchange's code).
+int CheckQDVersion(CDown& down);
+// One file to a QD-series panel: opened, then skipped when Version.ini
+// names it with the panel's version (other than 0), else sent whole and
+// closed. A local copy that cannot be read answers 193 for the system's
+// code 2; the caller reports every code.
+int SendQDFile(CDown& down, const QDFile& file);
+// The run-data file and the screen library of a QD-series download; every
+// failure is reported here.
+int WritePanelRunData(CDown& down);

@@ -20,6 +20,9 @@ struct PortDef {
     int* (*value)(CUnit& unit) = nullptr;  // the port's int-sized value
     LinkRecord* (*link)(CUnit& unit) = nullptr;
     int valueKind = ValueKind::Own;        // GetPortValue's kind of the unlinked value
+    const char* caption = nullptr;         // the caption of a port without a string id
+    int captionArg = -1;                   // fills "%d" of the caption
+    bool colourValue = true;               // false: a colour port whose value is no colour
 };
 
 using PortTable = std::span<const PortDef>;

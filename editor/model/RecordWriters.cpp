@@ -3,7 +3,7 @@
 #include "editor/panel/PanelColorModel.h"
 #include "platform/Bytes.h"
 
-uint8_t DownloadModeOf(std::initializer_list<const LinkRecord*> links)
+uint8_t DownloadModeOf(std::span<const LinkRecord* const> links)
 {
     for (const LinkRecord* link : links)
         if (link && link->IsBound())

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "common/records/RecordFields.h"
 #include "editor/model/DownloadContext.h"
@@ -19,7 +20,11 @@ class ByteWriter;
 // is unbound, else 0xFF (the fields then carry operand references).
 inline constexpr uint8_t kDownModeConstant = records::kModeConstant;
 inline constexpr uint8_t kDownModeLinked = records::kModeLinked;
-uint8_t DownloadModeOf(std::initializer_list<const LinkRecord*> links);
+uint8_t DownloadModeOf(std::span<const LinkRecord* const> links);
+inline uint8_t DownloadModeOf(std::initializer_list<const LinkRecord*> links)
+{
+    return DownloadModeOf(std::span<const LinkRecord* const>(links.begin(), links.size()));
+}
 
 using records::kOperandUnbound;
 using records::kOperandUnit;

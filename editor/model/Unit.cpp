@@ -231,14 +231,7 @@ void CUnit::UnlinkUnits(const std::vector<CUnit*>& removed)
         child->UnlinkUnits(removed);
     for (auto& child : m_memberList)
         child->UnlinkUnits(removed);
-    ForEachLink([&](LinkRecord& link) {
-        if (IsUnitListed(link.var, removed))
-            link.var = nullptr;
-        if (IsUnitListed(link.unit, removed)) {
-            link.unit = nullptr;
-            link.attr = nullptr;
-        }
-    });
+    ForEachLink([&](LinkRecord& link) { UnlinkRemoved(link, removed); });
     for (UnitAttr& attr : m_attrList) {
         if (IsUnitListed(attr.own.var, removed))
             attr.own.var = nullptr;
@@ -247,6 +240,16 @@ void CUnit::UnlinkUnits(const std::vector<CUnit*>& removed)
             attr.own.attr = nullptr;
         }
         attr.links.remove_if([&](const AttrLink& l) { return IsUnitListed(l.Target(), removed); });
+    }
+}
+
+void CUnit::UnlinkRemoved(LinkRecord& link, const std::vector<CUnit*>& removed)
+{
+    if (IsUnitListed(link.var, removed))
+        link.var = nullptr;
+    if (IsUnitListed(link.unit, removed)) {
+        link.unit = nullptr;
+        link.attr = nullptr;
     }
 }
 
@@ -353,7 +356,7 @@ uint8_t CUnit::PortIndexOf(const int* value) const
 void CUnit::GetPortInfo(std::vector<PortInfo>& out) const
 {
     for (const PortDef& def : GetPortTable())
-        out.push_back({def.captionId, def.kind});
+        out.push_back({def.captionId, def.kind, def.captionArg, def.caption ? def.caption : "", def.colourValue});
 }
 
 void CUnit::AppendBasePortInfo(std::vector<PortInfo>& out)

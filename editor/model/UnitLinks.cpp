@@ -365,21 +365,48 @@ void CUnit::ResolveAttrLinks()
         child->ResolveAttrLinks();
     for (auto& child : m_memberList)
         child->ResolveAttrLinks();
-    ForEachLink([](LinkRecord& link) {
-        if (link.var || !link.unit || link.byIndex)
-            return;
-        int* value = nullptr;
-        CUnit* target = link.unit->ResolveAttr(link.attr, &value);
-        if (!target)
-            return;
-        const uint8_t port = target->PortIndexOf(value);
-        if (port == kNoPort)
-            return;
-        link.unit = target;
-        link.byIndex = true;
-        link.index = port;
-        link.attr = nullptr;
-    });
+    ForEachLink([](LinkRecord& link) { ResolveLinkAttr(link); });
+}
+
+void CUnit::ResolveLinkAttr(LinkRecord& link)
+{
+    if (link.var || !link.unit || link.byIndex)
+        return;
+    int* value = nullptr;
+    CUnit* target = link.unit->ResolveAttr(link.attr, &value);
+    if (!target)
+        return;
+    const uint8_t port = target->PortIndexOf(value);
+    if (port == kNoPort)
+        return;
+    link.unit = target;
+    link.byIndex = true;
+    link.index = port;
+    link.attr = nullptr;
+}
+
+void CUnit::FoldIntLink(int& field, LinkRecord& link)
+{
+    int kind = ValueKind::None;
+    const int v = GetLinkInt(link, &kind);
+    if (kind == ValueKind::Int) {
+        field = v;
+        link.Clear();
+    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
+        link.Clear();
+    }
+}
+
+void CUnit::FoldColorLink(ColorRef& field, LinkRecord& link)
+{
+    int kind = ValueKind::None;
+    const ColorRef c = GetLinkColor(link, &kind);
+    if (kind == ValueKind::Color) {
+        field = c;
+        link.Clear();
+    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
+        link.Clear();
+    }
 }
 
 void CUnit::FoldConstantLinks()

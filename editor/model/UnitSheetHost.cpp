@@ -27,7 +27,7 @@ private:
 
 std::string PortCaption(const PortInfo& info)
 {
-    std::string text = platform::res::ResString(info.captionId);
+    std::string text = info.captionId ? platform::res::ResString(info.captionId) : info.caption;
     if (const size_t at = text.find("%d"); at != std::string::npos && info.captionArg >= 0)
         text.replace(at, 2, std::to_string(info.captionArg));
     return text;
@@ -85,7 +85,8 @@ void UnitSheetHost::CollectMemberColors(CUnit& container, std::vector<SheetColor
         for (int port = 0; port < static_cast<int>(ports.size()); ++port) {
             int* value = nullptr;
             LinkRecord* link = nullptr;
-            if (ports[port].kind != kPortKindColor || !member->GetPort(port, &value, &link) || !value)
+            if (ports[port].kind != kPortKindColor || !ports[port].colourValue
+                || !member->GetPort(port, &value, &link) || !value)
                 continue;
             if (link && link->IsBound())
                 continue; // the link gives the colour, not the value

@@ -23,8 +23,8 @@ public:
     // Shown flag, then moved like a drag from its resting place (a locked
     // unit too), committed, then the lock.
     void WriteActionPlace(CUnit& unit, UnitView* view, const SheetActionPlace& place) override;
-    // The members' colours, depth first: each colour port that is not linked,
-    // captioned with the member's name and the port's caption.
+    // The members' colours, depth first: each colour port that is not linked
+    // and holds a colour, captioned with the member's name and the port's caption.
     void CollectMemberColors(CUnit& container, std::vector<SheetColorItem>& out) override;
     std::string PanelFolder() const override { return m_panelFolder; }
 

@@ -7,10 +7,10 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitSheetHost.h"
 #include "editor/parts/PartPageTemplate.h"
+#include "editor/parts/PositionPage.h"
 #include "editor/parts/UnitText.h"
 #include "outside/glyphtab/CGlyphtabCommonEx.h"
 #include "outside/huetab/CHuetabCommon.h"
-#include "outside/placard/CPlacardCommon.h"
 #include "outside/propsy/CProperty.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
@@ -28,13 +28,6 @@ constexpr int kVAlignIds[] = {CPageTextData::kIdTop, CPageTextData::kIdMiddle, C
 constexpr int kStringTransparentBack = 178; // "Transparent Back "
 constexpr int kStringBackColor = 136;       // "Back Color"
 constexpr int kStringForeColor = 134;       // "Fore Color"
-
-// The folder part of a path ("" when it has none).
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 template <size_t N>
 void CheckOne(platform::gui::Dialog& d, const int (&ids)[N], int index)
@@ -211,7 +204,6 @@ bool CPageTextData::OnApply()
 
 int RunTextSheet(CUnitText& unit, UnitView* view)
 {
-    const PropertyContext& context = unit.Project().plugins;
     UnitSheetHost host(unit.Project().panelPath);
     CProperty sheet(unit.GetName(), host);
     sheet.m_pUnit = &unit;
@@ -237,14 +229,8 @@ int RunTextSheet(CUnitText& unit, UnitView* view)
     colors.AddItem(platform::res::ResString(kStringForeColor), &unit.m_crFore);
     colors.SetColorTable(GetAppFilePath("\\hmi.ini"));
 
-    CPlacardCommon position(context.deviceIniPath, FolderOf(context.hmiIniPath));
-    position.m_nX = unit.m_rect.x;
-    position.m_nY = unit.m_rect.y;
-    position.m_nWidth = unit.m_rect.w;
-    position.m_nHeight = unit.m_rect.h;
-    position.m_bLocked = unit.m_bLocked ? 1 : 0;
-    position.m_bAnchor = unit.m_nLayoutMode == 0 ? 1 : 0;
-    sheet.AddPage(position);
+    std::unique_ptr<CPlacardCommon> position = MakePositionPage(unit);
+    sheet.AddPage(*position);
 
     return sheet.DoModal();
 }

@@ -167,34 +167,14 @@ Value CUnitText::GetPortValue(int port)
 void CUnitText::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();
-    auto foldInt = [this](int& field, LinkRecord& link) {
-        int kind = ValueKind::None;
-        const int v = GetLinkInt(link, &kind);
-        if (kind == ValueKind::Int) {
-            field = v;
-            link.Clear();
-        } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
-            link.Clear();
-        }
-    };
-    auto foldColor = [this](ColorRef& field, LinkRecord& link) {
-        int kind = ValueKind::None;
-        const ColorRef c = GetLinkColor(link, &kind);
-        if (kind == ValueKind::Color) {
-            field = c;
-            link.Clear();
-        } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
-            link.Clear();
-        }
-    };
-    foldInt(m_nHAlign, m_linkHAlign);
-    foldInt(m_nVAlign, m_linkVAlign);
-    foldInt(m_nLength, m_linkLength);
-    foldInt(m_nDecimals, m_linkDecimals);
-    foldInt(m_bLeadingZeros, m_linkLeadingZeros);
-    foldColor(m_crFore, m_linkFore);
-    foldColor(m_crBack, m_linkBack);
-    foldInt(m_bTransparent, m_linkTransparent);
+    FoldIntLink(m_nHAlign, m_linkHAlign);
+    FoldIntLink(m_nVAlign, m_linkVAlign);
+    FoldIntLink(m_nLength, m_linkLength);
+    FoldIntLink(m_nDecimals, m_linkDecimals);
+    FoldIntLink(m_bLeadingZeros, m_linkLeadingZeros);
+    FoldColorLink(m_crFore, m_linkFore);
+    FoldColorLink(m_crBack, m_linkBack);
+    FoldIntLink(m_bTransparent, m_linkTransparent);
     FoldDisplayContent();
 }
 

@@ -8,11 +8,13 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
+#include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
+#include "editor/shapes/ShapeParts.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
 #include "editor/statements/StatementClasses.h"
@@ -72,7 +74,9 @@ void UpgradeProjectParts(CProject& project)
 
 void RegisterEditorClasses(UnitRegistry& registry)
 {
+    RegisterShapeParts(registry);
     RegisterTextParts(registry);
+    RegisterBlockParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -181,6 +182,36 @@ bool HasCurves(const QPainterPath& path)
     return false;
 }
 
+// The point `step` of `steps` from a to b on one axis, rounded to the
+// nearest pixel, halves upwards: the same pixel whichever way the segment runs.
+int StepPoint(int a, int b, int step, int steps)
+{
+    const long long num = 2 * (static_cast<long long>(a) * steps + static_cast<long long>(step) * (b - a)) + steps;
+    const long long den = 2LL * steps;
+    return static_cast<int>(num >= 0 ? num / den : -((-num + den - 1) / den));
+}
+
+// A thin solid straight stroke pixel by pixel: each segment from its first
+// point up to, not including, its last, whichever way it runs (the
+// rasteriser would leave out the far end of a segment that runs up or left
+// instead of its last point).
+void DrawThinSegments(QPainter& p, const QPainterPath& path)
+{
+    QPoint from;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPoint to(qRound(e.x), qRound(e.y));
+        if (e.isLineTo()) {
+            const int dx = to.x() - from.x();
+            const int dy = to.y() - from.y();
+            const int steps = std::max(std::abs(dx), std::abs(dy));
+            for (int s = 0; s < steps; ++s)
+                p.drawPoint(StepPoint(from.x(), to.x(), s, steps), StepPoint(from.y(), to.y(), s, steps));
+        }
+        from = to;
+    }
+}
+
 // Straight strokes go from pixel to pixel and leave out their last point;
 // curves run through the pixel centres so that both sides come out alike.
 Mask StrokeMask(const QPainterPath& path, int width, const QList<qreal>& dashes, const QRect& limit)
@@ -188,7 +219,12 @@ Mask StrokeMask(const QPainterPath& path, int width, const QList<qreal>& dashes,
     return RenderMask(Bounds(path, width), limit, false, [&](QPainter& p) {
         p.setPen(MaskPen(width, dashes));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(HasCurves(path) ? path.translated(0.5, 0.5) : path);
+        if (HasCurves(path))
+            p.drawPath(path.translated(0.5, 0.5));
+        else if (width <= 1 && dashes.isEmpty())
+            DrawThinSegments(p, path);
+        else
+            p.drawPath(path);
     });
 }
 

@@ -64,6 +64,32 @@ TEST_F(CanvasTest, LineToLeavesOutItsEndPointAndMovesOn)
     EXPECT_EQ(CountPixels(bitmap, kBlack), 8 + 5);
 }
 
+TEST_F(CanvasTest, LinesRunningUpOrLeftKeepTheirStartAndLeaveOutTheirEnd)
+{
+    canvas.MoveTo(10, 9);
+    canvas.LineTo(10, 4); // up
+    canvas.LineTo(2, 4);  // left
+    EXPECT_EQ(At(10, 9), kBlack);
+    EXPECT_EQ(At(10, 5), kBlack);
+    EXPECT_EQ(At(10, 4), kBlack); // start of the second segment
+    EXPECT_EQ(At(3, 4), kBlack);
+    EXPECT_EQ(At(2, 4), kWhite);
+    EXPECT_EQ(CountPixels(bitmap, kBlack), 5 + 8);
+
+    // A diagonal covers the same pixels either way but for its two ends.
+    bitmap.Fill(kWhite);
+    canvas.Polyline({{1, 1}, {7, 4}});
+    const std::string forward = Picture(bitmap, {0, 0, 9, 6}, kBlack);
+    bitmap.Fill(kWhite);
+    canvas.Polyline({{7, 4}, {1, 1}});
+    EXPECT_EQ(At(7, 4), kBlack);
+    EXPECT_EQ(At(1, 1), kWhite);
+    bitmap.SetPixel(7, 4, kWhite);
+    bitmap.SetPixel(1, 1, kBlack);
+    EXPECT_EQ(Picture(bitmap, {0, 0, 9, 6}, kBlack), forward);
+    EXPECT_EQ(CountPixels(bitmap, kBlack), 6);
+}
+
 TEST_F(CanvasTest, WidePenCoversItsWidthAndDrawsStylesSolid)
 {
     canvas.SelectPen({PenStyle::Dot, 3, kBlack});

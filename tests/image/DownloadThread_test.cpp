@@ -15,26 +15,8 @@ using namespace std::chrono_literals;
 namespace gui = platform::gui;
 using testing_support::ClassicPanel;
 using testing_support::ClassicPanelResponder;
-using testing_support::PumpUntil;
-using testing_support::WatchedDlgDown;
 
 namespace {
-
-std::string Str(int id)
-{
-    return platform::res::ResString(id);
-}
-
-LinkTimings Quick()
-{
-    LinkTimings t;
-    t.readTimeout = 40ms;
-    t.readPerByte = 0ms;
-    t.writeConstant = 500ms;
-    t.afterLink = 5ms;
-    t.afterFailedOpen = 5ms;
-    return t;
-}
 
 class DownloadThreadTest : public testing_support::LinkFixture {
 protected:
@@ -49,28 +31,14 @@ protected:
     // the texts it showed.
     std::vector<std::string> RunDownload(const std::string& defaultPort)
     {
-        auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
-        EXPECT_TRUE(found.has_value());
         DownloadJob job;
         job.project = &project;
         job.defaultComPort = defaultPort;
         CDown down(std::move(job));
-        WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state,
-                           [&down](TransferState& s) { DownloadThread(down, s); });
-        gui::testing::ModalScript script;
-        script.ThenDialog([&](gui::Dialog&) {
-            EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == Str(57718); }));
-            EXPECT_TRUE(dlg.GetControl(CDlgDown::kCancelButton)->IsEnabled());
-            gui::testing::Click(dlg, CDlgDown::kCancelButton);
-        });
-        dlg.DoModal();
-        std::vector<std::string> texts;
-        for (const auto& shown : dlg.shown)
-            texts.push_back(shown.text);
-        return texts;
+        return testing_support::RunDownloadDialog(state, [&down](TransferState& s) { DownloadThread(down, s); });
     }
 
-    TransferState state{Quick()};
+    TransferState state{testing_support::QuickTimings()};
     ProjectData project;
     gui::testing::ScriptedPrompts prompts;
 };

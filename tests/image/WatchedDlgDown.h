@@ -10,7 +10,12 @@
 
 #include "editor/image/DlgDown.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/testing/Drive.h"
+#include "platform/gui/testing/ModalScript.h"
+#include "platform/resources/ResourceModule.h"
 #include "transfer/LinkFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -43,5 +48,27 @@ public:
     }
     std::vector<Shown> shown;
 };
+
+// Runs a Download dialog with `worker` until it shows its end (its button
+// reads "OK" and is enabled), then closes it; the texts it showed.
+inline std::vector<std::string> RunDownloadDialog(TransferState& state, CDlgDown::Worker worker)
+{
+    auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
+    EXPECT_TRUE(found.has_value());
+    WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state, std::move(worker));
+    platform::gui::testing::ModalScript script;
+    script.ThenDialog([&](platform::gui::Dialog&) {
+        const std::string ok = platform::res::ResString(57718);
+        EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; },
+                              std::chrono::milliseconds(10000)));
+        EXPECT_TRUE(dlg.GetControl(CDlgDown::kCancelButton)->IsEnabled());
+        platform::gui::testing::Click(dlg, CDlgDown::kCancelButton);
+    });
+    dlg.DoModal();
+    std::vector<std::string> texts;
+    for (const auto& shown : dlg.shown)
+        texts.push_back(shown.text);
+    return texts;
+}
 
 } // namespace testing_support

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/variables/VarClasses.h"
@@ -17,6 +18,7 @@ public:
     {
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
+        RegisterBlockParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
     }

@@ -12,45 +12,18 @@
 #include "editor/model/UnitServices.h"
 #include "editor/parts/UnitText.h"
 #include "support/PanelVar.h"
+#include "support/RecordBytes.h"
 #include "platform/Bytes.h"
 
-using Bytes = std::vector<uint8_t>;
+using Bytes = ByteVec;
 
-inline Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-inline Bytes Le16(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8)}; }
-inline Bytes Le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
 inline Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-inline const Bytes kUnboundLink(8, 0xFF);
 
 // The unit record of a part of class 32804 with every base field at its
 // default: 114 bytes.
 inline Bytes DefaultTextBaseRecord()
 {
-    return Concat({
-        Le32(CUnitText::kClassType),          // class type
-        {0x07, 0x00},                         // unit record version 7
-        {0x00},                               // attached count
-        {0x00, 0x00},                         // member count
-        {0x00, 0x00, 0x00, 0x00},             // attribute count
-        {0x01},                               // shown
-        {0x00, 0x00, 0x00, 0x00},             // flags
-        {0xFF, 0xFF, 0xFF, 0xFF},             // template kind -1
-        {0x00},                               // locked
-        Bytes(16, 0x00),                      // width, height, x, y
-        Bytes(8, 0x00),                       // link id, option
-        {0x01, 0x00},                         // name: length 1, NUL
-        {0x01},                               // layout mode
-        Bytes(32, 0x00),                      // ratios
-        kUnboundLink, kUnboundLink, kUnboundLink, kUnboundLink, // links X, Y, W, H
-    });
+    return DefaultBaseRecord(CUnitText::kClassType);
 }
 
 // The 60 bytes of a font: height, weight, the flag bytes and the face.

@@ -1,15 +1,72 @@
 #include "ShellFixture.h"
 
+#include <functional>
+
 #include "editor/image/DlgDown.h"
 #include "editor/shell/ShellGlobals.h"
 #include "image/WatchedDlgDown.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/testing/Drive.h"
+#include "peers/QdPanelPeer.h"
 #include "transfer/SimplePanels.h"
 
 namespace gui = platform::gui;
 using testing_support::ClassicPanel;
 using testing_support::ClassicPanelResponder;
+using testing_support::QdPanelPeer;
+using testing_support::QdPanelSetup;
+
+namespace {
+
+// A QD-series project on the sample QD10-70 panel with the Modbus device on
+// both ports, and the simulated panel on the USB link.
+class QDDownloadShellTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(usb.MapPort(dir.path(), "USB"));
+        ProjectData d = SampleProject();
+        d.settings.panelFolder = "\\Panel\\QD10\\QD10-70";
+        d.settings.plcDeviceIni = dir.path() + "\\Device\\ModbusRTU\\ModbusRTU.ini";
+        d.settings.downloadDeviceIni = d.settings.plcDeviceIni;
+        path = dir / "qd.vqj";
+        ASSERT_TRUE(platform::WriteFileAtomic(path, WriteProjectBytes(d, ProjectFileEnv{dir.path(), "en"})));
+    }
+
+    // The editor started on the project with its first screen open.
+    CMainFrame* StartWithScreen()
+    {
+        CMainFrame* frame = Start({path});
+        if (frame)
+            frame->Timers().Fire(kTimerOpenFirstScreen);
+        return frame && frame->GetActiveView() ? frame : nullptr;
+    }
+
+    // File/Download; `during` runs while the dialog is up, then the dialog
+    // is closed once it shows its end. The text it ended with.
+    std::string Download(CMainFrame& frame, const std::function<void(gui::Dialog&)>& during = {})
+    {
+        std::string last;
+        gui::testing::ModalScript script;
+        script.ThenDialog([&](gui::Dialog& dlg) {
+            if (during)
+                during(dlg);
+            const std::string ok = platform::res::ResString(57718);
+            EXPECT_TRUE(testing_support::PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; },
+                                                   std::chrono::milliseconds(10000)));
+            last = dlg.GetItemText(CDlgDown::kStatusText);
+            gui::testing::Click(dlg, CDlgDown::kCancelButton);
+        });
+        EXPECT_TRUE(frame.SendCommand(32878));
+        return last;
+    }
+
+    testing_support::PseudoTerminal usb;
+    std::string path;
+};
+
+} // namespace
 
 TEST_F(ShellTest, FileDownloadFindsThePanelAndEndsWithTheConversationsText)
 {
@@ -57,4 +114,66 @@ TEST_F(ShellTest, FileDownloadFindsThePanelAndEndsWithTheConversationsText)
     // The port that answered is the new default, in Option.dat and in the editor.
     EXPECT_EQ(platform::ReadIniString(dir / "Option.dat", "software", "DefaultComPort"), "COM3");
     EXPECT_TRUE(testing_support::PumpUntil([] { return Options().defaultComPort == "COM3"; }));
+}
+
+TEST_F(QDDownloadShellTest, FileDownloadSendsThePanelFilesInOrderAndFinishes)
+{
+    CMainFrame* frame = StartWithScreen();
+    ASSERT_NE(frame, nullptr);
+    QdPanelPeer panel(usb, QdPanelSetup{1, 0, "V1.0", 70, {}, {}, {}});
+    EXPECT_EQ(Download(*frame), "Download finish !");
+    EXPECT_TRUE(prompts.Messages().empty());
+
+    const struct {
+        const char* name;
+        const char* local;
+    } expected[] = {
+        {"QD.exe", "Panel/QD10/EXE/QD.exe"},  {"Common.dll", "Device/Common.dll"},
+        {"Device.ini", "Device/Device.ini"},  {"Anydev.dll", "Device/Anydev.dll"}, // the PLC port's device
+        {"Anydev.dll", "Device/Anydev.dll"},  // the download port's
+        {"Version.ini", "Panel/QD10/EXE/Version.ini"},
+    };
+    const auto files = panel.Files();
+    ASSERT_EQ(files.size(), std::size(expected));
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(files[i].name, expected[i].name);
+        const std::vector<uint8_t> local = Bytes(dir / expected[i].local);
+        EXPECT_FALSE(local.empty());
+        EXPECT_EQ(files[i].data, local);
+    }
+    const auto commands = panel.Commands();
+    ASSERT_GE(commands.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(commands.begin(), commands.begin() + 3), (std::vector<uint8_t>{0x01, 0x07, 0x02}));
+    EXPECT_EQ(commands.back(), 0x03);
+    EXPECT_EQ(panel.BadFrames(), 0u);
+}
+
+TEST_F(QDDownloadShellTest, CancelConfirmedDuringAFileEndsTheDownload)
+{
+    // A panel program of 20 chunks, each answered late.
+    std::vector<uint8_t> program(20 * 1018);
+    for (size_t i = 0; i < program.size(); ++i)
+        program[i] = static_cast<uint8_t>(i * 13);
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "Panel/QD10/EXE/QD.exe", program));
+    CMainFrame* frame = StartWithScreen();
+    ASSERT_NE(frame, nullptr);
+    QdPanelSetup setup{1, 0, "V1.0", 70, {}, {}, {}};
+    setup.dataDelay = std::chrono::milliseconds(50);
+    QdPanelPeer panel(usb, setup);
+    prompts.Answer(gui::result::Yes);
+    const std::string text = Download(*frame, [&](gui::Dialog& dlg) {
+        const auto dataFlows = [&] {
+            const auto c = panel.Commands();
+            return std::count(c.begin(), c.end(), uint8_t{0x14}) >= 2;
+        };
+        ASSERT_TRUE(testing_support::PumpUntil(dataFlows, std::chrono::milliseconds(10000)));
+        gui::testing::Click(dlg, CDlgDown::kCancelButton);
+    });
+    EXPECT_EQ(text, "Download canceled");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(panel.Files().empty()); // the panel program was never closed
+    const auto commands = panel.Commands();
+    EXPECT_LT(std::count(commands.begin(), commands.end(), uint8_t{0x14}), 20);
+    EXPECT_NE(commands.back(), 0x03); // no finish frame after a cancel
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "editor/image/LinkTimings.h"
 #include "peers/PanelPeer.h"
 #include "peers/PseudoTerminal.h"
 #include "platform/Paths.h"
@@ -15,6 +16,21 @@
 #include <gtest/gtest.h>
 
 namespace testing_support {
+
+// Time constants that keep the time-out paths of a test short: a short read
+// time-out (also for the QD start), no time per byte read, short pauses.
+inline LinkTimings QuickTimings()
+{
+    using namespace std::chrono_literals;
+    LinkTimings t;
+    t.readTimeout = 40ms;
+    t.qdStart = 40ms;
+    t.readPerByte = 0ms;
+    t.writeConstant = 500ms;
+    t.afterLink = 5ms;
+    t.afterFailedOpen = 5ms;
+    return t;
+}
 
 class LinkFixture : public ::testing::Test {
 protected:

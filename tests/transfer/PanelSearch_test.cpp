@@ -20,16 +20,6 @@ using testing_support::QDPanelResponder;
 
 namespace {
 
-LinkTimings Quick()
-{
-    LinkTimings t;
-    t.readTimeout = 40ms;
-    t.readPerByte = 0ms;
-    t.writeConstant = 500ms;
-    t.afterLink = 5ms;
-    t.afterFailedOpen = 5ms;
-    return t;
-}
 
 class PanelSearchTest : public testing_support::LinkFixture {
 protected:
@@ -65,7 +55,7 @@ protected:
         ASSERT_TRUE(platform::WriteIniString(SoftwareIni(), "SerialDevices", port, folder / "missing"));
     }
 
-    TransferState state{Quick()};
+    TransferState state{testing_support::QuickTimings()};
     ProjectData project;
     std::vector<std::string> kept;
 };

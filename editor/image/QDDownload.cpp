@@ -1,0 +1,148 @@
+// The QD-series download after the link is up: the version check, the
+// start, the panel's files, the run data and the finish.
+#include <cstdio>
+#include <optional>
+
+#include "editor/image/Down.h"
+#include "editor/image/DownResult.h"
+#include "editor/image/QDFiles.h"
+#include "editor/image/TransferState.h"
+#include "editor/image/VersionRefusal.h"
+#include "editor/panel/LoadPanelIni.h"
+#include "editor/project/ProjectFile.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/ThreadPriority.h"
+#include "platform/resources/ResourceModule.h"
+
+namespace {
+
+constexpr int kStrDownloading = 57712; // "Downloading..."
+constexpr uint32_t kFileNotFound = 2;  // Win32: the local file is missing or unreadable
+
+// A file error of the editor's side: the download ends with the file error
+// text naming `name`.
+int LocalFileError(CDown& down, const std::string& name, uint32_t code)
+{
+    down.g_strCurrentFile = name;
+    down.g_nLastFileError = code;
+    return down_result::kQDFileError;
+}
+
+std::string ProgressText(const std::string& name, size_t done, size_t size)
+{
+    char counts[40];
+    std::snprintf(counts, sizeof counts, "(%zx/%zx)", done, size);
+    return platform::res::ResString(kStrDownloading) + " " + name + counts;
+}
+
+// The data of the open file in chunks of the data-frame rule.
+int SendQDData(CDown& down, const std::vector<uint8_t>& data, const std::string& name)
+{
+    const TransferState& transfer = down.Transfer();
+    const auto size = static_cast<uint32_t>(data.size());
+    for (uint32_t offset = 0; offset < size;) {
+        const size_t length = qd::DataFrameLength(size, offset);
+        if (const int code = down.QD().QDData(offset, std::span(data).subspan(offset, length)); code != 0)
+            return code;
+        offset += static_cast<uint32_t>(length);
+        transfer.SetProgressPos(static_cast<int>(uint64_t{offset} * 100 / size));
+        if (down.job.userMode != 0)
+            SetDownloadStatus(down, ProgressText(name, offset, size));
+    }
+    return down_result::kOk;
+}
+
+// The hardware-version comparison of the check: empty when the template
+// may go to the panel, else the version text of the refusal.
+std::optional<std::string> VersionMismatch(const platform::IniFile& hmi, const qd::PanelInfo& panel)
+{
+    const int templateVersion = hmi.GetInt("Panel", "Panel_HW_Ver", 0);
+    const int panelVersion = panel.hardwareVersion;
+    if (templateVersion == panelVersion)
+        return std::nullopt;
+    if (templateVersion < panelVersion) {
+        if (panel.lowestAccepted != 0 && templateVersion >= panel.lowestAccepted)
+            return std::nullopt;
+        return AdvanceVersionText(panel.softwareText);
+    }
+    const std::string section = "HW_Ver_" + std::to_string(panelVersion);
+    if (hmi.GetInt(section, "Compatible", 0) != 0)
+        return std::nullopt;
+    return RangeVersionText(hmi, hmi.GetInt("Range", section, 1));
+}
+
+} // namespace
+
+int CheckQDVersion(CDown& down)
+{
+    qd::PanelInfo panel;
+    if (const int code = down.QD().QDIdentity(panel); code != down_result::kOk)
+        return ReportDownloadResult(down, code);
+    const std::string panelFolder = down.job.project ? down.job.project->settings.panelFolder : std::string();
+    const platform::IniFile hmi(panel::PanelIniPath(platform::GetProgramDir(), panelFolder));
+    if (hmi.GetInt("Panel", "PanelModelCode", 0) != panel.modelCode)
+        return ReportDownloadResult(down, down_result::kPanelMismatch);
+    if (const auto versionText = VersionMismatch(hmi, panel))
+        return ReportCheckResult(down, down_result::kCheckText, VersionRefusal(*versionText));
+    return down_result::kOk;
+}
+
+int SendQDFile(CDown& down, const QDFile& file)
+{
+    const std::string name = file.panelName.empty() ? FileNameOf(file.localPath) : file.panelName;
+    down.g_strCurrentFile = name;
+    // The local copy is read first, so that a missing one ends the download
+    // before the panel opens the file.
+    std::optional<std::vector<uint8_t>> data = platform::ReadWholeFile(file.localPath);
+    if (!data || data->size() > UINT32_MAX)
+        return LocalFileError(down, name, kFileNotFound);
+    ByteCommandEngine qd = down.QD();
+    uint32_t panelVersion = 0;
+    if (const int code = qd.QDOpen(name, panelVersion); code != down_result::kOk)
+        return code;
+    // A version of 0 is no version: the panel lacks the file, or Version.ini
+    // does not name it. Such a file is always sent.
+    const std::string versionIni = platform::ResolveCaseInsensitive(platform::JoinPath(
+        platform::JoinPath(platform::GetProgramDir(), qd::kPlatformFolder), qd::kVersionFile));
+    const uint32_t localVersion = LocalFileVersion(versionIni, name);
+    if (localVersion != 0 && localVersion == panelVersion)
+        return qd.QDSkip();
+    if (const int code = qd.QDSize(static_cast<uint32_t>(data->size())); code != down_result::kOk)
+        return code;
+    const TransferState& transfer = down.Transfer();
+    transfer.SetProgressRange(0, 100);
+    transfer.SetProgressPos(0);
+    transfer.ShowProgress(true);
+    const platform::RaisedThreadPriority raised;
+    if (file.nibbleSwap)
+        NibbleSwap(*data);
+    if (const int code = SendQDData(down, *data, name); code != down_result::kOk)
+        return code;
+    return qd.QDClose();
+}
+
+// The run data and the screen library of the project go here.
+int WritePanelRunData(CDown&)
+{
+    return down_result::kOk;
+}
+
+int DownloadQD(CDown& down)
+{
+    if (const int code = CheckQDVersion(down); code != down_result::kOk)
+        return code;
+    if (const int code = down.QD().QDStart(); code != down_result::kOk)
+        return ReportDownloadResult(down, code);
+    std::vector<QDFile> files;
+    QDFileRefusal refusal;
+    if (!down.job.project || !ResolveQDFiles(platform::GetProgramDir(), down.job.project->settings, files, refusal))
+        return ReportDownloadResult(down, LocalFileError(down, refusal.name, refusal.code));
+    for (const QDFile& file : files)
+        if (const int code = SendQDFile(down, file); code != down_result::kOk)
+            return ReportDownloadResult(down, code);
+    if (const int code = WritePanelRunData(down); code != down_result::kOk)
+        return code;
+    return ReportDownloadResult(down, down.QD().QDFinish());
+}

@@ -1,0 +1,33 @@
+#include "editor/image/VersionRefusal.h"
+
+#include "platform/IniFile.h"
+#include "platform/resources/ResourceModule.h"
+
+namespace {
+
+constexpr int kStrOrAdvance = 57722; // " or advance version"
+constexpr int kStrTo = 57723;        // " to "
+constexpr int kStrPleaseUse = 57724; // "Please use "
+constexpr int kStrSoftware = 57725;  // " software !"
+
+} // namespace
+
+std::string AdvanceVersionText(std::string_view version)
+{
+    return std::string(version) + platform::res::ResString(kStrOrAdvance);
+}
+
+std::string RangeVersionText(const platform::IniFile& hmi, int range)
+{
+    const std::string section = "Range_" + std::to_string(range);
+    const std::string low = hmi.GetString(section, "Soft_Ver_Lo");
+    const std::string high = hmi.GetString(section, "Soft_Ver_Hi");
+    if (low == high)
+        return low;
+    return low + platform::res::ResString(kStrTo) + high;
+}
+
+std::string VersionRefusal(std::string_view versionText)
+{
+    return platform::res::ResString(kStrPleaseUse) + std::string(versionText) + platform::res::ResString(kStrSoftware);
+}

@@ -1,0 +1,28 @@
+#include "editor/parts/PositionPage.h"
+
+#include "editor/model/ProjectContext.h"
+#include "editor/model/Unit.h"
+
+namespace {
+
+// The folder part of a path ("" when it has none).
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+} // namespace
+
+std::unique_ptr<CPlacardCommon> MakePositionPage(const CUnit& unit)
+{
+    const PropertyContext& context = unit.Project().plugins;
+    auto page = std::make_unique<CPlacardCommon>(context.deviceIniPath, FolderOf(context.hmiIniPath));
+    page->m_nX = unit.m_rect.x;
+    page->m_nY = unit.m_rect.y;
+    page->m_nWidth = unit.m_rect.w;
+    page->m_nHeight = unit.m_rect.h;
+    page->m_bLocked = unit.m_bLocked ? 1 : 0;
+    page->m_bAnchor = unit.m_nLayoutMode == 0 ? 1 : 0;
+    return page;
+}

@@ -1,0 +1,6 @@
+// Registers every shape class with its drawing tool.
+#pragma once
+
+class UnitRegistry;
+
+void RegisterShapeParts(UnitRegistry& registry);

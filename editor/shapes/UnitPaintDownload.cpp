@@ -1,0 +1,57 @@
+// The part of the native download record that every shape shares: its
+// geometry and outline, each field followed by its operand reference when
+// the record's mode byte is 0xFF.
+#include "editor/model/RecordWriters.h"
+#include "editor/shapes/UnitPaint.h"
+#include "platform/Bytes.h"
+
+std::array<const LinkRecord*, 7> CUnitPaint::SectionLinks() const
+{
+    return {&m_linkX, &m_linkY, &m_linkH, &m_linkW, &m_linkLineStyle, &m_linkLineWidth, &m_linkLineColor};
+}
+
+uint8_t CUnitPaint::SectionModeWith(std::initializer_list<const LinkRecord*> own) const
+{
+    for (const LinkRecord* link : SectionLinks())
+        if (link->IsBound())
+            return kDownModeLinked;
+    return DownloadModeOf(own);
+}
+
+int CUnitPaint::GetDownloadSize(DownloadContext& ctx)
+{
+    m_byDownMode = SectionModeWith({});
+    return SectionSize(ctx);
+}
+
+int CUnitPaint::SectionSize(const DownloadContext& ctx) const
+{
+    int size = 4 * CoordSize(ctx) + 1 + CoordSize(ctx) + ColorSize(ctx);
+    if (m_byDownMode == kDownModeLinked)
+        for (const LinkRecord* link : SectionLinks())
+            size += OperandRefSize(*link);
+    return size;
+}
+
+void CUnitPaint::WriteSection(platform::ByteWriter& out, DownloadContext& ctx, ColorRef lineColor) const
+{
+    const bool linked = m_byDownMode == kDownModeLinked;
+    auto operand = [&](const LinkRecord& link) {
+        if (linked)
+            WriteOperandRef(link, out, ctx);
+    };
+    WriteCoord(out, m_rect.x, ctx);                  // X
+    operand(m_linkX);
+    WriteCoord(out, m_rect.y, ctx);                  // Y
+    operand(m_linkY);
+    WriteCoord(out, m_rect.h, ctx);                  // height
+    operand(m_linkH);
+    WriteCoord(out, m_rect.w, ctx);                  // width
+    operand(m_linkW);
+    out.u8(GetLineStyleCode());                      // line style code
+    operand(m_linkLineStyle);
+    WriteCoord(out, m_nLineWidth, ctx);              // line width
+    operand(m_linkLineWidth);
+    WriteColor(out, lineColor, ctx);                 // line colour
+    operand(m_linkLineColor);
+}
