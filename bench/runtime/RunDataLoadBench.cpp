@@ -15,6 +15,7 @@
 #include "runtime/RunOperand.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunUnitFactory.h"
+#include "tests/runtime/RunPanelOfForm.h"
 #include "tests/runtime/RunPayload.h"
 #include "tests/runtime/RunRecordBuilder.h"
 
@@ -59,19 +60,6 @@ Bytes BuildBenchPayload()
     return p.Build();
 }
 
-RunPanelIni BenchPanel()
-{
-    RunPanelIni panel;
-    panel.coordBits = 16;
-    panel.colorBits = 8;
-    panel.lcdWidth = panel.panelWidth = 320;
-    panel.lcdHeight = panel.panelHeight = 240;
-    for (int i = 0; i < 256; ++i)
-        panel.palette.push_back(platform::gui::Rgb(static_cast<uint8_t>(i), 0, 0));
-    panel.paletteNumber = 256;
-    return panel;
-}
-
 void BM_RunDataLoad(benchmark::State& state)
 {
     std::string folder = (std::filesystem::temp_directory_path() / "velt-bench-rundata-XXXXXX").string();
@@ -84,7 +72,7 @@ void BM_RunDataLoad(benchmark::State& state)
     RunUnitRegistry registry;
     RegisterRunUnitClasses(registry);
     registry.Register<OperandUnit>(kBenchUnitType);
-    const RunPanelIni panel = BenchPanel();
+    const RunPanelIni panel = PanelOfForm(kForm);
     for (auto _ : state) {
         CRunData data;
         std::string why;
