@@ -25,6 +25,24 @@ std::vector<uint8_t> ClassicFrame(uint8_t command, std::span<const uint8_t> payl
     return frame;
 }
 
+std::vector<uint8_t> ClassicWords(std::initializer_list<uint32_t> words)
+{
+    std::vector<uint8_t> out;
+    out.reserve(words.size() * 4);
+    for (uint32_t w : words)
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(w >> (8 * i)));
+    return out;
+}
+
+std::vector<uint8_t> ClassicPageFrame(uint8_t command, uint32_t address, std::span<const uint8_t> data)
+{
+    std::vector<uint8_t> payload = ClassicWords({address}); // address
+    payload.resize(4 + classic::kPageBytes, 0);              // the page, zero-padded
+    std::copy_n(data.begin(), std::min(data.size(), classic::kPageBytes), payload.begin() + 4);
+    return ClassicFrame(command, payload);
+}
+
 int ClassicFrameEngine::ClassicExchange(std::span<const uint8_t> frame, std::span<uint8_t> reply)
 {
     for (int attempt = 0; attempt < m_retries; ++attempt) {
@@ -98,4 +116,67 @@ int ClassicFrameEngine::ClassicUploadQuery(classic::UploadRecord& record)
     if (code == down_result::kOk)
         std::copy(reply.begin() + 2, reply.end() - 2, record.begin());
     return code;
+}
+
+namespace {
+
+uint32_t U32At(std::span<const uint8_t> b, size_t at)
+{
+    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 | uint32_t{b[at + 3]} << 24;
+}
+
+} // namespace
+
+int ClassicFrameEngine::ClassicMemoryQuery(uint32_t& imageBase, uint32_t& freeBytes, uint32_t& usedBytes)
+{
+    std::array<uint8_t, classic::kMemoryReply> reply{};
+    const int code = ClassicExchange(ClassicFrame(classic::kMemoryQuery), reply);
+    if (code == down_result::kOk) {
+        imageBase = U32At(reply, 2); // image base
+        freeBytes = U32At(reply, 6); // free bytes
+        usedBytes = U32At(reply, 10); // used bytes
+    }
+    return code;
+}
+
+int ClassicFrameEngine::ClassicPrepare()
+{
+    return ShortCommand(classic::kPrepare);
+}
+
+int ClassicFrameEngine::ClassicImageHeader(uint32_t imageLength, uint32_t freeBytes, uint32_t packedLength)
+{
+    const uint32_t freeWords = freeBytes >= imageLength ? (freeBytes - imageLength) / 2 : 0;
+    std::array<uint8_t, classic::kShortReply> reply{};
+    return ClassicExchange(ClassicFrame(classic::kImageHeader, ClassicWords({imageLength, freeWords, packedLength})),
+                           reply);
+}
+
+int ClassicFrameEngine::ClassicPfwBlockHeader(uint32_t firstRegister, uint32_t registerCount)
+{
+    std::array<uint8_t, classic::kShortReply> reply{};
+    return ClassicExchange(ClassicFrame(classic::kImageHeader, ClassicWords({firstRegister, registerCount})), reply);
+}
+
+int ClassicFrameEngine::ClassicEndOfData()
+{
+    return ShortCommand(classic::kEndOfData);
+}
+
+int ClassicFrameEngine::ClassicSendImageAndData(uint8_t command, uint32_t address, std::span<const uint8_t> data,
+                                                const PageProgress& progress)
+{
+    std::array<uint8_t, classic::kPageReply> reply{};
+    const size_t pages = ClassicPageCount(data.size());
+    for (size_t i = 0; i < pages; ++i) {
+        const size_t at = i * classic::kPageBytes;
+        const auto page = data.subspan(at, std::min(classic::kPageBytes, data.size() - at));
+        const int code = ClassicExchange(
+            ClassicPageFrame(command, address + static_cast<uint32_t>(at), page), reply);
+        if (code != down_result::kOk)
+            return code;
+        if (progress)
+            progress(static_cast<uint32_t>(i + 1));
+    }
+    return down_result::kOk;
 }

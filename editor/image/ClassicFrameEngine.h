@@ -3,12 +3,22 @@
 // and the panel answers with a frame of the same shape that echoes the
 // command, or with the error frame A5 FF e NOT(FF + e) 5A. The exchange is
 // the one place where tries, the pause gate and the cancel check live; the
-// engine never knows which link the port drives.
+// engine never knows which link the port drives. All fields are
+// little-endian.
+//
+// What the protocol leaves open, as this editor and the panels agree on it:
+// - A request carries no length: the panel knows each one by its command
+//   and the phase of the download. 0x31 is the 16-byte image header
+//   (image length, free words behind the image, packed length) while no
+//   system-parameter page has come, and the 12-byte PFW block header (first
+//   register, register count) after the system pages.
+// - The 4 bytes of a page reply (0x23, 0x33, 0x34) are 0 and are not read.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -26,11 +36,27 @@ inline constexpr uint8_t kErrorReply = 0xFF;
 inline constexpr uint8_t kLink = 0x01;
 inline constexpr uint8_t kFinish = 0x02;
 inline constexpr uint8_t kIdentity = 0x11;
+inline constexpr uint8_t kMemoryQuery = 0x12;
+inline constexpr uint8_t kPrepare = 0x22;
+inline constexpr uint8_t kImageHeader = 0x31; // also the PFW block header
+inline constexpr uint8_t kEndOfData = 0x32;
+inline constexpr uint8_t kDataPage = 0x33;
+inline constexpr uint8_t kSystemPage = 0x34;
 inline constexpr uint8_t kUploadQuery = 0x36;
+
+// Bytes of data in one page, and a page's whole request frame.
+inline constexpr size_t kPageBytes = 256;
+inline constexpr size_t kPageFrame = 1 + 1 + 4 + kPageBytes + 1 + 1;
+inline constexpr size_t kImageHeaderFrame = 16;
+inline constexpr size_t kBlockHeaderFrame = 12;
+// PFW registers (16-bit words) in one page.
+inline constexpr uint32_t kPageRegisters = kPageBytes / 2;
 
 // Whole reply frames.
 inline constexpr size_t kShortReply = 4;
 inline constexpr size_t kIdentityReply = 48;
+inline constexpr size_t kMemoryReply = 16;
+inline constexpr size_t kPageReply = 8;
 inline constexpr size_t kUploadQueryReply = 13;
 // The receive buffer of one try.
 inline constexpr size_t kReceiveBuffer = 300;
@@ -45,6 +71,12 @@ using UploadRecord = std::array<uint8_t, kUploadQueryReply - 4>;
 
 // The request frame of `command` with `payload` (little-endian fields).
 std::vector<uint8_t> ClassicFrame(uint8_t command, std::span<const uint8_t> payload = {});
+// The payload of little-endian u32 fields.
+std::vector<uint8_t> ClassicWords(std::initializer_list<uint32_t> words);
+// One page frame: u32 address, then 256 bytes (`data` padded with zeros).
+std::vector<uint8_t> ClassicPageFrame(uint8_t command, uint32_t address, std::span<const uint8_t> data);
+// The number of pages `bytes` take, the last one padded.
+constexpr size_t ClassicPageCount(size_t bytes) { return (bytes + classic::kPageBytes - 1) / classic::kPageBytes; }
 
 class ClassicFrameEngine {
 public:
@@ -62,6 +94,23 @@ public:
     int ClassicLink();
     int ClassicFinish();
     int ClassicIdentity(classic::IdentityRecord& record);
+    // The panel's memory: where the image goes, the bytes free for it and
+    // the bytes in use.
+    int ClassicMemoryQuery(uint32_t& imageBase, uint32_t& freeBytes, uint32_t& usedBytes);
+    int ClassicPrepare();
+    // The image header: its length, the free words behind it
+    // ((freeBytes - imageLength) / 2) and the packed length.
+    int ClassicImageHeader(uint32_t imageLength, uint32_t freeBytes, uint32_t packedLength);
+    // The header of one PFW block (same command, 12-byte frame).
+    int ClassicPfwBlockHeader(uint32_t firstRegister, uint32_t registerCount);
+    int ClassicEndOfData();
+    // Sends `data` as pages of `command` (0x33 data, 0x34 system parameters)
+    // at `address`, `address` + 256 ...; the last page is padded with zeros.
+    // After each page `progress` (when given) gets the pages done. The first
+    // code that is not 0 ends it.
+    using PageProgress = std::function<void(uint32_t pagesDone)>;
+    int ClassicSendImageAndData(uint8_t command, uint32_t address, std::span<const uint8_t> data,
+                                const PageProgress& progress = {});
     int ClassicUploadQuery(classic::UploadRecord& record);
 
 private:

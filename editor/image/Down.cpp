@@ -18,7 +18,6 @@ void DownloadThread(CDown& down, TransferState& dialog)
     down.g_bDownloading = true;
     const ProjectData* project = down.job.project;
     down.g_bQDPanel = project && IsQD10Panel(project->settings.panelFolder);
-    down.g_strSavedSlaveIni = project ? project->settings.downloadDeviceIni : std::string();
     SetDownloadStatus(down, platform::res::ResString(kStrLinkingPanel));
     if (const int code = FindPanelPort(down); code != down_result::kOk) {
         ReportDownloadResult(down, code);
@@ -35,14 +34,5 @@ void SetDownloadStatus(const CDown& down, std::string text)
     const TransferState* dialog = down.g_bDownloading ? down.g_pDownDlg : down.g_pUpDlg;
     if (dialog)
         dialog->SetDownloadStatus(std::move(text));
-}
-
-// The conversation of a classic panel after the link is up ends with the
-// finish command, whose result is the download's. What goes between (the
-// version check, the firmware, the image and the data pages) follows the
-// classic download.
-int DownloadClassic(CDown& down)
-{
-    return ReportDownloadResult(down, down.Classic().ClassicFinish());
 }
 

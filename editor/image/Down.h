@@ -21,6 +21,17 @@ struct ProjectData;
 struct QDFile;
 class TransferState;
 
+// What the classic version check and the firmware update answer while they
+// are stand-ins: the check's code (12 with `message`), the panel's memory
+// limit (0: none) and whether it asks for firmware; the update's code.
+struct ClassicCheckAnswer {
+    int code = 0;
+    uint32_t memoryLimit = 0;
+    bool firmwareNeeded = false;
+    std::string message;
+    int firmwareCode = 0;
+};
+
 // What the command hands the worker when it starts it: copies of the
 // editor's options, since the worker runs apart from the UI.
 struct DownloadJob {
@@ -32,6 +43,7 @@ struct DownloadJob {
     // Called on the worker with the port that answered, after Option.dat
     // has it (the command posts it to the UI thread).
     std::function<void(const std::string& port)> keepDefaultPort;
+    ClassicCheckAnswer classicCheck;
 };
 
 class CDown {
@@ -43,9 +55,9 @@ public:
     TransferState* g_pDownDlg = nullptr;
     TransferState* g_pUpDlg = nullptr;
     bool g_bQDPanel = false;
-    std::string g_strSavedSlaveIni;  // the download port's device ini, put back at the end
     uint32_t g_nLastFileError = 0;   // a QD-series panel's Win32 error code
     std::string g_strCurrentFile;    // the file a QD-series transfer handles
+    std::string g_strResultText;     // the final text of result kOwnText
     classic::IdentityRecord g_panelIdentity{}; // the classic panel's answer to the identity query
     classic::UploadRecord g_uploadRecord{};    // its answer to the upload query
 
@@ -89,6 +101,13 @@ int FinishDownload(CDown& down, const std::string& text);
 // its own result.
 int DownloadClassic(CDown& down);
 int DownloadQD(CDown& down);
+
+// The classic panel's version check: 0 to go on, with the panel's memory
+// limit (0: none) and whether it needs new firmware; else a result code (12
+// with `message`).
+int CheckClassicVersion(CDown& down, uint32_t& memoryLimit, bool& firmwareNeeded, std::string& message);
+// New firmware for a classic panel: 0, or the code that ends the download.
+int ClassicFirmwareUpdate(CDown& down);
 
 // The QD-series panel's identity against the project's panel template: 0
 // when the download may go on; otherwise the check has reported its end

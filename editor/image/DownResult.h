@@ -15,6 +15,10 @@ inline constexpr int kPanelMemory = 5;
 inline constexpr int kNoComPort = 10;
 inline constexpr int kPswLack = 11;
 inline constexpr int kCheckText = 12;      // the version check composed its own text
+// Ours: the download ends, after the finish frame, with a text of its own
+// (CDown::g_strResultText): an image that cannot be built, PFW ranges that
+// do not fit the panel's PFW area.
+inline constexpr int kOwnText = 20;
 inline constexpr int kPanelErrorBase = 128; // + a classic panel's error byte
 inline constexpr int kQDFileError = 193;
 

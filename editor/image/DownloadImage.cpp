@@ -53,7 +53,7 @@ std::vector<uint8_t> LayOutDownloadImage(const CDownNode& root, const DownloadIm
             std::memcpy(image.data() + at, header.packedSource.data(), header.packedSource.size());
         at += header.packedSource.size();
         // The free 16-bit words behind the image.
-        const int64_t free = int64_t{header.capacity} - static_cast<int64_t>(length);
+        const int64_t free = header.capacity - static_cast<int64_t>(length);
         PutU32(out, at, static_cast<uint32_t>(free / 2));
         at += 4;
     }

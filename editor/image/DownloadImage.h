@@ -22,7 +22,7 @@
 class CDownNode;
 
 // Capacity that asks for the run-data variant.
-inline constexpr int32_t kRunDataCapacity = -1;
+inline constexpr int64_t kRunDataCapacity = -1;
 
 // Mode word of a panel image.
 inline constexpr uint32_t kModeProjectSource = 1; // the zipped project source follows
@@ -33,7 +33,7 @@ struct DownloadImageHeader {
     uint32_t modeWord = 0;             // panel image
     uint32_t pfwWords = 0;             // run-data image
     std::vector<uint8_t> packedSource; // panel image; empty for none
-    int32_t capacity = 0;              // free panel memory in bytes (panel image)
+    int64_t capacity = 0;              // free panel memory in bytes (panel image)
     uint32_t printFlag = 0;
 };
 

@@ -68,6 +68,8 @@ std::string DownloadResultText(const CDown& down, int code)
         return kPanelErrorTexts[static_cast<size_t>(panelError - 1)];
     if (code == down_result::kQDFileError)
         return FileErrorText(down);
+    if (code == down_result::kOwnText)
+        return down.g_strResultText;
     return {};
 }
 
@@ -94,8 +96,6 @@ int ReportCheckResult(CDown& down, int code, const std::string& text)
 
 int FinishDownload(CDown& down, const std::string& text)
 {
-    if (down.g_bDownloading && down.job.project)
-        down.job.project->settings.downloadDeviceIni = down.g_strSavedSlaveIni;
     TransferState& transfer = down.Transfer();
     transfer.linkActive = true;
     SetDownloadStatus(down, text);

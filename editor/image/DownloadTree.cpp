@@ -140,6 +140,26 @@ std::vector<uint8_t> RuleTextBlock(const std::string& ruleText)
 
 namespace {
 
+// The word counters start at the project's PFW words and the visible PSW
+// words; every unit of the screen, system-screen, window and system-window
+// lists adds what it keeps, before the lists are pruned.
+void CountSaveWords(const ProjectRoots& roots, const RegisterSizes& sizes, DownloadTreeInfo& info)
+{
+    TrendSaveCounters counters{sizes.pfwWords, sizes.pswVisible};
+    std::vector<CPic*> pics = PicsOf(roots.publicNode);
+    Append(pics, PicsOf(roots.screen));
+    Append(pics, PicsOf(roots.sysScreen));
+    Append(pics, PicsOf(roots.window));
+    Append(pics, PicsOf(roots.alarm));
+    Append(pics, PicsOf(roots.print));
+    Append(pics, PicsOf(roots.sysWindow));
+    for (CPic* pic : pics)
+        for (auto& unit : pic->m_units)
+            unit->SetTrendSaveObjects(counters);
+    info.pfwWords = counters.pfwWords;
+    info.pswWords = counters.pswWords;
+}
+
 // The screens and windows a build looks at, in download order.
 struct DownloadPics {
     std::vector<CPic*> screens; // the public screen, the user screens, the system screens by id
@@ -202,14 +222,16 @@ MergedScreens FindMergedScreens(const ProjectRoots& roots)
 // Every screen's download copy (that of 0xFFFF with the merged parts), then
 // the copy of every window something calls (a called window's own calls
 // included); an id no window has is skipped. The project is only read.
-DownloadCopies MakeDownloadCopies(const DownloadPics& pics, const MergedScreens& merged, bool merge)
+DownloadCopies MakeDownloadCopies(const DownloadPics& pics, const MergedScreens& merged, bool merge,
+                                  DownloadBuild& build)
 {
     DownloadCopies copies;
     std::vector<uint16_t> called;
     for (CPic* pic : pics.screens) {
         const bool target = merged.target && pic == merged.target;
         copies.screens.push_back(MakeDownloadCopy(
-            *pic, called, merge, target ? std::span<const CPic* const>(merged.sources) : std::span<const CPic* const>()));
+            *pic, called, merge, target ? std::span<const CPic* const>(merged.sources) : std::span<const CPic* const>(),
+            &build));
     }
     std::vector<uint16_t> copiedIds;
     for (size_t i = 0; i < called.size(); ++i) {
@@ -218,7 +240,7 @@ DownloadCopies MakeDownloadCopies(const DownloadPics& pics, const MergedScreens&
             continue;
         copiedIds.push_back(id);
         if (CPic* window = FindPic(pics.windows, id))
-            copies.windows.push_back(MakeDownloadCopy(*window, called, merge));
+            copies.windows.push_back(MakeDownloadCopy(*window, called, merge, {}, &build));
     }
     SortById(copies.windows);
     return copies;
@@ -281,14 +303,15 @@ void AddRulesNode(CDownNode& root, const ProjectSettings& settings, DeviceLibrar
 } // namespace
 
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
-                                             DownloadTreeInfo* infoOut)
+                                             DownloadTreeInfo* infoOut, const std::string& downloadDeviceIni)
 {
     DownloadBuild build;
-    return BuildDownloadTree(build, project, mode, env, infoOut);
+    return BuildDownloadTree(build, project, mode, env, infoOut, downloadDeviceIni);
 }
 
 std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& project, int mode,
-                                             const ProjectFileEnv& env, DownloadTreeInfo* infoOut)
+                                             const ProjectFileEnv& env, DownloadTreeInfo* infoOut,
+                                             const std::string& downloadDeviceIni)
 {
     const auto start = std::chrono::steady_clock::now();
     DownloadTreeInfo info;
@@ -305,15 +328,16 @@ std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& 
 
     DownloadBuildScope scope(runData, build);
     auto root = CDownNode::MakeTable();
-    info.pfwWords = settings.registerSizes.pfwWords;
-    info.pswWords = settings.registerSizes.pswVisible + settings.registerSizes.pswHidden;
+    CountSaveWords(roots, settings.registerSizes, info);
 
     const DownloadPics pics = CollectDownloadPics(roots);
-    DownloadCopies copies = MakeDownloadCopies(pics, FindMergedScreens(roots), settings.mergeTemplateGroups != 0);
+    DownloadCopies copies =
+        MakeDownloadCopies(pics, FindMergedScreens(roots), settings.mergeTemplateGroups != 0, build);
 
     // The devices' libraries: the PLC port's, then the download port's.
     DeviceLibraries plc = LoadDevice(settings.plcDeviceIni, mode, programDir, info);
-    DeviceLibraries download = LoadDevice(settings.downloadDeviceIni, mode, programDir, info);
+    DeviceLibraries download = LoadDevice(downloadDeviceIni.empty() ? settings.downloadDeviceIni : downloadDeviceIni,
+                                          mode, programDir, info);
     DownloadPortsScope ports(download.download.get(), plc.download.get(), build.ports);
 
     DownloadContext ctx(format, build);
@@ -347,7 +371,7 @@ std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& pr
     int mode = request.loadDeviceLibraries ? kTreeLoadDownloadLibraries : 0;
     if (header.runData)
         mode |= kTreeRunData;
-    std::unique_ptr<CDownNode> root = BuildDownloadTree(build, project, mode, env, &info);
+    std::unique_ptr<CDownNode> root = BuildDownloadTree(build, project, mode, env, &info, request.downloadDeviceIni);
     root->ComputeSize();
 
     const ProjectSettings& settings = project.settings;

@@ -31,7 +31,7 @@ inline constexpr int kAlarmPartsScreenId = 0xFFFF;
 // What the build leaves beside the tree.
 struct DownloadTreeInfo {
     uint32_t pfwWords = 0; // the project's PFW words, the trend save areas added
-    uint32_t pswWords = 0; // the project's PSW words (visible and hidden)
+    uint32_t pswWords = 0; // the visible PSW words, the trends' PSW words added
     std::vector<int> screenIds; // in the order of the screens node
     std::vector<int> windowIds; // in the order of the windows node
     std::vector<std::string> libraryNotes; // why a device library was not loaded
@@ -40,21 +40,29 @@ struct DownloadTreeInfo {
 
 // Builds the download tree of `project` from download copies of its screens
 // and windows; the copy of the system screen 0xFFFF carries the alarm, print
-// and PickSave parts behind its own. Libraries and files are found in env's
+// and PickSave parts behind its own. Before anything is copied, every unit of
+// the screens, system screens, windows and system windows counts its save
+// words (CUnit::SetTrendSaveObjects) into `info`. The download port's device
+// is `downloadDeviceIni` (empty: the project's). Libraries and files are found in env's
 // program folder (the running program's when empty). A part that cannot be
 // written refuses the build (DownloadError). The project is only read, also
 // by a build that fails. Each call works on a build of its own.
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
-                                             DownloadTreeInfo* info = nullptr);
+                                             DownloadTreeInfo* info = nullptr,
+                                             const std::string& downloadDeviceIni = {});
 // The same on the given build, whose flags, ports and tables are set for the
 // run and whose pool and font table are empty again afterwards.
 std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& project, int mode,
-                                             const ProjectFileEnv& env, DownloadTreeInfo* info = nullptr);
+                                             const ProjectFileEnv& env, DownloadTreeInfo* info = nullptr,
+                                             const std::string& downloadDeviceIni = {});
 
 struct DownloadImageRequest {
     uint32_t base = 0;      // added to every offset of the tree
-    int32_t capacity = -1;  // free panel memory in bytes; -1: the run-data image
+    int64_t capacity = -1;  // free panel memory in bytes; -1: the run-data image
     bool loadDeviceLibraries = false;
+    // The download port's device ini for this build (a multi-panel network
+    // names its own); empty: the project's. The project keeps its own path.
+    std::string downloadDeviceIni;
 };
 
 // The whole image: the tree built and sized, the packed project source in

@@ -280,6 +280,12 @@ bool CUnit::MarksNoPickSavePartner() const
     return false;
 }
 
+void CUnit::SetTrendSaveObjects(TrendSaveCounters& counters)
+{
+    for (auto& member : m_memberList)
+        member->SetTrendSaveObjects(counters);
+}
+
 bool CUnit::SetColors(ColorRef, ColorRef)
 {
     return false;

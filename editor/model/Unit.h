@@ -43,6 +43,14 @@ struct DownloadPorts;
 // A child list. The unit owns every unit in it; a list node is a stable handle.
 using UnitList = std::list<std::unique_ptr<CUnit>>;
 
+// The word counters of one download build: the PFW words (the project's,
+// then the trend save areas) and the PSW words (the visible PSW area, then
+// what trend parts keep there).
+struct TrendSaveCounters {
+    uint32_t pfwWords = 0;
+    uint32_t pswWords = 0;
+};
+
 // x, y, width, height: width and height are sizes, not right and bottom.
 struct UnitRect {
     int x = 0;
@@ -53,10 +61,11 @@ struct UnitRect {
 };
 
 // One port as a sheet or editor lists it: the string-table id of its
-// caption, or for a port without one its caption text (either formatted
-// with captionArg when it holds "%d"), and its PortKind. A port of the
-// colour kind whose value is no colour (a Dot fill's density) says so, and
-// colour collections leave it out.
+// caption, or for a port without one its caption text, and its PortKind. A
+// captionArg of 0 or more numbers the caption: it takes the place of "%d" in
+// the text, or follows a text without one. A port of the colour kind whose
+// value is no colour (a Dot fill's density) says so, and colour collections
+// leave it out.
 struct PortInfo {
     int captionId = 0;
     int kind = 0;
@@ -405,6 +414,11 @@ public:
     // Base: false. A fixed device read that CollectPollUnits listed gives its
     // port, address and register count for the screen's poll tables.
     virtual bool GetPollRead(PollRead& read, const DownloadPorts& ports) const;
+
+    // Base: passes the call to the members and adds nothing. A part that
+    // keeps save words (a trend's save area) numbers its save objects and
+    // adds its words to the build's PFW and PSW counters.
+    virtual void SetTrendSaveObjects(TrendSaveCounters& counters);
 
     // ---- Non-virtual operations -------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/project/Pic.h"
@@ -76,6 +77,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
 {
     RegisterShapeParts(registry);
     RegisterTextParts(registry);
+    RegisterPictureParts(registry);
     RegisterBlockParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterStatementClasses(registry);

@@ -1,15 +1,14 @@
 #include "editor/image/Down.h"
 
 #include "WatchedDlgDown.h"
+#include "peers/ClassicPanelPeer.h"
+#include "support/DownloadUnits.h"
 #include "transfer/SimplePanels.h"
 
 #include "editor/project/ProjectFile.h"
 #include "platform/IniFile.h"
-#include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/GuiTest.h"
-#include "platform/gui/testing/ModalScript.h"
 #include "platform/gui/testing/ScriptedPrompts.h"
-#include "platform/resources/ResourceModule.h"
 
 using namespace std::chrono_literals;
 namespace gui = platform::gui;
@@ -25,10 +24,10 @@ protected:
         ASSERT_EQ(gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         LinkFixture::SetUp();
         project.settings.panelFolder = "\\Panel\\QC20\\QC20-57";
+        project.roots = ProjectRoots::CreateEmpty(PicDefaults{320, 240, 0});
+        project.panel = MakePanel(16, 8);
     }
 
-    // Runs the dialog with the download worker until it has shown its end;
-    // the texts it showed.
     std::vector<std::string> RunDownload(const std::string& defaultPort)
     {
         DownloadJob job;
@@ -48,12 +47,12 @@ protected:
 TEST_F(DownloadThreadTest, PortThatCannotBeOpenedIsNamedAndTheSearchGoesOn)
 {
     ASSERT_TRUE(platform::WriteIniString(folder / "SoftWare.ini", "SerialDevices", "COM9", folder / "missing"));
-    StartPeer(ClassicPanelResponder(com, ClassicPanel{}));
+    testing_support::ClassicPanelPeer panel(com, {});
     const std::vector<std::string> expected{
         "Linking panel...", "Linking COM9...", "Can't openCOM9 !" /* string 57720 has no space behind */, "Linking COM3...", "Linked panel",
-        "Download finish !"};
+        "Preparing Data...", "Downloading...", "Download finish !"};
     EXPECT_EQ(RunDownload("COM9"), expected);
-    EXPECT_EQ(peer->Requests().back(), ClassicFrame(0x02));
+    EXPECT_EQ(panel.Link().Requests().back(), ClassicFrame(0x02));
     EXPECT_TRUE(prompts.Messages().empty());
 }
 

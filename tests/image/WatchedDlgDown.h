@@ -1,9 +1,10 @@
 // The Download dialog as a test watches it: every status text as it arrives,
-// with the state of its button then; and an event loop run until a
-// condition holds.
+// with the state of its button then; an event loop run until a condition
+// holds; and a dialog run to its end.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,14 +51,18 @@ public:
 };
 
 // Runs a Download dialog with `worker` until it shows its end (its button
-// reads "OK" and is enabled), then closes it; the texts it showed.
-inline std::vector<std::string> RunDownloadDialog(TransferState& state, CDlgDown::Worker worker)
+// reads "OK" and is enabled), then closes it; the texts it showed. `during`
+// runs while the dialog is up, before the wait for the end.
+inline std::vector<std::string> RunDownloadDialog(TransferState& state, CDlgDown::Worker worker,
+                                                  const std::function<void(WatchedDlgDown&)>& during = {})
 {
     auto found = platform::res::GetResourceModule()->Dialog(CDlgDown::kDialogId);
     EXPECT_TRUE(found.has_value());
     WatchedDlgDown dlg(found ? *found : platform::res::DialogTemplate{}, state, std::move(worker));
     platform::gui::testing::ModalScript script;
     script.ThenDialog([&](platform::gui::Dialog&) {
+        if (during)
+            during(dlg);
         const std::string ok = platform::res::ResString(57718);
         EXPECT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; },
                               std::chrono::milliseconds(10000)));

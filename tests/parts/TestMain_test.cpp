@@ -4,6 +4,7 @@
 
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/variables/VarClasses.h"
@@ -18,6 +19,7 @@ public:
     {
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
+        RegisterPictureParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());

@@ -28,7 +28,17 @@ inline LinkTimings QuickTimings()
     t.readPerByte = 0ms;
     t.writeConstant = 500ms;
     t.afterLink = 5ms;
+    t.afterPrepare = 5ms;
     t.afterFailedOpen = 5ms;
+    return t;
+}
+
+// The same with a read time-out that a loaded machine does not reach while
+// a simulated panel answers a whole download.
+inline LinkTimings PatientTimings()
+{
+    LinkTimings t = QuickTimings();
+    t.readTimeout = std::chrono::milliseconds(100);
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/image/Down.h"
 
 #include "LinkFixture.h"
+#include "peers/ClassicPanelPeer.h"
 #include "transfer/SimplePanels.h"
 
 #include <filesystem>
@@ -64,11 +65,15 @@ protected:
 
 TEST_F(PanelSearchTest, ClassicPanelThatAnswersOnlyAt57600IsFoundOnTheFirstTry)
 {
-    StartPeer(ClassicPanelResponder(com, ClassicPanel{57600, {}, {}}));
+    testing_support::ClassicPanelConfig config;
+    config.onlyBaud = 57600;
+    const auto identity = testing_support::PanelIdentity();
+    std::copy(identity.begin(), identity.end(), config.identity.begin());
+    testing_support::ClassicPanelPeer panel(com, config);
     CDown down = Down("COM3");
     EXPECT_EQ(FindPanelPort(down), 0);
     // Link at 115200 unanswered, link at 57600, identity: one try.
-    const auto requests = peer->Requests();
+    const auto requests = panel.Link().Requests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0], ClassicFrame(0x01));
     EXPECT_EQ(requests[1], ClassicFrame(0x01));
@@ -76,7 +81,6 @@ TEST_F(PanelSearchTest, ClassicPanelThatAnswersOnlyAt57600IsFoundOnTheFirstTry)
     EXPECT_TRUE(state.port.IsOpen());
     EXPECT_EQ(com.SlaveBaud(), 57600);
     EXPECT_EQ(down.g_nRetries, 3);
-    const auto identity = testing_support::PanelIdentity();
     EXPECT_TRUE(std::equal(identity.begin(), identity.end(), down.g_panelIdentity.begin()));
 }
 
