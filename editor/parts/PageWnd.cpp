@@ -1,8 +1,6 @@
 // The window position's and the XY trend's pages and their sheets.
 #include "editor/parts/PageWnd.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -20,13 +18,6 @@
 namespace {
 
 constexpr int kStringColor = 130; // "Color"
-
-// The edit's integer, `fallback` when it holds none.
-int EditInt(const platform::gui::Dialog& d, int id, int fallback)
-{
-    const auto v = d.GetItemInt(id);
-    return v ? static_cast<int>(std::clamp<long long>(*v, INT_MIN, INT_MAX)) : fallback;
-}
 
 } // namespace
 

@@ -229,9 +229,7 @@ Value CUnitXYTrend::GetPortValue(int port)
 {
     if (port < kBasePortCount || port >= kPortCount)
         return CUnit::GetPortValue(port);
-    if (GetPortTable()[static_cast<size_t>(port)].valueKind == ValueKind::NoValue)
-        return Value::None(ValueKind::NoValue); // a value only the panel has
-    Value v = LinkedOrOwnValue(*this, port);
+    Value v = PanelOrLinkedValue(*this, port);
     if (port == kPortPattern && v.kind == ValueKind::Byte && v.AsInteger())
         return Value::Integer(ValueKind::Byte, *v.AsInteger() & 0xFF); // the pattern's low byte
     return v;
