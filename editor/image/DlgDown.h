@@ -3,7 +3,8 @@
 // the transfer. The dialog ends only after its worker has ended: on any end
 // it stops the transfer (flag cleared, gate open, pending read woken) and
 // waits for the worker while the UI keeps running its events; the worker's
-// calls that arrive after the dialog's window is gone are dropped.
+// calls that arrive after the dialog's window is gone are dropped. The
+// Upload dialog is the same on controls of its own (CDlgUpload).
 #pragma once
 
 #include <atomic>
