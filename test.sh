@@ -11,11 +11,11 @@ cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 || status=1
 
-# The common, model, record, shape, plug-in (with a plug-in's pages on the
-# shared libraries), runtime, system template reload and screen editor tests
-# again under AddressSanitizer; the caches that system libraries keep for
-# life are not reported as leaks.
-sanitized=(test_common test_model test_records test_shapes test_plugins test_plugin_pages test_runtime test_reload test_screen)
+# The common, model, record, shape, part, plug-in (with a plug-in's pages on
+# the shared libraries), runtime, system template reload and screen editor
+# tests again under AddressSanitizer; the caches that system libraries keep
+# for life are not reported as leaks.
+sanitized=(test_common test_model test_records test_shapes test_parts test_plugins test_plugin_pages test_runtime test_reload test_screen)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_ASAN=ON -DVELT_BENCH=OFF >/dev/null
 # The target list is read whole first: a grep that stops at its first match
 # would end ninja with a broken pipe and drop the target under pipefail.

@@ -14,6 +14,7 @@ namespace records {
 // Download codes of the parts.
 namespace DownloadCode {
 inline constexpr uint8_t Frame = 0x02;          // bevelled frame with an optional fill
+inline constexpr uint8_t Picture = 0x0D;        // picture part: an index into the picture pool
 inline constexpr uint8_t Nop = 0x0E;            // the placeholder of a member optimised away: the head only
 inline constexpr uint8_t TextGlyphMask = 0x0F;  // static text as a one-bit glyph mask
 inline constexpr uint8_t TextPicture = 0x10;    // static text with an effect, as a picture

@@ -11,6 +11,7 @@ DownloadBuildScope::DownloadBuildScope(bool runData, DownloadBuild& build) : m_b
     m_build.flags.printFlag = 0;
     m_build.images.Clear();
     m_build.fonts.Clear();
+    m_build.displayBitmaps.Clear();
 }
 
 DownloadBuildScope::~DownloadBuildScope()
@@ -18,6 +19,7 @@ DownloadBuildScope::~DownloadBuildScope()
     m_build.flags.bDownloadBuild = false;
     m_build.images.Clear();
     m_build.fonts.Clear();
+    m_build.displayBitmaps.Clear();
 }
 
 std::string DownloadLanguageFolder()

@@ -222,14 +222,16 @@ MergedScreens FindMergedScreens(const ProjectRoots& roots)
 // Every screen's download copy (that of 0xFFFF with the merged parts), then
 // the copy of every window something calls (a called window's own calls
 // included); an id no window has is skipped. The project is only read.
-DownloadCopies MakeDownloadCopies(const DownloadPics& pics, const MergedScreens& merged, bool merge)
+DownloadCopies MakeDownloadCopies(const DownloadPics& pics, const MergedScreens& merged, bool merge,
+                                  DownloadBuild& build)
 {
     DownloadCopies copies;
     std::vector<uint16_t> called;
     for (CPic* pic : pics.screens) {
         const bool target = merged.target && pic == merged.target;
         copies.screens.push_back(MakeDownloadCopy(
-            *pic, called, merge, target ? std::span<const CPic* const>(merged.sources) : std::span<const CPic* const>()));
+            *pic, called, merge, target ? std::span<const CPic* const>(merged.sources) : std::span<const CPic* const>(),
+            &build));
     }
     std::vector<uint16_t> copiedIds;
     for (size_t i = 0; i < called.size(); ++i) {
@@ -238,7 +240,7 @@ DownloadCopies MakeDownloadCopies(const DownloadPics& pics, const MergedScreens&
             continue;
         copiedIds.push_back(id);
         if (CPic* window = FindPic(pics.windows, id))
-            copies.windows.push_back(MakeDownloadCopy(*window, called, merge));
+            copies.windows.push_back(MakeDownloadCopy(*window, called, merge, {}, &build));
     }
     SortById(copies.windows);
     return copies;
@@ -329,7 +331,8 @@ std::unique_ptr<CDownNode> BuildDownloadTree(DownloadBuild& build, ProjectData& 
     CountSaveWords(roots, settings.registerSizes, info);
 
     const DownloadPics pics = CollectDownloadPics(roots);
-    DownloadCopies copies = MakeDownloadCopies(pics, FindMergedScreens(roots), settings.mergeTemplateGroups != 0);
+    DownloadCopies copies =
+        MakeDownloadCopies(pics, FindMergedScreens(roots), settings.mergeTemplateGroups != 0, build);
 
     // The devices' libraries: the PLC port's, then the download port's.
     DeviceLibraries plc = LoadDevice(settings.plcDeviceIni, mode, programDir, info);

@@ -37,9 +37,10 @@ private:
 
 } // namespace
 
-std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool mergeTemplateGroups)
+std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool mergeTemplateGroups,
+                                                         DownloadBuild* build)
 {
-    std::unique_ptr<CUnit> clone = CloneUnit(part);
+    std::unique_ptr<CUnit> clone = CloneUnit(part, build);
     if (!clone)
         throw DownloadError("A part of class " + std::to_string(part.GetType())
                             + " cannot be copied for the download.");
@@ -60,14 +61,15 @@ std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool
 }
 
 std::unique_ptr<CPic> MakeDownloadCopy(const CPic& pic, std::vector<uint16_t>& calledWindows,
-                                       bool mergeTemplateGroups, std::span<const CPic* const> alsoFrom)
+                                       bool mergeTemplateGroups, std::span<const CPic* const> alsoFrom,
+                                       DownloadBuild* build)
 {
     auto copy = std::make_unique<CPic>(PicDefaults{pic.m_nWidth, pic.m_nHeight, pic.m_crBack});
     copy->m_nId = pic.m_nId;
     copy->m_byFrame = pic.m_byFrame;
     auto copyParts = [&](const CPic& from) {
         for (const auto& part : from.m_units)
-            for (auto& result : MakePartDownloadCopy(*part, mergeTemplateGroups))
+            for (auto& result : MakePartDownloadCopy(*part, mergeTemplateGroups, build))
                 copy->m_units.push_back(std::move(result));
     };
     copyParts(pic);

@@ -12,6 +12,7 @@
 
 class CPic;
 class CUnit;
+struct DownloadBuild;
 class DownloadContext;
 namespace platform {
 class ByteWriter;
@@ -23,16 +24,19 @@ class ByteWriter;
 // linked variables collected and the unused attached variables pruned; then
 // what OptimizeInto lists when the clone has named attributes, else what
 // Optimize gives; with `mergeTemplateGroups` each result merges its
-// template groups. A part that cannot be cloned refuses the build.
-std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool mergeTemplateGroups);
+// template groups. A part that cannot be cloned refuses the build. The clone
+// is the copy of `build` (CloneUnit), when one is given.
+std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool mergeTemplateGroups,
+                                                         DownloadBuild* build = nullptr);
 
 // A new screen with the id, size, frame and background of `pic` whose parts
 // are the download copies of its parts, in order, then those of the parts of
 // each screen of `alsoFrom` (none and `pic` itself skipped); then every part
 // of the copy adds the windows it calls to `calledWindows`. The screens
-// copied from are left as they are.
+// copied from are left as they are. The parts are copies of `build`, when one is given.
 std::unique_ptr<CPic> MakeDownloadCopy(const CPic& pic, std::vector<uint16_t>& calledWindows,
-                                       bool mergeTemplateGroups, std::span<const CPic* const> alsoFrom = {});
+                                       bool mergeTemplateGroups, std::span<const CPic* const> alsoFrom = {},
+                                       DownloadBuild* build = nullptr);
 
 // The top-level parts in the order the image writes them: the system parts
 // (flag bit 0), then the others, each group in list order.

@@ -6,7 +6,7 @@
 
 // ---- Save side ------------------------------------------------------------------
 
-SaveScope::SaveScope(const CUnit& top)
+SaveScope::SaveScope(const CUnit& top, DownloadBuild* build) : m_build(build)
 {
     Add(top);
 }

@@ -11,6 +11,7 @@
 
 class CUnit;
 class UnitRegistry;
+struct DownloadBuild;
 struct ProjectContext;
 struct LinkRecord;
 struct UnitAttr;
@@ -22,17 +23,22 @@ class ByteWriter;
 
 // The units one record holds, in the order their records begin: a unit,
 // then its attached units, then its members, each with its own subtree.
-// A reference to a unit outside the scope cannot be saved.
+// A reference to a unit outside the scope cannot be saved. A scope made for
+// the in-memory copy of a download build names that build; the records of
+// such a copy may carry what lives only as long as the build.
 class SaveScope {
 public:
-    explicit SaveScope(const CUnit& top);
+    explicit SaveScope(const CUnit& top, DownloadBuild* build = nullptr);
     bool Contains(const CUnit* unit) const { return unit && m_index.count(unit) != 0; }
     // The 0-based index in pre-order, or -1 outside the scope.
     int64_t IndexOf(const CUnit* unit) const;
     const std::vector<const CUnit*>& Units() const { return m_order; }
+    // The download build whose copy is being made; none for a saved record.
+    DownloadBuild* Build() const { return m_build; }
 
 private:
     void Add(const CUnit& unit);
+    DownloadBuild* m_build = nullptr;
     std::vector<const CUnit*> m_order;
     std::unordered_map<const CUnit*, uint32_t> m_index;
 };
@@ -113,6 +119,7 @@ public:
 
     const UnitRegistry& registry;
     const ProjectContext* project = nullptr;    // every unit read belongs to it; none: to no project
+    DownloadBuild* build = nullptr;             // the build whose copy is read; none: a saved record
     std::vector<UnitSlotFixup> unitSlots;       // A
     std::vector<LinkTargetFixup> linkTargets;   // B
     std::vector<AttrTargetFixup> attrTargets;   // C

@@ -8,7 +8,8 @@
 namespace {
 
 std::unique_ptr<CUnit> ReadUnitRecord(std::span<const uint8_t> data, size_t& position, const UnitRegistry& registry,
-                                      const ProjectContext* project, std::string* error)
+                                      const ProjectContext* project, std::string* error,
+                                      DownloadBuild* build = nullptr)
 {
     if (position > data.size()) {
         if (error)
@@ -18,6 +19,7 @@ std::unique_ptr<CUnit> ReadUnitRecord(std::span<const uint8_t> data, size_t& pos
     platform::ByteReader in(data.subspan(position));
     LoadContext ctx(registry);
     ctx.project = project;
+    ctx.build = build;
     try {
         std::unique_ptr<CUnit> unit = LoadUnit(in, ctx);
         ctx.Resolve(*unit);
@@ -33,11 +35,9 @@ std::unique_ptr<CUnit> ReadUnitRecord(std::span<const uint8_t> data, size_t& pos
     return nullptr;
 }
 
-} // namespace
-
-std::vector<uint8_t> UnitToBytes(const CUnit& unit)
+std::vector<uint8_t> UnitRecordBytes(const CUnit& unit, DownloadBuild* build)
 {
-    SaveScope scope(unit);
+    SaveScope scope(unit, build);
     const int size = unit.GetSaveSize(scope);
     platform::ByteWriter out;
     SaveContext ctx(out, scope);
@@ -48,6 +48,13 @@ std::vector<uint8_t> UnitToBytes(const CUnit& unit)
                             + ") wrote " + std::to_string(out.size()) + " bytes for a record it counts as "
                             + std::to_string(size) + " bytes");
     return out.take();
+}
+
+} // namespace
+
+std::vector<uint8_t> UnitToBytes(const CUnit& unit)
+{
+    return UnitRecordBytes(unit, nullptr);
 }
 
 std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& position, std::string* error)
@@ -69,12 +76,17 @@ std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& positi
 
 std::unique_ptr<CUnit> CloneUnit(const CUnit& unit)
 {
+    return CloneUnit(unit, nullptr);
+}
+
+std::unique_ptr<CUnit> CloneUnit(const CUnit& unit, DownloadBuild* build)
+{
     std::vector<uint8_t> bytes;
     try {
-        bytes = UnitToBytes(unit);
+        bytes = UnitRecordBytes(unit, build);
     } catch (const UnitSaveError&) {
         return nullptr;
     }
     size_t position = 0;
-    return BytesToUnit(bytes, position, unit.m_pProject);
+    return ReadUnitRecord(bytes, position, UnitRegistry::Global(), unit.m_pProject, nullptr, build);
 }

@@ -12,6 +12,7 @@
 
 class CUnit;
 class UnitRegistry;
+struct DownloadBuild;
 struct ProjectContext;
 
 // A part whose record came out another size than its class counts for it:
@@ -41,3 +42,7 @@ std::unique_ptr<CUnit> BytesToUnit(std::span<const uint8_t> data, size_t& positi
 // the copy. None when the part's class cannot be read back or its record
 // miscounts.
 std::unique_ptr<CUnit> CloneUnit(const CUnit& unit);
+// The same for the copy a download build makes: the record names the build
+// (SaveScope::Build, LoadContext::build), so that the copy may share what the
+// build holds for it (a picture's display bitmap). No build: as above.
+std::unique_ptr<CUnit> CloneUnit(const CUnit& unit, DownloadBuild* build);

@@ -28,8 +28,12 @@ private:
 std::string PortCaption(const PortInfo& info)
 {
     std::string text = info.captionId ? platform::res::ResString(info.captionId) : info.caption;
-    if (const size_t at = text.find("%d"); at != std::string::npos && info.captionArg >= 0)
+    if (info.captionArg < 0)
+        return text;
+    if (const size_t at = text.find("%d"); at != std::string::npos)
         text.replace(at, 2, std::to_string(info.captionArg));
+    else
+        text += std::to_string(info.captionArg); // "%s%d": the caption, then the number
     return text;
 }
 

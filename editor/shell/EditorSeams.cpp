@@ -8,7 +8,9 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
+#include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/project/Pic.h"
@@ -76,7 +78,9 @@ void RegisterEditorClasses(UnitRegistry& registry)
 {
     RegisterShapeParts(registry);
     RegisterTextParts(registry);
+    RegisterPictureParts(registry);
     RegisterBlockParts(registry);
+    RegisterArrayParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);

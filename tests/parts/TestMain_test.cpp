@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/variables/VarClasses.h"
@@ -18,7 +20,9 @@ public:
     {
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
+        RegisterPictureParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
+        RegisterArrayParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
     }
