@@ -126,7 +126,6 @@ public: // the cases' set-ups reach the members
 
 TEST_F(UploadTest, TheStoredProjectComesBackAndTheDialogClosesByItself)
 {
-    source.zip = Zip(projectBytes);
     StartPanel();
     const std::vector<std::string> texts = RunUpload();
     EXPECT_EQ(texts, (std::vector<std::string>{"Linking panel...", "Linking COM3...", "Linked panel", "Up Loading...",
