@@ -8,6 +8,7 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
+#include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
@@ -79,6 +80,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterTextParts(registry);
     RegisterPictureParts(registry);
     RegisterBlockParts(registry);
+    RegisterArrayParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
@@ -21,6 +22,7 @@ public:
         RegisterTextParts(UnitRegistry::Global());
         RegisterPictureParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
+        RegisterArrayParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
     }
