@@ -13,6 +13,7 @@
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTimeChart.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
@@ -81,6 +82,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterPictureParts(registry);
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
+    RegisterTimeChartParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
