@@ -152,6 +152,14 @@ std::unique_ptr<CUnit> ReadTemplateFile(const std::string& path, std::string* er
     return unit;
 }
 
+std::vector<uint8_t> TemplateToBytes(const CUnit& unit)
+{
+    std::vector<uint8_t> bytes(kTemplateFileMagic, kTemplateFileMagic + kTemplateFileMagicSize);
+    const std::vector<uint8_t> record = ::UnitToBytes(unit);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    return bytes;
+}
+
 std::unique_ptr<CUnit> TemplateFromBytes(std::span<const uint8_t> bytes, std::string* error)
 {
     if (bytes.size() < kTemplateFileMagicSize || std::memcmp(bytes.data(), kTemplateFileMagic, kTemplateFileMagicSize) != 0) {

@@ -45,6 +45,9 @@ void SetPluginServices(PluginServices* services);
 inline constexpr char kTemplateFileMagic[] = "ZIZOZATEMP";
 inline constexpr size_t kTemplateFileMagicSize = 10;
 
+// The bytes of a part template file holding `unit`: the magic, then its record.
+std::vector<uint8_t> TemplateToBytes(const CUnit& unit);
+
 // The part that the bytes of a part template file hold: none when they are
 // shorter than the magic, start with other bytes, hold a record that cannot
 // be read, or go on after the record (a damaged file); `error` then says why.

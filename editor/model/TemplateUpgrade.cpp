@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/model/ModelPluginServices.h"
+#include "editor/model/PartTemplatePath.h"
 #include "editor/model/PluginLibrary.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/PropertyDispatch.h"
@@ -14,10 +15,6 @@
 #include "platform/Paths.h"
 
 namespace {
-
-constexpr const char* kTemplateSection = "UnitTempPath";
-constexpr const char* kLanguageMark = "Language";
-constexpr const char* kTemplateSuffix = ".kmt";
 
 int TypeOf(int kind)
 {
@@ -29,38 +26,13 @@ int VersionOf(int kind)
     return (kind >> 16) & CUnit::kNoTemplateVersion;
 }
 
-// Replaces every "Language" of the stored path by the language folder's name;
-// none when the path needs the name and the function library gives none.
-std::optional<std::string> WithLanguage(std::string stored)
-{
-    if (stored.find(kLanguageMark) == std::string::npos)
-        return stored;
-    auto language = SharedFunctionLibrary().GetVeltLanguage();
-    if (!language)
-        return std::nullopt;
-    const std::string mark = kLanguageMark;
-    for (size_t at = stored.find(mark); at != std::string::npos; at = stored.find(mark, at + language->size()))
-        stored.replace(at, mark.size(), *language);
-    return stored;
-}
-
-// Program folder + the stored path of `key` + `suffix` + ".kmt"; none when
-// the key is missing or empty, or when the file does not resolve inside the
-// program folder ("..", a link leading out).
+// The template of `key` + `suffix` (see ResolvePartTemplate); none when it
+// has no file inside the program folder.
 std::unique_ptr<CUnit> ReadTemplate(const std::string& hmiIniPath, const std::string& key,
                                     const std::string& suffix)
 {
-    std::string stored = platform::ReadIniString(platform::StoredToNative(hmiIniPath), kTemplateSection, key);
-    if (stored.empty())
-        return nullptr;
-    auto path = WithLanguage(stored);
-    if (!path)
-        return nullptr;
-    const std::string programDir = platform::GetProgramDir();
-    const std::string file = platform::JoinPath(programDir, platform::StoredToNative(*path)) + suffix + kTemplateSuffix;
-    if (!platform::IsInsideFolder(programDir, file))
-        return nullptr;
-    return GetPluginServices().LoadTemplateFile(file);
+    const PartTemplatePath path = ResolvePartTemplate(hmiIniPath, key, suffix);
+    return path.file.empty() ? nullptr : GetPluginServices().LoadTemplateFile(path.file);
 }
 
 // Maps the kinds of older projects; answers the version the unit counts as.

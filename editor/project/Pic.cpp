@@ -1,5 +1,6 @@
 #include "editor/project/Pic.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <limits>
@@ -202,35 +203,55 @@ void CPic::PushUndo(const UndoContext& ctx)
         if (!entry.part)
             continue;
         if (pickSave)
-            if (const CUnit* partner = FindPartner(*unit, *pickSave))
-                entry.partner = CloneUnit(*partner);
+            for (const CUnit* partner : FindAllPartners(*unit, *pickSave))
+                if (std::unique_ptr<CUnit> clone = CloneUnit(*partner))
+                    entry.partners.push_back(std::move(clone));
         snapshot.push_back(std::move(entry));
     }
     m_undo.push_back(std::move(snapshot));
 }
 
-void CPic::Undo(const UndoContext& ctx)
+void CPic::Undo(const UndoContext& ctx, const LeavingParts& leaving)
 {
     if (m_undo.empty())
         return;
     Snapshot snapshot = std::move(m_undo.back());
     m_undo.pop_back();
-    m_units.clear();
     CPic* pickSave = ctx.pickSave != this ? ctx.pickSave : nullptr;
+    // The partners as they were go back in the present partners' places,
+    // the n-th in the n-th's; those without a present one are appended.
+    struct Replacement {
+        std::vector<CUnit*> present;
+        UndoEntry* entry;
+    };
+    std::vector<Replacement> replacements;
+    std::vector<CUnit*> freed;
+    for (const auto& unit : m_units)
+        freed.push_back(unit.get());
     for (UndoEntry& entry : snapshot) {
-        CUnit& part = *m_units.emplace_back(std::move(entry.part));
-        if (!entry.partner || !pickSave)
+        if (entry.partners.empty() || !pickSave)
             continue;
-        // The partner as it was goes back in the present partner's place.
-        const CUnit* present = FindPartner(part, *pickSave);
-        auto it = pickSave->m_units.begin();
-        while (it != pickSave->m_units.end() && it->get() != present)
-            ++it;
-        if (it != pickSave->m_units.end())
-            *it = std::move(entry.partner);
-        else
-            pickSave->m_units.push_back(std::move(entry.partner));
+        Replacement r{FindAllPartners(*entry.part, *pickSave), &entry};
+        for (size_t i = 0; i < r.present.size() && i < entry.partners.size(); ++i)
+            freed.push_back(r.present[i]);
+        replacements.push_back(std::move(r));
     }
+    if (leaving)
+        leaving(freed);
+    m_units.clear();
+    for (UndoEntry& entry : snapshot)
+        m_units.push_back(std::move(entry.part));
+    for (Replacement& r : replacements)
+        for (size_t i = 0; i < r.entry->partners.size(); ++i) {
+            auto it = pickSave->m_units.end();
+            if (i < r.present.size())
+                it = std::find_if(pickSave->m_units.begin(), pickSave->m_units.end(),
+                                  [&](const auto& unit) { return unit.get() == r.present[i]; });
+            if (it != pickSave->m_units.end())
+                *it = std::move(r.entry->partners[i]);
+            else
+                pickSave->m_units.push_back(std::move(r.entry->partners[i]));
+        }
 }
 
 void CPic::DropUndo()

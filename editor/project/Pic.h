@@ -99,12 +99,15 @@ public:
     void ViewClosed() { m_pView = nullptr; }
 
     // ---- Undo ---------------------------------------------------------------
-    // Takes a snapshot of the parts and their PickSave partners (at most
+    // Takes a snapshot of the parts and all their PickSave partners (at most
     // kMaxUndo, the oldest dropped), unless undo is switched off.
     void PushUndo(const UndoContext& ctx);
     // Puts back the newest snapshot: the parts, and each partner in the
-    // PickSave screen in place of the present one (appended when none is there).
-    void Undo(const UndoContext& ctx);
+    // PickSave screen in place of the present one (appended when none is
+    // there). `leaving` is told every part that is about to be freed (the
+    // screen's parts and the partners replaced), while they still exist.
+    using LeavingParts = std::function<void(const std::vector<CUnit*>& parts)>;
+    void Undo(const UndoContext& ctx, const LeavingParts& leaving = {});
     bool CanUndo() const { return !m_undo.empty(); }
     // Drops the newest snapshot (an edit that changed nothing).
     void DropUndo();
@@ -129,7 +132,7 @@ public:
 private:
     struct UndoEntry {
         std::unique_ptr<CUnit> part;
-        std::unique_ptr<CUnit> partner; // clone of its PickSave partner, or none
+        std::vector<std::unique_ptr<CUnit>> partners; // clones of its PickSave partners
     };
     using Snapshot = std::vector<UndoEntry>;
     std::vector<Snapshot> m_undo; // oldest first

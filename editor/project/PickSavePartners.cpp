@@ -1,5 +1,7 @@
 #include "editor/project/PickSavePartners.h"
 
+#include <algorithm>
+
 #include "editor/project/Pic.h"
 
 namespace {
@@ -62,4 +64,28 @@ CUnit* FindPartner(const CUnit& part, const CPic& pickSave)
     default:
         return nullptr;
     }
+}
+
+std::vector<CUnit*> FindAllPartners(const CUnit& part, const CPic& pickSave)
+{
+    std::vector<CUnit*> partners;
+    const auto add = [&partners](CUnit* partner) {
+        if (partner && std::find(partners.begin(), partners.end(), partner) == partners.end())
+            partners.push_back(partner);
+    };
+    switch (TemplateKindOf(part)) {
+    case kKindRealTrend:
+        for (const auto& member : part.m_memberList)
+            if (member->GetType() == kTypeTrendMap)
+                add(FindPickSavePartner(*member, pickSave));
+        break;
+    case kKindXYCurve:
+        for (const auto& unit : pickSave.m_units)
+            if (TemplateKindOf(*unit) == kKindXYData && unit->m_nLinkId == part.m_nLinkId)
+                add(unit.get());
+        break;
+    default:
+        add(FindPartner(part, pickSave));
+    }
+    return partners;
 }

@@ -2,6 +2,8 @@
 // data-display parts are paired with.
 #pragma once
 
+#include <vector>
+
 #include "editor/model/Unit.h"
 
 class CPic;
@@ -26,5 +28,14 @@ int TemplateKindOf(const CUnit& unit);
 // member's first attached part. None when either side lacks that part.
 CUnit* FindPickSavePartner(const CUnit& trendMap, const CPic& pickSave);
 
-// The PickSave partner of a top-level part by its template kind, or none.
+// The PickSave partner of a top-level part by its template kind, or none;
+// the first one for a kind with several.
 CUnit* FindPartner(const CUnit& part, const CPic& pickSave);
+
+// Every PickSave partner of a top-level part by its template kind, each
+// once, in the order the kind finds them: the partner of each trend-map
+// member of a real trend map, the first part of the partner kind with the
+// part's link id for a history event display, a history data map and a time
+// trend control that has one, every part of kind 139 with the link id for an
+// XY curve.
+std::vector<CUnit*> FindAllPartners(const CUnit& part, const CPic& pickSave);

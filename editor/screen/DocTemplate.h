@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/ViewState.h"
 #include "editor/project/PicView.h"
 
 class CPic;
@@ -33,6 +34,8 @@ public:
 
     int ResourceId() const { return m_resourceId; }
     ScreenHost& Host() const { return m_host; }
+    // What every open screen's parts are shown in.
+    ViewState& GetViewState() { return m_viewState; }
     void SetFactories(DocumentFactory document, ViewFactory view);
     // Called whenever a document has closed, and when the last one has.
     void OnDocumentClosed(std::function<void()> handler) { m_closed = std::move(handler); }
@@ -71,4 +74,5 @@ private:
     std::vector<std::unique_ptr<CPicDoc>> m_retired;
     std::function<void()> m_closed;
     std::function<void()> m_lastClosed;
+    ViewState m_viewState;
 };

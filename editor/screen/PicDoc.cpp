@@ -22,7 +22,10 @@ void CChildFrame::Close()
 
 // ---- Document --------------------------------------------------------------------
 
-CPicDoc::CPicDoc(CPic& pic, void* treeItem) : m_pic(pic), m_treeItem(treeItem) {}
+CPicDoc::CPicDoc(CPic& pic, void* treeItem) : m_pic(pic), m_treeItem(treeItem)
+{
+    MapCommands();
+}
 
 CPicDoc::~CPicDoc()
 {

@@ -5,15 +5,20 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
 #include "editor/model/Unit.h"
+#include "editor/model/ViewState.h"
+#include "editor/project/Pic.h"
 #include "editor/project/PicView.h"
+#include "editor/screen/PartFactory.h"
 #include "platform/gui/CommandRouter.h"
+#include "platform/gui/Geometry.h"
 #include "platform/gui/Messages.h"
 
-class CPic;
+class CProject;
 class CPicView;
 class CChildFrame;
 class CDocTemplate;
@@ -31,8 +36,32 @@ private:
     QMdiSubWindow* m_window;
 };
 
+// The document of one open screen: the editing state the view works on
+// (selection, primary selection, current tool, the part being created) and
+// the commands that change the screen's parts.
 class CPicDoc : public PicViewLink, public platform::gui::CommandTarget {
 public:
+    // Command ids of the document.
+    static constexpr int kCmdDelete = 32855;
+    static constexpr int kCmdSystem = 32949;
+    static constexpr int kCmdUser = 32950;
+    static constexpr int kCmdPublicUnit = 32947;
+    static constexpr int kCmdPrivateUnit = 32948;
+    static constexpr int kCmdAlignLeft = 32965;
+    static constexpr int kCmdAlignRight = 32960;
+    static constexpr int kCmdAlignTop = 32962;
+    static constexpr int kCmdAlignBottom = 32963;
+    static constexpr int kCmdAlignMiddle = 32966;
+    static constexpr int kCmdAlignCenter = 32968;
+    static constexpr int kCmdUndo = 57643;
+    static constexpr int kCmdShowGrid = 32877;
+    static constexpr int kCmdStatePreview = 32794;
+    // The align commands in the order of their modes 0 to 5.
+    static constexpr int kAlignCommands[] = {kCmdAlignLeft,   kCmdAlignRight,  kCmdAlignTop,
+                                             kCmdAlignBottom, kCmdAlignMiddle, kCmdAlignCenter};
+    // The input and keyboard template tools, which QB panels lack.
+    static constexpr unsigned kInputTools[] = {32896, 32917, 32923, 32956, 32971, 33002};
+
     CPicDoc(CPic& pic, void* treeItem);
     ~CPicDoc() override;
 
@@ -48,23 +77,74 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified = true) { m_modified = modified; }
 
-    // Edit commands with the screen view as the focus owner. Base: the
-    // document has no selection and the commands do nothing.
-    virtual bool HasSelection() const { return false; }
+    // ---- Editing state ----------------------------------------------------
+    int m_nPasteCount = 0;
+    std::vector<CUnit*> m_selection;    // in the order selected; borrowed
+    platform::gui::Point m_ptOutline{-1, -1}; // the template outline last drawn; (-1, -1) none
+    platform::gui::Size m_sizeTemplate;      // the size of the current template tool's part
+    CUnit* m_pCreating = nullptr;       // the part being drawn; borrowed
+    CUnit* m_pPrimary = nullptr;        // the part selected last; borrowed
+    unsigned m_nTool = kSelectTool;     // the current tool: a command id of the part factory
+
+    // Edit commands with the screen view as the focus owner. Copy, cut and
+    // paste go through the part clipboard.
+    virtual bool HasSelection() const { return !m_selection.empty(); }
     virtual void CopyParts() {}
     virtual void CutParts() {}
     virtual void PasteParts() {}
 
+    // Deletes the selected parts with their PickSave partners, one undo
+    // step; nothing without a selection.
+    void DeleteParts();
+    // Aligns the unlocked selected parts to the box of all of them: mode 0
+    // left, 1 right, 2 top, 3 bottom, 4 middle, 5 centre. An align that
+    // moves nothing leaves no undo step.
+    void AlignSelection(int mode);
+    // Moves the selected parts of the screen to the public screen, and the
+    // selected public parts to the end of the screen.
+    void OnPublicUnit();
+    void OnPrivateUnit();
+    void OnEditUndo();
+    bool CanUndo() const;
+    // Learns the size of the current tool's part from a sample of it.
+    void MeasureToolPart();
+    void ReplaceVar(CUnit* from, CUnit* to);
+
+    // Removes `parts` from the selection and the primary selection of every
+    // open document but `except`, and draws those that changed again.
+    // Called before the parts go.
+    void PurgeSelections(const std::vector<CUnit*>& parts, const CPicDoc* except = nullptr);
+    // Draws the first view of every open document again.
+    void RepaintAll();
+
+    // What the document works in, through its host: the open project, its
+    // public and PickSave screens and the undo switch. None without a host
+    // or a project.
+    CProject* Project() const;
+    CPic* PublicScreen() const;
+    CPic* PickSaveScreen() const;
+    UndoContext GetUndoContext() const;
+    const ProjectContext& Context() const;
+    // The view state of the screen editor; none without a template.
+    ViewState* GetViewState() const;
+
     // PicViewLink
     void CloseFrame() override;
     void SetScrollSizes(int width, int height) override;
-    void ClearSelection() override {}
+    void ClearSelection() override;
     void Repaint() override;
     void ClearModified() override { m_modified = false; }
 
 private:
     friend class CDocTemplate;
     friend class CPicView;
+    void MapCommands();
+    void MapToolChecks();
+    void SetSystemFlag(bool system);
+    std::vector<CPicDoc*> OpenDocuments() const;
+    // Whether the panel is of the QB series, which has no input or keyboard tools.
+    bool IsQbPanel() const;
+
     CPic& m_pic;
     void* m_treeItem;
     CPicView* m_view = nullptr;    // owned by its window

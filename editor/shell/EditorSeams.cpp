@@ -14,6 +14,7 @@
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTimeChart.h"
+#include "editor/parts/UnitTrend.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
@@ -84,6 +85,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterArrayParts(registry);
     RegisterTimeChartParts(registry);
     RegisterMoveAnimalParts(registry);
+    RegisterTrendParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
 }

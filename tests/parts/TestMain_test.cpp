@@ -9,6 +9,7 @@
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTimeChart.h"
+#include "editor/parts/UnitTrend.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/resources/ResourceModule.h"
@@ -26,6 +27,7 @@ public:
         RegisterArrayParts(UnitRegistry::Global());
         RegisterTimeChartParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
+        RegisterTrendParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
     }
     void TearDown() override { platform::res::SetResourceModule(nullptr); }

@@ -1,6 +1,9 @@
 // The shell as the screen editor's host: what a screen document opened by
-// the editor reaches through its template is the main frame's own.
+// the editor reaches through its template is the main frame's own, and the
+// part factory reads its templates through the application's loader.
 #include "ShellFixture.h"
+#include "editor/model/PartTemplatePath.h"
+#include "editor/screen/PartFactory.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/screen/ScreenHost.h"
 #include "editor/shell/ComboToolBars.h"
@@ -55,4 +58,19 @@ TEST_F(ShellTest, AScreenDocumentReachesTheMainFrameThroughItsTemplatesHost)
     EXPECT_FALSE(host->TextFont().has_value());
     host->SetStatusText(0, "gone");
     EXPECT_FALSE(host->SendTreeCommand(kTreeCommand));
+}
+
+TEST_F(ShellTest, ATemplatePartWithoutTheMagicIsRefusedWithTheApplicationsMessage)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr) << app->StartupError();
+    const ProjectContext& project = frame->Project().Context();
+    // Where the panel's hmi.ini puts the static text's template.
+    const PartTemplatePath path = ResolvePartTemplate(project.plugins.hmiIniPath, "TempName112");
+    ASSERT_FALSE(path.file.empty());
+    std::filesystem::create_directories(std::filesystem::path(path.file).parent_path());
+    std::ofstream(path.file, std::ios::binary) << "NOTATEMPLATE";
+    EXPECT_EQ(CreatePartFromCommand(32887, project), nullptr);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].textId, 57871);
 }

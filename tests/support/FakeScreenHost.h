@@ -1,6 +1,6 @@
-// A screen host that stands in for the shell: its own options, edit focus owner,
-// combos and status text, and a template that puts the child windows into
-// a client area of its own.
+// A screen host that stands in for the shell: its own options, edit focus
+// owner, combos and status text, the project a test gives it, and a
+// template that puts the child windows into a client area of its own.
 #pragma once
 
 #include <map>
@@ -18,7 +18,7 @@
 class FakeHost : public ScreenHost {
 public:
     std::vector<CPicDoc*> Documents() const override { return docs ? docs->Documents() : std::vector<CPicDoc*>{}; }
-    CProject* Project() override { return nullptr; }
+    CProject* Project() override { return project; }
     CPicView* GetActiveView() const override
     {
         QMdiSubWindow* child = clientArea ? clientArea->currentSubWindow() : nullptr;
@@ -39,6 +39,7 @@ public:
     std::optional<QFont> TextFont() const override { return std::nullopt; }
 
     const CDocTemplate* docs = nullptr;
+    CProject* project = nullptr;
     QMdiArea* clientArea = nullptr;
     std::unique_ptr<QComboBox> zoom = std::make_unique<QComboBox>();
     std::unique_ptr<QComboBox> state = std::make_unique<QComboBox>();
