@@ -8,6 +8,7 @@
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/parts/UnitWnd.h"
 #include "editor/variables/VarClasses.h"
@@ -25,6 +26,7 @@ public:
         RegisterPictureParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
         RegisterArrayParts(UnitRegistry::Global());
+        RegisterTimeChartParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterTrendParts(UnitRegistry::Global());
         RegisterWndParts(UnitRegistry::Global());
