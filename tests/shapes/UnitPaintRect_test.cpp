@@ -283,9 +283,7 @@ TEST(RectDownload, AHatchRectangleOfWidth3IsAPictureOfItsWidenedBox)
         for (int x = 0; x < 33; ++x) {
             const ColorRef c = screen.GetPixel(9 + x, 19 + y);
             const size_t at = size_t(3 * (y * 33 + x));
-            ASSERT_EQ((Vec{pixels[at], pixels[at + 1], pixels[at + 2]}),
-                      (Vec{panel::BlueOf(c), panel::GreenOf(c), panel::RedOf(c)}))
-                << x << ", " << y;
+            ASSERT_EQ(panel::Rgb(pixels[at + 2], pixels[at + 1], pixels[at]), c) << x << ", " << y;
         }
 }
 
