@@ -118,6 +118,9 @@ public:
     void OnNewScreen();
     // File/Download: the Download dialog with the download worker on the open project.
     void OnDownload();
+    // File/Upload: the Upload dialog with the upload worker; the project it
+    // brings opens untitled.
+    void OnUpload();
     // RunData.kmd of the open project for the PC runtime (run mode 0
     // off-line, 1 on-line) and, when the build compiled user functions, the
     // screen library beside it. The runtime folder is the registry's
