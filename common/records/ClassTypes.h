@@ -28,6 +28,8 @@ inline constexpr int XYTrend = 32838;
 inline constexpr int XYPolyMap = 32873;
 inline constexpr int TrendMap = 32973;
 inline constexpr int MoveAnimal = 33026;  // a picture moved along a path of key points
+inline constexpr int Alarm = 32854;       // the band in which the panel pages its alarm messages
+inline constexpr int ScrollText = 32827;  // messages of member texts scrolled across a band
 } // namespace PartType
 
 // Statements.

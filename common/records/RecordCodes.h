@@ -32,6 +32,8 @@ inline constexpr uint8_t XYTrend = 0x51;        // sampled points as a line or d
 inline constexpr uint8_t XYPolyMap = 0x5B;      // points read from registers, as a polyline and marks
 inline constexpr uint8_t MoveAnimal = 0x55;     // a picture moved along a path of key points
 inline constexpr uint8_t TimeChart = 0x58;      // lines over time scales, values collected by the panel
+inline constexpr uint8_t Alarm = 0x57;          // the alarm messages paged in a rectangle
+inline constexpr uint8_t ScrollText = 0x4E;     // member texts scrolled across a band
 } // namespace DownloadCode
 
 // The first byte of a statement's download record.

@@ -59,7 +59,7 @@ bool CPageBlock::OnApply()
         unit->m_nBlockHeight = m_nBlockHeight;
         unit->m_nBlockWidth = m_nBlockWidth;
         if (UnitView* view = CProperty::ViewOf(*this))
-            view->InvalidateRect(UnitRect{0, 0, 0x7FFFFFFF, 0x7FFFFFFF});
+            view->InvalidateRect(kWholeView);
     }
     SetModified(false);
     return true;

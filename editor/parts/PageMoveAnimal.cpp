@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr UnitRect kWholeView{0, 0, 0x7FFFFFFF, 0x7FFFFFFF};
-
 // The resource text with each "%d" in turn replaced by the next number.
 std::string FillNumbers(std::string text, std::initializer_list<long long> numbers)
 {

@@ -21,8 +21,6 @@ namespace {
 
 namespace blit = platform::gui::blit;
 
-constexpr UnitRect kWholeView{0, 0, 0x7FFFFFFF, 0x7FFFFFFF};
-
 void ShowError(int textId)
 {
     platform::gui::MessageBoxById(textId, platform::res::ResString(CPagePicture::kCaptionError),

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr UnitRect kWholeView{0, 0, 0x7FFFFFFF, 0x7FFFFFFF};
 constexpr int kStringColor = 130; // "Color"
 
 CUnitTrend* TrendOf(const platform::gui::PropertyPage& page)

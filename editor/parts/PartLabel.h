@@ -2,6 +2,7 @@
 // user's name for it in quotes when it has one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CUnit;
@@ -10,3 +11,6 @@ std::string PartLabel(const CUnit& unit);
 
 // A class's name from the string table, `fallback` while the table lacks it.
 std::string PartName(int stringId, const char* fallback);
+
+// Refuses (UnitLoadError) a class block newer than `known`, naming the part.
+void RefuseNewerBlock(const CUnit& unit, uint16_t version, uint16_t known);

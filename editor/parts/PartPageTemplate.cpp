@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "editor/statements/StatementSheet.h"
+
 platform::res::DialogTemplate PartPageTemplate(int dialogId)
 {
-    if (auto module = platform::res::GetResourceModule())
-        if (auto t = module->Dialog(dialogId))
-            return *t;
-    platform::res::DialogTemplate t;
-    t.id = dialogId;
-    return t;
+    return StatementPageTemplate(dialogId); // the statements' pages and the parts' come from one library
 }
 
 int EditInt(const platform::gui::Dialog& d, int id, int fallback)

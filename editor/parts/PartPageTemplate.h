@@ -4,9 +4,13 @@
 #pragma once
 
 #include "platform/gui/Dialog.h"
+#include "editor/model/Unit.h"
 #include "platform/resources/ResourceModule.h"
 
 platform::res::DialogTemplate PartPageTemplate(int dialogId);
 
 // The edit's integer (clamped to an int), `fallback` when it holds none.
 int EditInt(const platform::gui::Dialog& d, int id, int fallback);
+
+// The rectangle that repaints the whole view.
+inline constexpr UnitRect kWholeView{0, 0, 0x7FFFFFFF, 0x7FFFFFFF};

@@ -11,6 +11,7 @@
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/PartLabel.h"
+#include "editor/parts/PartPageTemplate.h"
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Pen.h"
@@ -30,8 +31,6 @@ constexpr size_t kPointBytes = 8;
 constexpr size_t kStepBytes = 2;
 
 const platform::gui::Pen kDottedPen{platform::gui::PenStyle::Dot, 0, platform::gui::kBlack};
-
-constexpr UnitRect kWholeView{0, 0, 0x7FFFFFFF, 0x7FFFFFFF};
 
 } // namespace
 

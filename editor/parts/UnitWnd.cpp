@@ -34,13 +34,6 @@ constexpr int kCaptionRealCount = 187;     // "Real Data Count"
 
 namespace PortKind = records::PortKind;
 
-void RefuseNewerBlock(const CUnit& unit, uint16_t version, uint16_t known)
-{
-    if (version > known)
-        throw UnitLoadError(PartLabel(unit) + " was saved with block version " + std::to_string(version)
-                            + ", which this editor cannot read (version " + std::to_string(known) + " at most).");
-}
-
 } // namespace
 
 // ---- CUnitWnd: ports ----------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "editor/parts/UnitTrend.h"
 #include "editor/parts/UnitScatrix.h"
 #include "editor/parts/UnitWnd.h"
+#include "editor/parts/UnitAlarm.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
@@ -89,6 +90,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterMoveAnimalParts(registry);
     RegisterTrendParts(registry);
     RegisterWndParts(registry);
+    RegisterScrollParts(registry);
     RegisterScatrixParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);

@@ -13,16 +13,6 @@ namespace {
 
 constexpr int kStringInvalidValue = 57689; // "Invalid Value"
 
-platform::res::DialogTemplate PageTemplate()
-{
-    if (auto module = platform::res::GetResourceModule())
-        if (auto t = module->Dialog(CPageAct::kDialogId))
-            return *t;
-    platform::res::DialogTemplate t;
-    t.id = CPageAct::kDialogId;
-    return t;
-}
-
 std::string RangeText(int64_t min, int64_t max, bool hex)
 {
     if (!hex)
@@ -33,7 +23,7 @@ std::string RangeText(int64_t min, int64_t max, bool hex)
 
 } // namespace
 
-CPageAct::CPageAct() : PropertyPage(PageTemplate()) {}
+CPageAct::CPageAct() : PropertyPage(StatementPageTemplate(kDialogId)) {}
 
 void CPageAct::SetUnsignedWidth(int width)
 {

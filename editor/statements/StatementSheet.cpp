@@ -7,6 +7,16 @@
 #include "outside/propsy/CProperty.h"
 #include "platform/resources/ResourceModule.h"
 
+platform::res::DialogTemplate StatementPageTemplate(int dialogId)
+{
+    if (auto module = platform::res::GetResourceModule())
+        if (auto t = module->Dialog(dialogId))
+            return *t;
+    platform::res::DialogTemplate t;
+    t.id = dialogId;
+    return t;
+}
+
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page)
 {
     return CProperty::UnitOf(page);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "platform/gui/PropertySheet.h"
+#include "platform/resources/ResourceModule.h"
 
 class CUnit;
 class UnitView;
@@ -16,6 +17,10 @@ class UnitView;
 // no CProperty.
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page);
 UnitView* SheetViewOf(const platform::gui::PropertyPage& page);
+
+// The dialog template of a statement page from the resource library: the
+// template of that id, or an empty one of that id when the library has none.
+platform::res::DialogTemplate StatementPageTemplate(int dialogId);
 
 // Builds and runs a statement sheet modally, with no parent window: caption
 // string `captionId`, unit member `unit`, view member `view`, the given

@@ -12,6 +12,7 @@
 #include "editor/parts/UnitTrend.h"
 #include "editor/parts/UnitScatrix.h"
 #include "editor/parts/UnitWnd.h"
+#include "editor/parts/UnitAlarm.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/resources/ResourceModule.h"
@@ -31,6 +32,7 @@ public:
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterTrendParts(UnitRegistry::Global());
         RegisterWndParts(UnitRegistry::Global());
+        RegisterScrollParts(UnitRegistry::Global());
         RegisterScatrixParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
     }
