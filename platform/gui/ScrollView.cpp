@@ -42,6 +42,12 @@ Size ScrollView::GetClientSize() const
     return {viewport()->width(), viewport()->height()};
 }
 
+QSize ScrollView::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return {m_total.cx + frame, m_total.cy + frame};
+}
+
 void ScrollView::InvalidateDevice(const Rect& rect)
 {
     const Rect r = rect.Normalized();

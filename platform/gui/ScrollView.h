@@ -35,6 +35,10 @@ public:
     void InvalidateDevice(const Rect& rect);
     void InvalidateAll();
 
+    // As large as the scroll sizes with the frame around them: a new window
+    // of the view shows all of it where the screen has room.
+    QSize sizeHint() const override;
+
     // The viewport as the last paint drew it.
     const Bitmap& LastPaint() const { return m_buffer; }
 

@@ -60,6 +60,8 @@ protected:
     void SetUp() override
     {
         ScreenProjectTest::SetUp();
+        docs.clientArea.resize(1400, 1000);
+        docs.clientArea.show();
         host.zoom->setEditable(true);
         for (const char* item : {"25%", "50%", "75%", "100%", "125%", "150%", "200%", "350%", "500%"})
             host.zoom->addItem(item);
@@ -74,8 +76,10 @@ protected:
     // The view's window image: its viewport after a paint, at `size`.
     static QImage WindowImage(CPicView& view, int width, int height)
     {
-        view.resize(width, height);
-        view.viewport()->resize(width, height);
+        QMdiSubWindow* window = view.GetDocument()->GetFrame()->Window();
+        window->resize(window->size() - view.size() + QSize(width, height));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.size(), QSize(width, height));
         return view.viewport()->grab().toImage();
     }
 
