@@ -21,10 +21,10 @@ DebugReportRecorder*& InnermostRecorder()
 
 } // namespace
 
-void DebugReport(std::string_view what, std::source_location where)
+void DebugReport(std::string_view what, SourceWhere where)
 {
-    std::string line = where.file_name();
-    line += "(" + std::to_string(where.line()) + "): ";
+    std::string line = where.file;
+    line += "(" + std::to_string(where.line) + "): ";
     line += what;
     const std::lock_guard lock(ReportMutex());
     if (DebugReportRecorder* recorder = InnermostRecorder()) {

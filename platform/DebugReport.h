@@ -3,7 +3,6 @@
 // that wants to see them installs a recorder for its own span.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +13,21 @@ VELT_API_BEGIN
 
 namespace platform {
 
+// Where a report was made: the file and line of the call. Taken with the
+// compilers' built-ins, which every compiler we build with has (clang 14's
+// standard library has no std::source_location).
+struct SourceWhere {
+    const char* file = "";
+    int line = 0;
+    static SourceWhere current(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return {file, line};
+    }
+};
+
 // Writes "<file>(<line>): <what>" to stderr, or hands it to the innermost
 // recorder when one is installed.
-void DebugReport(std::string_view what, std::source_location where = std::source_location::current());
+void DebugReport(std::string_view what, SourceWhere where = SourceWhere::current());
 
 // Collects the reports made while it lives (on any thread), in place of
 // stderr; recorders nest, the innermost one collects.
@@ -31,7 +42,7 @@ public:
     std::vector<std::string> Reports() const;
 
 private:
-    friend void DebugReport(std::string_view, std::source_location);
+    friend void DebugReport(std::string_view, SourceWhere);
     DebugReportRecorder* m_outer;
     std::vector<std::string> m_reports;
 };

@@ -3,22 +3,47 @@
 // coordinate width, colour depth, palette and 16-bit colour model) and turns
 // the colour and coordinate codes of the run data into colours and numbers,
 // and panel pictures into canvas bitmaps, exactly as the editor wrote them.
+// The project half is the payload of RunData.kmd: the editor's run-data
+// image (screens, windows, fonts, pictures, rules blocks), the 512-byte
+// system-parameter block and the PFW initial values; it owns the register
+// areas, every screen, window, font, picture and rules block, and the ports.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "common/Register.h"
 
 #include "common/records/RecordForm.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/Geometry.h"
+#include "runtime/RunCommRules.h"
+#include "runtime/RunFont.h"
+#include "runtime/RunImage.h"
 #include "runtime/RunPanelIni.h"
+#include "runtime/RunPort.h"
+#include "runtime/RunScreen.h"
 
 namespace platform {
 class ByteReader;
 }
+
+class RunRecordBudget;
+class RunUnitRegistry;
+struct ReadBlockSizes;
+
+// Areas larger than this many elements are refused: no panel has them, and a
+// damaged size must not map a file of gigabytes.
+inline constexpr uint32_t kMaxRegisterElements = uint32_t{1} << 24;
+// PFW words 0 to 255 are the system-parameter block.
+inline constexpr uint32_t kLeastPfwWords = 256;
+
+// What GetScreenOrDefault looks in.
+enum RunScreenKind { kRunScreen = 0, kRunWindow = 1 };
 
 using platform::gui::ColorRef;
 
@@ -44,10 +69,58 @@ struct ColorModel16 {
 
 class CRunData {
 public:
-    CRunData() = default;
+    CRunData();
     CRunData(const CRunData&) = delete;
     CRunData& operator=(const CRunData&) = delete;
-    virtual ~CRunData() = default;
+    virtual ~CRunData();
+
+    // ---- The run data ----------------------------------------------------------
+
+    // Reads the payload (everything of RunData.kmd behind its header) with
+    // the units of `registry`. The whole payload is checked before anything
+    // touches the disk; then PFW is mapped on PFW.dat of the program folder
+    // (a new file takes the system-parameter block), PSB and PSW are made,
+    // the port settings, the default colour and the window sizes are taken
+    // and the initial values are written. False, with why in one line that
+    // names the check and its offset, after Clear.
+    bool Load(std::span<const uint8_t> payload, const RunUnitRegistry& registry, std::string& why);
+    // The same with the runtime's own unit classes.
+    bool Load(std::span<const uint8_t> payload, std::string& why);
+    // Deletes the rules blocks, fonts, screens, windows, pictures and ports,
+    // frees the register areas and empties the palette.
+    void Clear();
+
+    // The screen or window of an id; none without one.
+    CRunScreen* FindScreen(uint16_t id) const;
+    CRunScreen* FindWindow(uint16_t id) const;
+    // The first screen (kind 0) or window (kind 1) of the id; without one,
+    // the second of the list when it holds two or more, else the first;
+    // none for an empty list or another kind.
+    CRunScreen* GetScreenOrDefault(int kind, uint16_t id) const;
+    // The font at that place of the font list; none past it.
+    CRunFont* GetFont(int index) const;
+    // The picture of an index of the picture table and its mask; none past
+    // the table (and no mask for a picture without one).
+    const platform::gui::Bitmap* GetImageBitmap(int index);
+    const platform::gui::Bitmap* GetImageMask(int index);
+    // Its width and height; 0 by 0 past the table.
+    platform::gui::Size GetImageSize(int index) const;
+    int GetImageCount() const { return static_cast<int>(m_images.size()); }
+    // The delay of port 1 or 2 in ms; 0 for another number.
+    uint16_t GetPortDelay(int port) const;
+    void AddPort(std::unique_ptr<CRunPort> port);
+    // The port of number 1 or 2; none without it.
+    CRunPort* FindPort(int number) const;
+    // The bytes of the rules block of port id 0 (port 1) or 1 (port 2); none without one.
+    const std::vector<uint8_t>* GetCommRules(int portId) const;
+
+    // The register areas (PSB bits, PSW and PFW words).
+    CRegister& Psb() { return m_psb; }
+    CRegister& Psw() { return m_psw; }
+    CRegister& Pfw() { return m_pfw; }
+    const std::vector<std::unique_ptr<CRunScreen>>& Screens() const { return m_screens; }
+    const std::vector<std::unique_ptr<CRunScreen>>& Windows() const { return m_windows; }
+    const std::vector<std::unique_ptr<CRunFont>>& Fonts() const { return m_fonts; }
 
     // ---- Panel settings ------------------------------------------------------
 
@@ -111,15 +184,48 @@ public:
     uint32_t GetDefaultColor() const { return m_defaultColor; }
 
 private:
+    struct Parsed;
+    struct InitialBlock;
+    // An entry of the image's root table: the entries of one table and its offset.
+    struct RootEntry {
+        uint16_t count = 0;
+        uint32_t offset = 0;
+    };
+    void ClearProject();
+    void Parse(std::span<const uint8_t> payload, const RunUnitRegistry& registry, Parsed& parsed) const;
+    void ParseTail(std::span<const uint8_t> payload, Parsed& parsed) const;
+    void ParseScreens(std::span<const uint8_t> image, RootEntry screens, RootEntry windows,
+                      const RunUnitRegistry& registry, RunRecordBudget& budget, Parsed& parsed) const;
+    void LoadScreen(CRunScreen& screen, std::span<const uint8_t> image, uint32_t offset, const char* kind,
+                    const RunUnitRegistry& registry, RunRecordBudget& budget, ReadBlockSizes& sizes) const;
+    void ParseFonts(std::span<const uint8_t> image, RootEntry fonts, RunRecordBudget& budget, Parsed& parsed) const;
+    void ParseImages(std::span<const uint8_t> image, RootEntry images, RunRecordBudget& budget,
+                     Parsed& parsed) const;
+    void ParseRules(std::span<const uint8_t> image, RootEntry rules, RunRecordBudget& budget, Parsed& parsed) const;
+    bool MapPfw(const Parsed& parsed, bool& newFile, std::string& why);
+    bool MakeAreas(std::string& why);
+    PortSettings PortFromPfw(size_t group, int comNumber) const;
+    void TakeSystemWords(bool newFile);
+    void WriteWindowSizes();
+    void WriteInitialValues(std::span<const uint8_t> payload, const Parsed& parsed);
     bool CheckPanel(const RunPanelIni& panel, const std::string& name, std::string& why) const;
     void PlaceWindow(const RunPanelIni& panel, platform::gui::Size screen);
     void SetColorModel16(const RunPanelIni& panel);
     void DecodeRow(const uint8_t* row, int width, uint32_t* out) const;
 
+    CRegister m_psb{1};
+    CRegister m_psw{16};
+    CRegister m_pfw{16};
+    std::vector<std::unique_ptr<CRunScreen>> m_screens;
+    std::vector<std::unique_ptr<CRunScreen>> m_windows;
+    std::vector<std::unique_ptr<CRunFont>> m_fonts;
+    std::vector<std::unique_ptr<CRunCommRules>> m_rules;
+    std::vector<std::unique_ptr<CRunPort>> m_ports;
     PortSettings m_port1, m_port2;
     std::vector<ColorRef> m_palette;
     uint32_t m_defaultColor = 0;
     int m_colorBits = 0;
+    std::vector<std::unique_ptr<CRunImage>> m_images;
     ColorModel16 m_color16;
     int m_coordBits = 0;
     int m_lcdWidth = 0;

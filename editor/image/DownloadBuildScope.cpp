@@ -12,6 +12,8 @@ DownloadBuildScope::DownloadBuildScope(bool runData, DownloadBuild& build) : m_b
     m_build.images.Clear();
     m_build.fonts.Clear();
     m_build.displayBitmaps.Clear();
+    m_build.functionNumbers.clear();
+    m_build.failedCode.clear();
 }
 
 DownloadBuildScope::~DownloadBuildScope()

@@ -7,10 +7,12 @@ struct DownloadBuild;
 
 // At the start: sets the download-build flag, sets the run-data flag for an
 // image of the PC runtime and clears it for a panel, clears the language
-// flag and the print flag and empties the picture pool, the font table and the
-// display bitmaps. At the end: clears the download-build flag and empties the
-// three tables again; the language flag, the run-data flag and the print flag
-// stay for the builder to read.
+// flag and the print flag and empties the picture pool, the font table, the
+// display bitmaps, the function numbers and the failed Code statements. At
+// the end: clears the download-build flag and empties the pool, the font
+// table and the display bitmaps again; the language flag, the run-data flag,
+// the print flag and the two lists of the Code statements stay for the
+// builder to read.
 class DownloadBuildScope {
 public:
     DownloadBuildScope(bool runData, DownloadBuild& build);

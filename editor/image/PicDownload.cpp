@@ -103,6 +103,7 @@ int GetPicDownloadSize(CPic& pic, DownloadContext& ctx, const PollTables& polls)
 
 void WritePicDownloadImage(CPic& pic, platform::ByteWriter& out, DownloadContext& ctx, const PollTables& polls)
 {
+    ctx.screenId = pic.m_nId;
     const std::vector<CUnit*> order = DownloadOrder(pic);
     const int size = GetPicDownloadSize(pic, ctx, polls);
     platform::ByteWriter image;

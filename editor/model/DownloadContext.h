@@ -96,6 +96,8 @@ public:
     // case) sets build.flags.bChineseLanguage when a part of template type 62, 68
     // or 70 is written.
     std::string languageFolder;
+    // The screen or window whose image is being written.
+    int screenId = 0;
 
     // The top-level part being written: its units in the order their
     // records begin (a unit, its members, then its attached units), and the

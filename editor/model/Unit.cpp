@@ -29,7 +29,10 @@ int Round(double v)
     return static_cast<int>(std::lround(v));
 }
 
-// The rectangle with a negative width or height turned positive.
+} // namespace
+
+// ---- Rectangles ------------------------------------------------------------------
+
 UnitRect Normalized(UnitRect r)
 {
     if (r.w < 0) {
@@ -48,8 +51,6 @@ UnitRect Widened(const UnitRect& rect, int by)
     const UnitRect r = Normalized(rect);
     return UnitRect{r.x - by, r.y - by, r.w + 2 * by + 1, r.h + 2 * by + 1};
 }
-
-} // namespace
 
 CUnit::CUnit(int classType) : m_nClassType(classType) {}
 

@@ -49,6 +49,9 @@ using UnitList = std::list<std::unique_ptr<CUnit>>;
 struct TrendSaveCounters {
     uint32_t pfwWords = 0;
     uint32_t pswWords = 0;
+    // The data part on the PickSave screen paired with a trend map; none
+    // when it has none (or the build knows no PickSave screen).
+    std::function<CUnit*(const CUnit& trendMap)> findPartner;
 };
 
 // x, y, width, height: width and height are sizes, not right and bottom.
@@ -59,6 +62,12 @@ struct UnitRect {
     int h = 0;
     bool operator==(const UnitRect&) const = default;
 };
+
+// The rectangle with a negative width or height turned positive.
+UnitRect Normalized(UnitRect r);
+// The normalised rectangle grown by `by` on every side, its far edges
+// included: the area a view repaints around a part and its grips.
+UnitRect Widened(const UnitRect& rect, int by);
 
 // One port as a sheet or editor lists it: the string-table id of its
 // caption, or for a port without one its caption text, and its PortKind. A
@@ -498,6 +507,10 @@ protected:
     // value or names no port is cleared; any other keeps its link.
     void FoldIntLink(int& field, LinkRecord& link);
     void FoldColorLink(ColorRef& field, LinkRecord& link);
+    // The int form for a field that a download record writes in one byte: a
+    // constant outside 0..255 keeps its link, so that the panel reads the
+    // linked value whole.
+    void FoldByteLink(int& field, LinkRecord& link);
 
     // The steps of UnlinkUnits and ResolveAttrLinks on one link, for a
     // class that holds links no port shows.

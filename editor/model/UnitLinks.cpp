@@ -397,6 +397,18 @@ void CUnit::FoldIntLink(int& field, LinkRecord& link)
     }
 }
 
+void CUnit::FoldByteLink(int& field, LinkRecord& link)
+{
+    int kind = ValueKind::None;
+    const int v = GetLinkInt(link, &kind);
+    if (kind == ValueKind::Int && v >= 0 && v <= 0xFF) {
+        field = v;
+        link.Clear();
+    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
+        link.Clear();
+    }
+}
+
 void CUnit::FoldColorLink(ColorRef& field, LinkRecord& link)
 {
     int kind = ValueKind::None;

@@ -1,5 +1,12 @@
 #include "editor/shapes/ShapeParts.h"
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/shapes/UnitPaintLine.h"
 
-void RegisterShapeParts(UnitRegistry& /*registry*/) {}
+void RegisterShapeParts(UnitRegistry& registry)
+{
+    UnitClassDescriptor line =
+        DescribeClass<CUnitPaintLine>(CUnitPaintLine::kClassType, "CRunPaintLine", CUnitPaintLine::kNameString);
+    line.toolIndex = CUnitPaintLine::kToolIndex;
+    registry.Register(std::move(line));
+}

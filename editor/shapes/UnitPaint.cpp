@@ -214,7 +214,7 @@ void CUnitPaint::FoldConstantLinks()
 
 void CUnitPaint::FoldLineLinks()
 {
-    FoldIntLink(m_nLineStyle, m_linkLineStyle);
+    FoldByteLink(m_nLineStyle, m_linkLineStyle); // the records write the style code in one byte
     FoldIntLink(m_nLineWidth, m_linkLineWidth);
     FoldColorLink(m_crLine, m_linkLineColor);
 }
@@ -287,6 +287,29 @@ int CUnitPaint::HatchStyle() const
 int CUnitPaint::DotDensity(int density)
 {
     return std::clamp(density, 1, 8);
+}
+
+int CUnitPaint::LinkedInt(const LinkRecord& link, int field)
+{
+    int kind = ValueKind::None;
+    const int v = GetLinkInt(link, &kind);
+    return kind == ValueKind::Int ? v : field;
+}
+
+ColorRef CUnitPaint::LinkedColor(const LinkRecord& link, ColorRef field)
+{
+    int kind = ValueKind::None;
+    const ColorRef c = GetLinkColor(link, &kind);
+    return kind == ValueKind::Color ? c : field;
+}
+
+platform::gui::Pen CUnitPaint::LinePen(int width, ColorRef colour) const
+{
+    using platform::gui::PenStyle;
+    const bool known = m_nLineStyle >= static_cast<int>(PenStyle::Solid)
+                       && m_nLineStyle <= static_cast<int>(PenStyle::InsideFrame);
+    const PenStyle style = known ? static_cast<PenStyle>(m_nLineStyle) : PenStyle::Solid;
+    return platform::gui::Pen{style, width, colour, true};
 }
 
 uint8_t CUnitPaint::GetLineStyleCode() const

@@ -17,6 +17,7 @@
 
 #include "editor/model/Unit.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/Pen.h"
 
 namespace panel {
 class PanelSettings;
@@ -195,6 +196,18 @@ protected:
     // The line colour is the panel colour nearest to the inverse of the
     // screen background, the solid fill the background, of `project`'s panel.
     CUnitPaint(int classType, const ProjectContext* project);
+
+    // A value as drawing takes it: the link's constant when it gives one of
+    // the kind (an int, a colour), else the field.
+    int LinkedInt(const LinkRecord& link, int field);
+    ColorRef LinkedColor(const LinkRecord& link, ColorRef field);
+    // A geometric pen of the line style (its dots keep their gaps at any
+    // width), the width and the colour given; a style that is no pen style
+    // draws solid.
+    platform::gui::Pen LinePen(int width, ColorRef colour) const;
+
+    // The fill kind whose parameters the saved block holds: the fill kind.
+    virtual int SavedFillKind() const { return m_nFillKind; }
 
     // Folds the line style, width and colour links, each by its own field.
     void FoldLineLinks();

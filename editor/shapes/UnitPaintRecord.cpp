@@ -33,7 +33,7 @@ void CUnitPaint::Save(SaveContext& ctx) const
     out.u32(m_crLine);                                  // line colour
     out.u32(static_cast<uint32_t>(m_nLineStyle));       // line style
     out.u8(static_cast<uint8_t>(m_nLineWidth));         // line width
-    out.u8(static_cast<uint8_t>(m_nFillKind));          // fill kind
+    out.u8(static_cast<uint8_t>(SavedFillKind()));      // fill kind
     SaveFillParameters(ctx);                            // its parameters
     out.u8(static_cast<uint8_t>(m_bFill));              // fill flag
     SaveLink(ctx, m_linkFill);                          // links
@@ -46,7 +46,7 @@ void CUnitPaint::SaveFillParameters(SaveContext& ctx) const
 {
     platform::ByteWriter& out = ctx.out;
     const FillStyle& f = m_fill;
-    switch (m_nFillKind) {
+    switch (SavedFillKind()) {
     case FillKind::Solid:
         out.u32(f.word[0]);                             // colour
         SaveLink(ctx, m_linkFillColor[0]);
@@ -99,8 +99,9 @@ void CUnitPaint::SaveFillParameters(SaveContext& ctx) const
 
 int CUnitPaint::FillParametersSaveSize(const SaveScope& scope) const
 {
-    int size = FillParameterBytes(m_nFillKind);
-    for (int i = 0; i < GetFillColorCount(); ++i)
+    const int kind = SavedFillKind();
+    int size = FillParameterBytes(kind);
+    for (int i = 0; i < FillColorCount(kind); ++i)
         size += GetLinkSaveSize(scope, m_linkFillColor[i]);
     return size;
 }

@@ -13,6 +13,8 @@
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTimeChart.h"
+#include "editor/parts/UnitTrend.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
@@ -81,7 +83,9 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterPictureParts(registry);
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
+    RegisterTimeChartParts(registry);
     RegisterMoveAnimalParts(registry);
+    RegisterTrendParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "common/SystemWords.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/ProjectContext.h"
@@ -169,18 +170,12 @@ Value CUnitVarRead::GetVarValue()
     case 0: return Value::Integer(ValueKind::Int, env.startScreen);
     case 20: return Value::Integer(ValueKind::Int, panel.GetScreenWidth());
     case 21: return Value::Integer(ValueKind::Int, panel.GetScreenHeight());
-    case 22: return WindowSide(env, 60006, false);
-    case 23: return WindowSide(env, 60006, true);
-    case 24: return WindowSide(env, 60007, false);
-    case 25: return WindowSide(env, 60007, true);
-    case 110: return WindowSide(env, 60010, false);
-    case 111: return WindowSide(env, 60010, true);
-    case 130: return WindowSide(env, 60005, false);
-    case 131: return WindowSide(env, 60005, true);
-    case 132: return WindowSide(env, 60009, false);
-    case 133: return WindowSide(env, 60009, true);
-    default: return none;
+    default: break;
     }
+    for (const WindowSizeWords& words : kWindowSizeWords)
+        if (word == words.widthWord || word == words.heightWord)
+            return WindowSide(env, words.windowId, word == words.heightWord);
+    return none;
 }
 
 int CUnitVarRead::ShowProperties(UnitView* view)

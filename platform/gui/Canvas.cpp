@@ -236,7 +236,7 @@ void Canvas::StrokeOnly(const QPainterPath& path)
     if (pen.IsNull())
         return;
     const int width = DevicePenWidth();
-    const bool styled = IsStyled(pen.style) && pen.width <= 1;
+    const bool styled = IsStyled(pen.style) && (pen.width <= 1 || pen.geometric);
     const Mask dashes = StrokeMask(path, width, styled ? DashPattern(pen.style) : QList<qreal>{}, Limit(*m_target));
     if (styled && m_state.bkMode == BackgroundMode::Opaque) {
         const Mask solid = StrokeMask(path, width, {}, Limit(*m_target));

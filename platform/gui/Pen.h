@@ -26,12 +26,14 @@ enum class PenStyle : int {
 };
 
 // Width 0 draws one pixel whatever the mapping. A styled (dashed or dotted)
-// pen wider than one pixel draws solid; the gaps of a styled pen take the
-// background colour unless the background mode is transparent.
+// pen wider than one pixel draws solid, unless it is geometric: then its
+// pattern keeps its gaps, scaled with the width. The gaps of a styled pen
+// take the background colour unless the background mode is transparent.
 struct Pen {
     PenStyle style = PenStyle::Solid;
     int width = 1;
     ColorRef color = kBlack;
+    bool geometric = false;
 
     static Pen Solid(ColorRef c, int width = 1) { return {PenStyle::Solid, width, c}; }
     static Pen Null() { return {PenStyle::Null, 0, kBlack}; }

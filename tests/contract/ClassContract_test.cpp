@@ -35,13 +35,15 @@ const UnitRegistry& EditorClasses()
     return registry;
 }
 
-// The two instances of a class the contract is checked on: as constructed,
-// and with every port linked to a variable attached to it.
+// The instances of a class the contract is checked on: as constructed, and
+// (for a class with ports) with every port linked to a variable attached to it.
 std::vector<std::unique_ptr<CUnit>> Instances(const UnitClassDescriptor& d)
 {
     const UnitClassDescriptor::Factory& make = d.sample ? d.sample : d.factory;
     std::vector<std::unique_ptr<CUnit>> units;
     units.push_back(make());
+    if (units.back()->GetPortCount() == 0)
+        return units;
     auto linked = make();
     auto var = std::make_unique<CUnitVarRead>();
     var->m_addr.UnitType = kUnitRegister;
@@ -55,16 +57,15 @@ std::vector<std::unique_ptr<CUnit>> Instances(const UnitClassDescriptor& d)
         if (linked->GetPort(port, nullptr, &link) && link)
             link->var = target;
     }
-    EXPECT_GT(linked->GetPortCount(), 0);
     units.push_back(std::move(linked));
     return units;
 }
 
 TEST(ClassContract, TheRegistryKnowsTheEditorsClasses)
 {
-    EXPECT_GE(EditorClasses().Classes().size(), 4u);
+    EXPECT_GE(EditorClasses().Classes().size(), 5u);
     for (int type : {CUnitText::kClassType, CUnitVarRead::kType, records::PartType::VarWrite,
-                     records::StatementType::Jump})
+                     records::StatementType::Jump, records::StatementType::Code})
         EXPECT_TRUE(EditorClasses().Knows(type)) << type;
 }
 

@@ -100,6 +100,22 @@ TEST_F(CanvasTest, WidePenCoversItsWidthAndDrawsStylesSolid)
         EXPECT_EQ(At(5, y), kBlack);
 }
 
+TEST_F(CanvasTest, WideGeometricPenKeepsItsGapsScaledWithTheWidth)
+{
+    canvas.SelectPen({PenStyle::Dot, 3, kBlack, true});
+    canvas.SetBkMode(BackgroundMode::Transparent);
+    canvas.MoveTo(2, 8);
+    canvas.LineTo(20, 8);
+    // A dot of 9 x 3 pixels, then a gap as long.
+    for (int y : {7, 8, 9}) {
+        EXPECT_EQ(At(2, y), kBlack) << Picture(bitmap, {0, 4, 20, 12}, kBlack);
+        EXPECT_EQ(At(10, y), kBlack);
+        EXPECT_EQ(At(11, y), kWhite);
+        EXPECT_EQ(At(19, y), kWhite);
+    }
+    EXPECT_EQ(CountPixels(bitmap, kBlack), 9 * 3);
+}
+
 TEST_F(CanvasTest, DottedPenGapsTakeTheBackgroundWhenOpaque)
 {
     canvas.SelectPen({PenStyle::Dot, 1, kBlack});

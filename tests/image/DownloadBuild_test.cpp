@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "TreeTestSupport.h"
+#include "editor/image/DownNode.h"
 #include "editor/image/DownloadTree.h"
 #include "editor/image/PollTables.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/PanelPicture.h"
+#include "editor/model/UserCodeCompiler.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/parts/UnitText.h"
+#include "editor/statements/UnitActCode.h"
 #include "editor/variables/PlcAddress.h"
 #include "editor/variables/UnitVarRead.h"
 
@@ -246,4 +249,45 @@ TEST_F(DownloadBuildTest, PrintFlagIsTheBuildsOwn)
     EXPECT_EQ(U32At(second, 12), 0u);
     EXPECT_EQ(U32At(AssembleDownloadImage(printing, env, request), 12), 1u);
     EXPECT_EQ(U32At(AssembleDownloadImage(plain, env, request), 12), 0u);
+}
+
+namespace {
+
+// Fails the compile of a body that holds "fail".
+class PickyCompiler : public UserCodeCompiler {
+public:
+    bool Compile(const UserCodeJob& job) override { return job.code.find("fail") == std::string::npos; }
+};
+
+std::unique_ptr<CUnit> MakeCode(const std::string& name, const std::string& code)
+{
+    auto unit = std::make_unique<CUnitActCode>();
+    unit->m_strName = name;
+    unit->m_strCode = code;
+    return unit;
+}
+
+} // namespace
+
+// The Code statements of the screens are numbered from 1 in every build of
+// one build object: the lists of the build before are not carried over.
+TEST_F(DownloadBuildTest, FunctionNumbersAndFailedCodeStartEmptyInEveryBuild)
+{
+    ProjectData project = MakeTreeProject();
+    AddScreen(*project.roots.screen, 1, Parts(MakeCode("A", "PSW(1)=1;"), MakeCode("B", "fail")));
+    AddScreen(*project.roots.screen, 2, Parts(MakeCode("C", "PSW(2)=2;")));
+    DownloadBuild build;
+    PickyCompiler compiler;
+    build.compiler = &compiler;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        BuildDownloadTree(build, project, 0, env);
+        EXPECT_EQ(build.functionNumbers, (std::vector<uint32_t>{1, 2}));
+        ASSERT_EQ(build.failedCode.size(), 1u);
+        EXPECT_EQ(build.failedCode[0].name, "B");
+        EXPECT_EQ(build.failedCode[0].screenId, 1);
+    }
+    // The project's own statements keep number 0: the build numbers its copies.
+    for (const auto& part : project.roots.screen->m_children.front()->m_pPic->m_units)
+        EXPECT_EQ(static_cast<CUnitActCode&>(*part).m_nValue, 0);
 }

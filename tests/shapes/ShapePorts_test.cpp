@@ -200,9 +200,10 @@ TEST(ShapePorts, ValuesLinkedAndUnlinked)
 
 // ---- Folding --------------------------------------------------------------------------
 
-// How a link's target answers: a constant int, a constant colour, no value,
-// a port that does not exist, a value only the panel has.
-enum class Target { Int, Color, Unbound, Invalid, Variable };
+// How a link's target answers: a constant int, one too large for a byte, a
+// constant colour, no value, a port that does not exist, a value only the
+// panel has.
+enum class Target { Int, WideInt, Color, Unbound, Invalid, Variable };
 
 struct FoldCase {
     const char* name;
@@ -220,7 +221,9 @@ TEST(ShapeFolding, EachLinkByItsOwnField)
         {"style unbound", 4, Target::Unbound, false, 0},
         {"style invalid", 4, Target::Invalid, false, 0},
         {"style variable", 4, Target::Variable, true, 0},
+        {"style int wider than its byte", 4, Target::WideInt, true, 0},
         {"width int", 5, Target::Int, false, 5},
+        {"width int wider than a byte", 5, Target::WideInt, false, 300},
         {"width unbound", 5, Target::Unbound, false, 1},
         {"width invalid", 5, Target::Invalid, false, 1},
         {"width variable", 5, Target::Variable, true, 1},
@@ -247,6 +250,7 @@ TEST(ShapeFolding, EachLinkByItsOwnField)
         ASSERT_TRUE(shape.GetPort(c.port, &field, &link));
         switch (c.target) {
         case Target::Int: var->value = Value::Integer(ValueKind::Int, 5); link->var = var; break;
+        case Target::WideInt: var->value = Value::Integer(ValueKind::Int, 300); link->var = var; break;
         case Target::Color: var->value = Value::Integer(ValueKind::Color, 0x010203); link->var = var; break;
         case Target::Unbound: var->value = Value::None(ValueKind::None); link->var = var; break;
         case Target::Invalid:

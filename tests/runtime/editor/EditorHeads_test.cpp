@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/parts/UnitText.h"
+#include "EditorScripts.h"
 #include "editor/statements/UnitActJump.h"
 #include "runtime/ProbeUnits.h"
 #include "runtime/RunDataSupport.h"
@@ -20,15 +21,6 @@ using records::DownloadCode::WritePanel;
 constexpr uint8_t kJump = records::OpcodeByte(records::StatementOpcode::Jump);
 constexpr uint8_t kObjPSW = 1;
 
-// One linked geometry or alignment field: the field, then its operand.
-std::vector<ProbeField> Linked(std::initializer_list<ProbeField> fields)
-{
-    std::vector<ProbeField> script;
-    for (ProbeField f : fields)
-        script.insert(script.end(), {f, ProbeField::Operand});
-    return script;
-}
-
 class EditorHeads : public VarTest {
 protected:
     void SetUp() override
@@ -38,17 +30,7 @@ protected:
         UsePanelOfForm(data, records::RecordForm::Of(16, 16));
         RegisterRunUnitClasses(registry);
         registry.Register(kJump, [] { return std::unique_ptr<CRunUnit>(new ProbeAct(2)); });
-        RegisterScripted(registry, ReadPanel, {ProbeField::PanelAddress});
-        RegisterScripted(registry, WritePanel,
-                         {ProbeField::PanelAddress, ProbeField::Count16, ProbeField::Operand, ProbeField::Counted});
-        // The number display: geometry, alignments, colours, then its body.
-        std::vector<ProbeField> number = Linked({ProbeField::Coord, ProbeField::Coord, ProbeField::Coord,
-                                                 ProbeField::Coord, ProbeField::U8, ProbeField::U8,
-                                                 ProbeField::Color, ProbeField::U8, ProbeField::Color});
-        number.insert(number.end(), {ProbeField::U8, ProbeField::Operand, ProbeField::U8, ProbeField::U8,
-                                     ProbeField::Operand, ProbeField::U8, ProbeField::Operand, ProbeField::U8,
-                                     ProbeField::Operand, ProbeField::U16});
-        RegisterScripted(registry, TextNumber, number);
+        RegisterEditorScripts(registry);
     }
     void TearDown() override
     {

@@ -1,0 +1,140 @@
+#include "editor/statements/UnitActCode.h"
+
+#include <algorithm>
+
+#include "editor/model/DownloadBuild.h"
+#include "editor/model/DownloadContext.h"
+#include "editor/model/FixupList.h"
+#include "editor/model/RecordWriters.h"
+#include "editor/model/UnitServices.h"
+#include "editor/model/UserCodeCompiler.h"
+#include "editor/statements/UserCode.h"
+#include "platform/Bytes.h"
+
+namespace {
+
+// The text and its NUL, after its count.
+void SaveText(platform::ByteWriter& out, const std::string& text)
+{
+    out.bytes(text.data(), text.size());
+    out.u8(0);
+}
+
+// The text of `count` bytes: everything before its NUL, which must lie
+// inside the count.
+std::string LoadText(platform::ByteReader& in, size_t count, const char* what)
+{
+    const std::vector<uint8_t> bytes = in.bytes(in.count(count, 1, what));
+    const auto nul = std::find(bytes.begin(), bytes.end(), uint8_t{0});
+    if (nul == bytes.end())
+        throw UnitLoadError(std::string("The ") + what + " of a Code statement does not end inside its count.");
+    return std::string(bytes.begin(), nul);
+}
+
+void CheckLength(const std::string& text, size_t most, const char* what)
+{
+    if (text.size() > most)
+        throw UnitSaveError(std::string("The ") + what + " of a Code statement has " + std::to_string(text.size())
+                            + " bytes; at most " + std::to_string(most) + " can be saved.");
+}
+
+} // namespace
+
+CUnitActCode::CUnitActCode() : CUnitAct(kType) {}
+
+std::string CUnitActCode::GetName() const
+{
+    return StatementTypeName(kType);
+}
+
+// ---- Saved record ---------------------------------------------------------------
+
+void CUnitActCode::Save(SaveContext& ctx) const
+{
+    CheckLength(m_strName, kMaxNameBytes, "name");
+    CheckLength(m_strCode, kMaxCodeBytes, "code");
+    CUnit::Save(ctx);
+    ctx.out.u16(kBlockVersion);                                           // block version
+    ctx.out.u8(static_cast<uint8_t>(m_strName.size() + 1));               // name count
+    SaveText(ctx.out, m_strName);                                         // name, NUL
+    ctx.out.u16(static_cast<uint16_t>(m_strCode.size() + 1));             // code count
+    SaveText(ctx.out, m_strCode);                                         // code, NUL
+}
+
+int CUnitActCode::GetSaveSize(const SaveScope& scope) const
+{
+    return CUnit::GetSaveSize(scope) + 2 + 1 + static_cast<int>(m_strName.size() + 1) + 2
+           + static_cast<int>(m_strCode.size() + 1);
+}
+
+void CUnitActCode::Load(platform::ByteReader& in, LoadContext& ctx)
+{
+    CUnit::Load(in, ctx);
+    in.u16();                                                             // block version (0)
+    const size_t nameCount = in.u8();
+    m_strName = LoadText(in, nameCount, "name");
+    const size_t codeCount = in.u16();
+    m_strCode = LoadText(in, codeCount, "code");
+    m_nValue = 0;
+}
+
+// ---- Ports ----------------------------------------------------------------------
+
+PortTable CUnitActCode::GetPortTable() const
+{
+    return {};
+}
+
+bool CUnitActCode::GetPort(int, int** value, LinkRecord** link)
+{
+    if (value)
+        *value = nullptr;
+    if (link)
+        *link = nullptr;
+    return false;
+}
+
+Value CUnitActCode::GetPortValue(int)
+{
+    return Value::None(ValueKind::Invalid);
+}
+
+void CUnitActCode::FoldConstantLinks() {}
+
+// ---- Download record ------------------------------------------------------------
+
+int CUnitActCode::GetDownloadSize(DownloadContext& ctx)
+{
+    m_byDownMode = kDownModeConstant;
+    return CUnit::GetDownloadSize(ctx) + 4;
+}
+
+void CUnitActCode::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
+{
+    WriteStatementHead(out, ctx, StatementOpcode::Code);
+    DownloadBuild& build = ctx.build;
+    m_nValue = static_cast<int>(GetMaxFunctionNumber(build.functionNumbers) + 1);
+    if (CompileForBuild(ctx)) {
+        build.functionNumbers.push_back(static_cast<uint32_t>(m_nValue));
+    } else {
+        m_nValue = 0;
+        build.failedCode.push_back({m_strName, ctx.screenId});
+    }
+    out.u32(static_cast<uint32_t>(m_nValue));                             // function number
+}
+
+// A panel build of a QD-series project compiles for the panel's processor;
+// the PC runtime's run data and every other panel take host objects.
+bool CUnitActCode::CompileForBuild(DownloadContext& ctx) const
+{
+    UserCodeCompiler* compiler = ctx.build.compiler;
+    if (!compiler)
+        return false;
+    const bool qd10 = ctx.format.redInLowBits;
+    UserCodeJob job;
+    job.userCodeDir = UserCodeDirFor(qd10);
+    job.number = m_nValue;
+    job.code = m_strCode;
+    job.crossCompile = qd10 && !ctx.build.flags.bRunDataBuild;
+    return compiler->Compile(job);
+}
