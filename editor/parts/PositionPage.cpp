@@ -2,6 +2,8 @@
 
 #include "editor/model/ProjectContext.h"
 #include "editor/model/Unit.h"
+#include "editor/model/UnitSheetHost.h"
+#include "outside/propsy/CProperty.h"
 
 namespace {
 
@@ -25,4 +27,18 @@ std::unique_ptr<CPlacardCommon> MakePositionPage(const CUnit& unit)
     page->m_bLocked = unit.m_bLocked ? 1 : 0;
     page->m_bAnchor = unit.m_nLayoutMode == 0 ? 1 : 0;
     return page;
+}
+
+int RunPositionSheet(CUnit& unit, UnitView* view)
+{
+    if (unit.GetTemplateType() >= 0 && unit.CUnit::ShowProperties(view) == 1)
+        return 1;
+    UnitSheetHost host(unit.Project().panelPath);
+    CProperty sheet(unit.GetName(), host);
+    sheet.m_pUnit = &unit;
+    sheet.m_pView = view;
+    const std::unique_ptr<CPlacardCommon> position = MakePositionPage(unit);
+    sheet.AddPage(*position);
+    sheet.DoModal();
+    return 1;
 }

@@ -8,5 +8,11 @@
 #include "outside/placard/CPlacardCommon.h"
 
 class CUnit;
+class UnitView;
 
 std::unique_ptr<CPlacardCommon> MakePositionPage(const CUnit& unit);
+
+// The sheet of a part whose only page is the position page: the template
+// plug-in first when the part has a template kind; else a sheet captioned
+// with the part's name. Always 1.
+int RunPositionSheet(CUnit& unit, UnitView* view);

@@ -12,11 +12,19 @@ constexpr size_t kShortestMessage = 2 + 1 + 4;
 
 } // namespace
 
-bool ScrollMessagePort(ScrollMessageList& list, int n, int** value, LinkRecord** link)
+int CUnitScrollBase::GetPortCount() const
 {
-    if (n < 0 || n >= static_cast<int>(list.size()))
+    return FirstMessagePort() + static_cast<int>(m_messages.size());
+}
+
+bool CUnitScrollBase::GetPort(int port, int** value, LinkRecord** link)
+{
+    const int n = port - FirstMessagePort();
+    if (n < 0)
+        return CUnit::GetPort(port, value, link);
+    if (n >= static_cast<int>(m_messages.size()))
         return false;
-    ScrollMessage& message = list[static_cast<size_t>(n)];
+    ScrollMessage& message = m_messages[static_cast<size_t>(n)];
     if (value)
         *value = message.value.get();
     if (link)
@@ -24,55 +32,77 @@ bool ScrollMessagePort(ScrollMessageList& list, int n, int** value, LinkRecord**
     return true;
 }
 
-int ScrollMessageIndexOf(const ScrollMessageList& list, const int* value)
+uint8_t CUnitScrollBase::PortIndexOf(const int* value) const
 {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].value.get() == value)
-            return static_cast<int>(i);
-    return -1;
+    const uint8_t own = CUnit::PortIndexOf(value);
+    if (own != kNoPort)
+        return own;
+    for (size_t i = 0; i < m_messages.size(); ++i) {
+        const int port = FirstMessagePort() + static_cast<int>(i);
+        if (port >= kNoPort) // a port number beyond a byte cannot be answered
+            break;
+        if (m_messages[i].value.get() == value)
+            return static_cast<uint8_t>(port);
+    }
+    return kNoPort;
 }
 
-void AppendScrollMessagePortInfo(const ScrollMessageList& list, std::vector<PortInfo>& out)
+void CUnitScrollBase::GetPortInfo(std::vector<PortInfo>& out) const
 {
-    for (size_t i = 0; i < list.size(); ++i)
+    CUnit::GetPortInfo(out);
+    for (size_t i = 0; i < m_messages.size(); ++i)
         out.push_back(PortInfo{0, records::PortKind::Bit, static_cast<int>(i) + 1, kCaptionMessage});
 }
 
-Value SignalPortValue(CUnit& unit, int value, const LinkRecord& link)
+Value CUnitScrollBase::GetPortValue(int port)
 {
-    if (link.IsBound())
-        return unit.EvalLink(link);
-    return Value::Integer(ValueKind::Input, value);
+    if (port < FirstMessagePort())
+        return CUnit::GetPortValue(port);
+    int* value = nullptr;
+    LinkRecord* link = nullptr;
+    if (!GetPort(port, &value, &link))
+        return Value::None(ValueKind::Invalid);
+    if (link->IsBound())
+        return EvalLink(*link);
+    return Value::Integer(ValueKind::Input, *value);
 }
 
-void SaveScrollMessages(const CUnit& unit, SaveContext& ctx, const ScrollMessageList& list)
+std::vector<const LinkRecord*> CUnitScrollBase::MessageLinks() const
 {
-    ctx.out.u16(static_cast<uint16_t>(list.size()));
-    for (const ScrollMessage& message : list) {
+    std::vector<const LinkRecord*> links;
+    for (const ScrollMessage& message : m_messages)
+        links.push_back(message.link.get());
+    return links;
+}
+
+void CUnitScrollBase::SaveMessages(SaveContext& ctx) const
+{
+    ctx.out.u16(static_cast<uint16_t>(m_messages.size()));
+    for (const ScrollMessage& message : m_messages) {
         ctx.out.u16(static_cast<uint16_t>(message.count));
         ctx.out.u8(static_cast<uint8_t>(*message.value));
-        unit.SaveLink(ctx, *message.link);
+        SaveLink(ctx, *message.link);
     }
 }
 
-int ScrollMessagesSaveSize(const SaveScope& scope, const ScrollMessageList& list)
+int CUnitScrollBase::MessagesSaveSize(const SaveScope& scope) const
 {
     int size = 2;
-    for (const ScrollMessage& message : list)
-        size += 2 + 1 + CUnit::GetLinkSaveSize(scope, *message.link);
+    for (const ScrollMessage& message : m_messages)
+        size += 2 + 1 + GetLinkSaveSize(scope, *message.link);
     return size;
 }
 
-void LoadScrollMessages(CUnit& unit, platform::ByteReader& in, LoadContext& ctx, ScrollMessageList& list)
+void CUnitScrollBase::LoadMessages(platform::ByteReader& in, LoadContext& ctx)
 {
-    list.clear();
+    m_messages.clear();
     const size_t n = in.count(in.u16(), kShortestMessage, "message count");
-    list.reserve(n);
+    m_messages.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         ScrollMessage message;
         message.count = in.u16();
         *message.value = in.u8();
-        unit.LoadLink(in, ctx, *message.link);
-        list.push_back(std::move(message));
+        LoadLink(in, ctx, *message.link);
+        m_messages.push_back(std::move(message));
     }
 }

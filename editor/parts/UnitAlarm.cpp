@@ -1,7 +1,6 @@
 // CUnitAlarm: ports, the saved block, record 0x57, the outline and the sheet.
 #include "editor/parts/UnitAlarm.h"
 
-#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -10,14 +9,11 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
-#include "editor/model/UnitSheetHost.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/parts/PartDownload.h"
 #include "editor/parts/PartLabel.h"
 #include "editor/parts/PositionPage.h"
 #include "editor/parts/UnitScrollText.h"
-#include "outside/placard/CPlacardCommon.h"
-#include "outside/propsy/CProperty.h"
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Pen.h"
@@ -39,7 +35,7 @@ constexpr PortDef SignalPort(const char* caption)
 
 } // namespace
 
-CUnitAlarm::CUnitAlarm() : CUnit(kClassType) {}
+CUnitAlarm::CUnitAlarm() : CUnitScrollBase(kClassType) {}
 
 std::string CUnitAlarm::GetName() const
 {
@@ -61,46 +57,6 @@ PortTable CUnitAlarm::GetPortTable() const
     return kPorts;
 }
 
-int CUnitAlarm::GetPortCount() const
-{
-    return kFirstMessagePort + static_cast<int>(m_messages.size());
-}
-
-bool CUnitAlarm::GetPort(int port, int** value, LinkRecord** link)
-{
-    if (port < kFirstMessagePort)
-        return CUnit::GetPort(port, value, link);
-    return ScrollMessagePort(m_messages, port - kFirstMessagePort, value, link);
-}
-
-uint8_t CUnitAlarm::PortIndexOf(const int* value) const
-{
-    const uint8_t own = CUnit::PortIndexOf(value);
-    if (own != kNoPort)
-        return own;
-    const int n = ScrollMessageIndexOf(m_messages, value);
-    if (n < 0 || kFirstMessagePort + n >= kNoPort) // a port number beyond a byte cannot be answered
-        return kNoPort;
-    return static_cast<uint8_t>(kFirstMessagePort + n);
-}
-
-void CUnitAlarm::GetPortInfo(std::vector<PortInfo>& out) const
-{
-    CUnit::GetPortInfo(out);
-    AppendScrollMessagePortInfo(m_messages, out);
-}
-
-Value CUnitAlarm::GetPortValue(int port)
-{
-    if (port < kFirstMessagePort)
-        return CUnit::GetPortValue(port);
-    int* value = nullptr;
-    LinkRecord* link = nullptr;
-    if (!GetPort(port, &value, &link))
-        return Value::None(ValueKind::Invalid);
-    return SignalPortValue(*this, *value, *link);
-}
-
 // ---- Saved block ------------------------------------------------------------------------------
 
 void CUnitAlarm::Save(SaveContext& ctx) const
@@ -109,12 +65,12 @@ void CUnitAlarm::Save(SaveContext& ctx) const
     ctx.out.u16(kBlockVersion);
     ctx.out.u32(static_cast<uint32_t>(m_nCount));
     ctx.out.u8(static_cast<uint8_t>(m_byOption));
-    SaveScrollMessages(*this, ctx, m_messages);
+    SaveMessages(ctx);
 }
 
 int CUnitAlarm::GetSaveSize(const SaveScope& scope) const
 {
-    return CUnit::GetSaveSize(scope) + 2 + 4 + 1 + ScrollMessagesSaveSize(scope, m_messages);
+    return CUnit::GetSaveSize(scope) + 2 + 4 + 1 + MessagesSaveSize(scope);
 }
 
 void CUnitAlarm::Load(platform::ByteReader& in, LoadContext& ctx)
@@ -123,27 +79,17 @@ void CUnitAlarm::Load(platform::ByteReader& in, LoadContext& ctx)
     RefuseNewerBlock(*this, in.u16(), kBlockVersion);
     m_nCount = static_cast<int>(in.u32());
     m_byOption = in.u8();
-    LoadScrollMessages(*this, in, ctx, m_messages);
+    LoadMessages(in, ctx);
 }
 
 // ---- Download record -----------------------------------------------------------------------------
 
-namespace {
-
-// The links whose references the record carries in mode 0xFF, in record order.
-std::vector<const LinkRecord*> ReferencedLinks(const CUnitAlarm& a)
-{
-    std::vector<const LinkRecord*> links{&a.m_linkX, &a.m_linkY, &a.m_linkEnablePrev, &a.m_linkEnableNext};
-    for (const ScrollMessage& message : a.m_messages)
-        links.push_back(message.link.get());
-    return links;
-}
-
-} // namespace
-
 int CUnitAlarm::GetDownloadSize(DownloadContext& ctx)
 {
-    const std::vector<const LinkRecord*> links = ReferencedLinks(*this);
+    // The links whose references the record carries in mode 0xFF, in record order.
+    std::vector<const LinkRecord*> links{&m_linkX, &m_linkY, &m_linkEnablePrev, &m_linkEnableNext};
+    const std::vector<const LinkRecord*> messageLinks = MessageLinks();
+    links.insert(links.end(), messageLinks.begin(), messageLinks.end());
     m_byDownMode = DownloadModeOf(links);
     const int messages = static_cast<int>(m_messages.size());
     return CUnit::GetDownloadSize(ctx) + 4 * CoordSize(ctx) + 2 + 1 + 1 + 1 + 2 + messages * (1 + 2)
@@ -198,16 +144,7 @@ void CUnitAlarm::Draw(platform::gui::Canvas& dc, int)
 
 int CUnitAlarm::ShowProperties(UnitView* view)
 {
-    if (GetTemplateType() >= 0 && CUnit::ShowProperties(view) == 1)
-        return 1;
-    UnitSheetHost host(Project().panelPath);
-    CProperty sheet(GetName(), host);
-    sheet.m_pUnit = this;
-    sheet.m_pView = view;
-    const std::unique_ptr<CPlacardCommon> position = MakePositionPage(*this);
-    sheet.AddPage(*position);
-    sheet.DoModal();
-    return 1;
+    return RunPositionSheet(*this, view);
 }
 
 // ---- Registration ------------------------------------------------------------------------------------

@@ -14,7 +14,7 @@
 
 class UnitRegistry;
 
-class CUnitAlarm : public CUnit {
+class CUnitAlarm : public CUnitScrollBase {
 public:
     static constexpr int kClassType = records::PartType::Alarm;
     static constexpr int kNameString = 58005; // "Alarm"
@@ -29,7 +29,7 @@ public:
 
     // ---- Fields, in declaration order -------------------------------------
 
-    ScrollMessageList m_messages; // count: the message id, kept in the project file only
+    // m_messages (the base's): count is the message id, kept in the project file only.
     int m_byOption = 0;           // one byte
     int m_nCount = 1;             // u32 in the project file, u16 in the record
     int m_nEnablePrev = 0;        // port 2
@@ -43,24 +43,17 @@ public:
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
     // A block version above 0 is refused.
     void Load(platform::ByteReader& in, LoadContext& ctx) override;
-    // Ports 0 and 1 as the base; the enables and the messages: the link's
-    // value when bound, else the own value (ValueKind 16).
-    Value GetPortValue(int port) override;
-    // 4 + the number of messages.
-    int GetPortCount() const override;
     // Mode 0 when x, y, both enables and every message are unlinked, else 0xFF.
     int GetDownloadSize(DownloadContext& ctx) override;
-    bool GetPort(int port, int** value, LinkRecord** link) override;
-    uint8_t PortIndexOf(const int* value) const override;
     int GetType() const override { return kClassType; }
     int GetSaveSize(const SaveScope& scope) const override;
-    void GetPortInfo(std::vector<PortInfo>& out) const override;
     std::string GetName() const override;
     // The template plug-in first; else a sheet with the position page only.
     int ShowProperties(UnitView* view) override;
     // The dashed outline, only when shown.
     void Draw(platform::gui::Canvas& dc, int flag) override;
-    // Ports 0 to 3: x, y and the two enables; the messages follow.
+    // Ports 0 to 3: x, y and the two enables (their own value with
+    // ValueKind 16 while unlinked); the messages follow from port 4.
     PortTable GetPortTable() const override;
 };
 

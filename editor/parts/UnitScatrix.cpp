@@ -12,14 +12,11 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
-#include "editor/model/UnitSheetHost.h"
 #include "editor/parts/PartDownload.h"
 #include "editor/parts/PartLabel.h"
 #include "editor/parts/PartPorts.h"
 #include "editor/parts/PositionPage.h"
 #include "editor/parts/PreviewRandom.h"
-#include "outside/placard/CPlacardCommon.h"
-#include "outside/propsy/CProperty.h"
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Pen.h"
@@ -388,16 +385,7 @@ void CUnitScatrix::Draw(platform::gui::Canvas& dc, int)
 
 int CUnitScatrix::ShowProperties(UnitView* view)
 {
-    if (GetTemplateType() >= 0 && CUnit::ShowProperties(view) == 1)
-        return 1;
-    UnitSheetHost host(Project().panelPath);
-    CProperty sheet(GetName(), host);
-    sheet.m_pUnit = this;
-    sheet.m_pView = view;
-    const std::unique_ptr<CPlacardCommon> position = MakePositionPage(*this);
-    sheet.AddPage(*position);
-    sheet.DoModal();
-    return 1;
+    return RunPositionSheet(*this, view);
 }
 
 // ---- Registration -------------------------------------------------------------------

@@ -23,7 +23,7 @@ constexpr int kCaptionScroll = 57958; // "Scroll"
 
 } // namespace
 
-CUnitScrollText::CUnitScrollText(const ProjectContext* project) : CUnit(kClassType)
+CUnitScrollText::CUnitScrollText(const ProjectContext* project) : CUnitScrollBase(kClassType)
 {
     if (project)
         BindProject(project);
@@ -48,44 +48,6 @@ PortTable CUnitScrollText::GetPortTable() const
     return kPorts;
 }
 
-int CUnitScrollText::GetPortCount() const
-{
-    return kFirstMessagePort + static_cast<int>(m_messages.size());
-}
-
-bool CUnitScrollText::GetPort(int port, int** value, LinkRecord** link)
-{
-    if (port < kFirstMessagePort)
-        return CUnit::GetPort(port, value, link);
-    return ScrollMessagePort(m_messages, port - kFirstMessagePort, value, link);
-}
-
-uint8_t CUnitScrollText::PortIndexOf(const int* value) const
-{
-    const uint8_t own = CUnit::PortIndexOf(value);
-    if (own != kNoPort)
-        return own;
-    const int n = ScrollMessageIndexOf(m_messages, value);
-    if (n < 0 || kFirstMessagePort + n >= kNoPort) // a port number beyond a byte cannot be answered
-        return kNoPort;
-    return static_cast<uint8_t>(kFirstMessagePort + n);
-}
-
-void CUnitScrollText::GetPortInfo(std::vector<PortInfo>& out) const
-{
-    CUnit::GetPortInfo(out);
-    AppendScrollMessagePortInfo(m_messages, out);
-}
-
-Value CUnitScrollText::GetPortValue(int port)
-{
-    int* value = nullptr;
-    LinkRecord* link = nullptr;
-    if (!GetPort(port, &value, &link))
-        return Value::None(ValueKind::Invalid);
-    return SignalPortValue(*this, *value, *link);
-}
-
 // ---- Saved block ------------------------------------------------------------------------------
 
 void CUnitScrollText::Save(SaveContext& ctx) const
@@ -96,13 +58,13 @@ void CUnitScrollText::Save(SaveContext& ctx) const
     SaveLink(ctx, m_linkScroll);
     ctx.out.u16(static_cast<uint16_t>(m_nStep));
     ctx.out.u8(static_cast<uint8_t>(m_byOption));
-    SaveScrollMessages(*this, ctx, m_messages);
+    SaveMessages(ctx);
 }
 
 int CUnitScrollText::GetSaveSize(const SaveScope& scope) const
 {
     return CUnit::GetSaveSize(scope) + 2 + 1 + GetLinkSaveSize(scope, m_linkScroll) + 2 + 1
-           + ScrollMessagesSaveSize(scope, m_messages);
+           + MessagesSaveSize(scope);
 }
 
 void CUnitScrollText::Load(platform::ByteReader& in, LoadContext& ctx)
@@ -113,22 +75,10 @@ void CUnitScrollText::Load(platform::ByteReader& in, LoadContext& ctx)
     LoadLink(in, ctx, m_linkScroll);
     m_nStep = in.u16();
     m_byOption = in.u8();
-    LoadScrollMessages(*this, in, ctx, m_messages);
+    LoadMessages(in, ctx);
 }
 
 // ---- Download record -----------------------------------------------------------------------------
-
-namespace {
-
-std::vector<const LinkRecord*> ReferencedLinks(const CUnitScrollText& s)
-{
-    std::vector<const LinkRecord*> links{&s.m_linkScroll};
-    for (const ScrollMessage& message : s.m_messages)
-        links.push_back(message.link.get());
-    return links;
-}
-
-} // namespace
 
 int CUnitScrollText::MemberWidth(const CUnit& member)
 {
@@ -139,7 +89,8 @@ int CUnitScrollText::MemberWidth(const CUnit& member)
 
 int CUnitScrollText::GetDownloadSize(DownloadContext& ctx)
 {
-    const std::vector<const LinkRecord*> links = ReferencedLinks(*this);
+    std::vector<const LinkRecord*> links = MessageLinks();
+    links.insert(links.begin(), &m_linkScroll);
     m_byDownMode = DownloadModeOf(links);
     int size = CUnit::GetDownloadSize(ctx) + 1 + CoordSize(ctx) + 1 + 2;
     for (const ScrollMessage& message : m_messages)

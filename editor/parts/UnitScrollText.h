@@ -13,7 +13,7 @@
 #include "editor/model/Unit.h"
 #include "editor/parts/ScrollMessage.h"
 
-class CUnitScrollText : public CUnit {
+class CUnitScrollText : public CUnitScrollBase {
 public:
     static constexpr int kClassType = records::PartType::ScrollText;
     static constexpr int kNameString = 57957; // "Scroll Text"
@@ -33,7 +33,7 @@ public:
     LinkRecord m_linkScroll;
     int m_byOption = 0;      // one byte, no control of the editor sets it
     int m_nStep = 20;        // u16 in the project file, a coordinate in the record
-    ScrollMessageList m_messages; // count: how many member parts form the message
+    // m_messages (the base's): count is how many member parts form the message.
 
     // ---- Overrides ------------------------------------------------------------
 
@@ -41,17 +41,10 @@ public:
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
     // A block version above 0 is refused.
     void Load(platform::ByteReader& in, LoadContext& ctx) override;
-    // Every port: the link's value when bound, else the own value (ValueKind 16).
-    Value GetPortValue(int port) override;
-    // 1 + the number of messages.
-    int GetPortCount() const override;
     // Mode 0 when the scroll link and every message link are unlinked, else 0xFF.
     int GetDownloadSize(DownloadContext& ctx) override;
-    bool GetPort(int port, int** value, LinkRecord** link) override;
-    uint8_t PortIndexOf(const int* value) const override;
     int GetType() const override { return kClassType; }
     int GetSaveSize(const SaveScope& scope) const override;
-    void GetPortInfo(std::vector<PortInfo>& out) const override;
     std::string GetName() const override;
     // The template plug-in first; else a sheet with the band's position page.
     int ShowProperties(UnitView* view) override;
@@ -64,7 +57,8 @@ public:
     // (the name and dotted lines along its top and bottom across the
     // screen); else the first message's member parts, decorated.
     void Draw(platform::gui::Canvas& dc, int flag) override;
-    // Port 0, "Scroll"; the messages follow.
+    // Port 0, "Scroll" (its own value with ValueKind 16 while unlinked);
+    // the messages follow from port 1.
     PortTable GetPortTable() const override;
 
     // The width the record gives each member part: a text part's display
