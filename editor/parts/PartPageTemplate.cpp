@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "editor/statements/StatementSheet.h"
-
 platform::res::DialogTemplate PartPageTemplate(int dialogId)
 {
-    return StatementPageTemplate(dialogId); // the statements' pages and the parts' come from one library
+    return platform::res::DialogOrEmpty(dialogId);
 }
 
 int EditInt(const platform::gui::Dialog& d, int id, int fallback)

@@ -7,12 +7,7 @@
 
 platform::res::DialogTemplate ShapePageTemplate(int dialogId)
 {
-    if (auto module = platform::res::GetResourceModule())
-        if (auto t = module->Dialog(dialogId))
-            return *t;
-    platform::res::DialogTemplate t;
-    t.id = dialogId;
-    return t;
+    return platform::res::DialogOrEmpty(dialogId);
 }
 
 std::unique_ptr<CPlacardCommon> MakeShapePositionPage(const CUnit& unit)

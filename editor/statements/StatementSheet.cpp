@@ -9,12 +9,7 @@
 
 platform::res::DialogTemplate StatementPageTemplate(int dialogId)
 {
-    if (auto module = platform::res::GetResourceModule())
-        if (auto t = module->Dialog(dialogId))
-            return *t;
-    platform::res::DialogTemplate t;
-    t.id = dialogId;
-    return t;
+    return platform::res::DialogOrEmpty(dialogId);
 }
 
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page)

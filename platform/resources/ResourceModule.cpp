@@ -211,6 +211,16 @@ std::shared_ptr<const ResourceModule> GetResourceModule()
     return g_module;
 }
 
+DialogTemplate DialogOrEmpty(int id)
+{
+    if (auto module = GetResourceModule())
+        if (auto t = module->Dialog(id))
+            return *t;
+    DialogTemplate t;
+    t.id = id;
+    return t;
+}
+
 std::string ResString(int id)
 {
     std::shared_ptr<const ResourceModule> module = GetResourceModule();

@@ -92,6 +92,9 @@ void SetResourceModule(std::shared_ptr<const ResourceModule> module);
 std::shared_ptr<const ResourceModule> GetResourceModule();
 // String `id` of the current module; empty when there is none or it lacks the id.
 std::string ResString(int id);
+// Dialog template `id` of the current module; an empty template of that id
+// when there is none or it lacks the id.
+DialogTemplate DialogOrEmpty(int id);
 
 } // namespace platform::res
 
