@@ -10,8 +10,10 @@ bool CPageExponent::OnInitDialog()
     SetItemText(kIdX, m_strX);
     SetItemText(kIdY, m_strY);
     for (auto [id, index] : {std::pair{kIdFormatX, m_nFormatX}, std::pair{kIdFormatY, m_nFormatY}})
-        if (auto* list = GetCombo(id))
+        if (auto* list = GetCombo(id)) {
+            FillInitialList(*this, id);
             list->SetCurSel(index);
+        }
     for (int id : {kIdX, kIdY})
         OnChange(id, [this] { SetModified(true); });
     for (int id : {kIdFormatX, kIdFormatY})

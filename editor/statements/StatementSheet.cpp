@@ -35,6 +35,17 @@ platform::res::DialogTemplate StatementPageTemplate(int dialogId)
     return t;
 }
 
+void FillInitialList(platform::gui::PropertyPage& page, int controlId)
+{
+    auto* list = page.GetCombo(controlId);
+    auto module = platform::res::GetResourceModule();
+    if (!list || !module)
+        return;
+    if (const platform::res::ComboList* items = module->FindComboList(page.Template().id, controlId))
+        for (const std::string& item : items->items)
+            list->AddString(item);
+}
+
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page)
 {
     return CProperty::UnitOf(page);

@@ -18,6 +18,11 @@ class UnitView;
 // template of that id, or an empty one of that id when the library has none.
 platform::res::DialogTemplate StatementPageTemplate(int dialogId);
 
+// Fills the list `controlId` of a created page with the template's initial
+// items (the combo lists of the resource library), as the dialog's initial
+// data gives them.
+void FillInitialList(platform::gui::PropertyPage& page, int controlId);
+
 // The statement a page of a statement sheet edits; none on a sheet that is
 // no CProperty.
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page);
