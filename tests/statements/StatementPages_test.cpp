@@ -32,13 +32,6 @@ int FloatBits(float f)
     return std::bit_cast<int>(f);
 }
 
-class RecordingView : public UnitView {
-public:
-    void InvalidateRect(const UnitRect& rect) override { repaints.push_back(rect); }
-    void SetCursor(int) override {}
-    std::vector<UnitRect> repaints;
-};
-
 // A statement in a project whose sheets stand over `frame`; each run
 // records the sheet's caption and parent and whether OK closed it.
 class StatementPages : public ::testing::Test {

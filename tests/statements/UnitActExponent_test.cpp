@@ -20,6 +20,13 @@ int FloatBits(float f)
     return std::bit_cast<int>(f);
 }
 
+std::unique_ptr<CUnitActExponent> MakeExponent(bool root)
+{
+    if (root)
+        return std::make_unique<CUnitActExponentSqrt>();
+    return std::make_unique<CUnitActExponentPow>();
+}
+
 TEST(UnitActExponentSave, BlockFollowsTheStatementRecord)
 {
     struct Case {
@@ -43,11 +50,7 @@ TEST(UnitActExponentSave, BlockFollowsTheStatementRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool root : {false, true}) {
-            std::unique_ptr<CUnitActExponent> unit;
-            if (root)
-                unit = std::make_unique<CUnitActExponentSqrt>();
-            else
-                unit = std::make_unique<CUnitActExponentPow>();
+            std::unique_ptr<CUnitActExponent> unit = MakeExponent(root);
             unit->m_nFormatX = 2;
             unit->m_nValue = FloatBits(1.5f);
             unit->m_nValueY = -2;
@@ -102,11 +105,7 @@ TEST(UnitActExponentDownload, RecordsByHand)
     for (const DownloadCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool root : {false, true}) {
-            std::unique_ptr<CUnitActExponent> unit;
-            if (root)
-                unit = std::make_unique<CUnitActExponentSqrt>();
-            else
-                unit = std::make_unique<CUnitActExponentPow>();
+            std::unique_ptr<CUnitActExponent> unit = MakeExponent(root);
             unit->m_nValue = 2;
             unit->m_nValueY = 10;
             Bytes head{static_cast<uint8_t>(root ? 0x43 : 0x42), static_cast<uint8_t>(c.linkX || c.linkY ? 0xFF : 0),
