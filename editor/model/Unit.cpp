@@ -436,6 +436,11 @@ void CUnit::DrawCreating(platform::gui::Canvas&, int x, int y)
 
 void CUnit::DrawHandles(platform::gui::Canvas&, bool) {}
 
+void CUnit::DrawInView(platform::gui::Canvas& dc, int flag, const ViewState&)
+{
+    Draw(dc, flag);
+}
+
 void CUnit::Move(UnitView* view, int x0, int y0, int x1, int y1)
 {
     if (m_bLocked)

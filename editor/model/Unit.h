@@ -38,6 +38,7 @@ class LoadContext;
 class DownloadContext;
 struct ProjectContext;
 struct PollRead;
+struct ViewState;
 struct DownloadPorts;
 
 // A child list. The unit owns every unit in it; a list node is a stable handle.
@@ -356,6 +357,11 @@ public:
 
     // Pure: draws the part in the editor (flag 1 adds editor-only marks).
     virtual void Draw(platform::gui::Canvas& dc, int flag) = 0;
+
+    // Base: Draw. A screen view draws its parts through this with what it
+    // shows them in; parts that choose what they draw by it (containers)
+    // read it and hand it on to the members they draw.
+    virtual void DrawInView(platform::gui::Canvas& dc, int flag, const ViewState& state);
 
     // Base: copies rectangle (then CommitRect), name, template kind, link id
     // and option. A part copies its own fields after the base.

@@ -122,8 +122,9 @@ void CPicView::paintEvent(QPaintEvent*)
     bitmap.Fill(pic.m_crBack);
     {
         platform::gui::Canvas dc(bitmap);
+        const ViewState* state = m_doc->GetViewState();
         for (const auto& unit : pic.m_units)
-            unit->Draw(dc, 0);
+            unit->DrawInView(dc, 0, state ? *state : ViewState{});
     }
     painter.drawImage(0, 0, bitmap.ToImage());
 }
