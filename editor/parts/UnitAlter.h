@@ -69,7 +69,8 @@ private:
     // Every member replaced in place by what its optimisation gives, a
     // placeholder for one that gives nothing.
     void OptimizeMembers();
-    // The live member taken out of the member list; none without one.
+    // The live member taken out of the member list, with the container's
+    // attached variables it reads; none without one.
     std::unique_ptr<CUnit> TakeLiveMember();
 };
 

@@ -48,6 +48,13 @@ std::unique_ptr<CUnit> CUnitAlter::TakeLiveMember()
     auto it = std::next(m_memberList.begin(), index);
     std::unique_ptr<CUnit> member = std::move(*it);
     m_memberList.erase(it);
+    // The variables the member reads that the container holds go with the
+    // member: they would otherwise end with the container.
+    std::vector<CUnit*> vars;
+    member->CollectLinkedVars(vars);
+    for (CUnit* var : vars)
+        if (std::unique_ptr<CUnit> taken = TakeUnit(m_attachList, var))
+            member->m_attachList.push_back(std::move(taken));
     return member;
 }
 

@@ -111,6 +111,21 @@ TEST_F(AlterCopy, AConstantConditionLeavesTheChosenMember)
     }
 }
 
+TEST_F(AlterCopy, TheChosenMemberTakesTheContainersVariablesItReads)
+{
+    CUnitAlterSwitch part;
+    CUnit* a = Add(part, "A");
+    BindCondition(part, true, 0);
+    CUnit* var = part.AppendAttached(std::make_unique<VarUnit>()); // a value only the panel knows
+    var->m_strName = "v";
+    a->m_linkY.var = var;
+    const auto results = MakePartDownloadCopy(part, false);
+    ASSERT_EQ(Names(results), (std::vector<std::string>{"A"}));
+    ASSERT_EQ(results[0]->m_attachList.size(), 1u);
+    EXPECT_EQ(results[0]->m_attachList.front()->m_strName, "v");
+    EXPECT_EQ(results[0]->m_linkY.var, results[0]->m_attachList.front().get());
+}
+
 TEST_F(AlterCopy, ABoundConditionKeepsEveryMemberInItsPlace)
 {
     for (bool intoList : {false, true}) {
