@@ -7,6 +7,8 @@
 #include "editor/parts/UnitNop.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/panel/PanelSettings.h"
+#include "outside/placmove/CPlacmoveCommon.h"
+#include "platform/gui/testing/ModalScript.h"
 
 namespace {
 
@@ -66,6 +68,27 @@ TEST(Placeholder, PlacedWithAClickIsAsLargeAsItsName)
     const TextExtent extent = MeasureTextOnCanvas("NOP");
     EXPECT_EQ(nop.m_rect, (UnitRect{12, 14, extent.cx, extent.cy}));
     EXPECT_EQ(nop.m_rcCommit, nop.m_rect);
+}
+
+TEST(Placeholder, ItsSheetHoldsTheActionPositionPageAlone)
+{
+    CUnitNop nop;
+    nop.m_rect = {7, 8, 20, 10};
+    nop.m_bLocked = true;
+    platform::gui::testing::ModalScript script;
+    script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+        EXPECT_EQ(sheet.Caption(), "NOP");
+        ASSERT_EQ(sheet.GetPageCount(), 1);
+        auto* page = dynamic_cast<CPlacmoveCommon*>(sheet.GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->m_nX, 7);
+        EXPECT_EQ(page->m_nY, 8);
+        EXPECT_EQ(page->m_bLocked, 1);
+        EXPECT_EQ(page->m_bShow, 1);
+        sheet.PressCancel();
+    });
+    EXPECT_EQ(nop.ShowProperties(nullptr), 1);
+    EXPECT_TRUE(script.Errors().empty());
 }
 
 TEST(AlterRecord, TheClassBlockFollowsTheUnitRecord)
