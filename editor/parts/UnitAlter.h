@@ -37,6 +37,9 @@ public:
     void FoldConstantLinks() override;
     int Optimize(CUnit** out) override;
     void OptimizeInto(std::vector<CUnit*>& out) override;
+    // Bound condition: the base's answer. Constant: the value cleared, then
+    // what the links of one of this part's attributes give for the live member.
+    CUnit* ResolveAttr(const UnitAttr* attr, int** value) override;
     Value GetPortValue(int port) override;
     // Only when shown: no members, the dashed box with the name; else the
     // chosen member alone, with the editor's marks.
@@ -64,6 +67,8 @@ protected:
     virtual int ConditionCaption() const = 0;
     // The member index a constant condition leaves alive.
     virtual int LiveIndex() const = 0;
+    // What the attribute's links give for the live member.
+    virtual CUnit* ResolveLive(const UnitAttr& attr, CUnit& live, int** value) = 0;
 
 private:
     // Every member replaced in place by what its optimisation gives, a
@@ -84,7 +89,6 @@ public:
     std::string GetName() const override { return "IF"; }
     PortTable GetPortTable() const override;
     void CollectDeadUnits(std::vector<CUnit*>& dead) override;
-    CUnit* ResolveAttr(const UnitAttr* attr, int** value) override;
 
 protected:
     int IndexOfCondition(int value) const override { return value == 0 ? 1 : 0; }
@@ -95,6 +99,9 @@ protected:
     void WriteChoice(platform::ByteWriter& out) const override;
     int ConditionCaption() const override { return kCaption; }
     int LiveIndex() const override { return m_nCurrent == 0 ? 0 : 1; }
+    // Ports of the live member or of an attached part; the first attribute
+    // link whatever its part.
+    CUnit* ResolveLive(const UnitAttr& attr, CUnit& live, int** value) override;
 };
 
 class CUnitAlterSwitch : public CUnitAlter {
@@ -107,7 +114,6 @@ public:
     std::string GetName() const override { return "SWITCH"; }
     PortTable GetPortTable() const override;
     void CollectDeadUnits(std::vector<CUnit*>& dead) override;
-    CUnit* ResolveAttr(const UnitAttr* attr, int** value) override;
 
 protected:
     int IndexOfCondition(int value) const override { return value; }
@@ -118,6 +124,8 @@ protected:
     void WriteChoice(platform::ByteWriter& out) const override;
     int ConditionCaption() const override { return kCaption; }
     int LiveIndex() const override { return m_nCurrent; }
+    // The first port or attribute link of the live member.
+    CUnit* ResolveLive(const UnitAttr& attr, CUnit& live, int** value) override;
 };
 
 // Registers IF and SWITCH with the registry.

@@ -112,7 +112,7 @@ void CUnitAlterSwitch::CollectDeadUnits(std::vector<CUnit*>& dead)
 
 // ---- Attributes -----------------------------------------------------------------------
 
-CUnit* CUnitAlterIf::ResolveAttr(const UnitAttr* attr, int** value)
+CUnit* CUnitAlter::ResolveAttr(const UnitAttr* attr, int** value)
 {
     if (m_linkCondition.IsBound())
         return CUnit::ResolveAttr(attr, value);
@@ -121,10 +121,15 @@ CUnit* CUnitAlterIf::ResolveAttr(const UnitAttr* attr, int** value)
     CUnit* live = MemberAt(LiveIndex());
     if (!live || AttrOrdinal(attr) < 0)
         return nullptr;
-    for (const AttrLink& link : attr->links) {
+    return ResolveLive(*attr, *live, value);
+}
+
+CUnit* CUnitAlterIf::ResolveLive(const UnitAttr& attr, CUnit& live, int** value)
+{
+    for (const AttrLink& link : attr.links) {
         if (!link.isPort)
             return link.attrUnit ? link.attrUnit->ResolveAttr(link.attr, value) : nullptr;
-        if (link.portUnit == live || IsAttached(*this, link.portUnit)) {
+        if (link.portUnit == &live || IsAttached(*this, link.portUnit)) {
             if (value)
                 *value = link.portValue;
             return link.portUnit;
@@ -133,23 +138,16 @@ CUnit* CUnitAlterIf::ResolveAttr(const UnitAttr* attr, int** value)
     return nullptr;
 }
 
-CUnit* CUnitAlterSwitch::ResolveAttr(const UnitAttr* attr, int** value)
+CUnit* CUnitAlterSwitch::ResolveLive(const UnitAttr& attr, CUnit& live, int** value)
 {
-    if (m_linkCondition.IsBound())
-        return CUnit::ResolveAttr(attr, value);
-    if (value)
-        *value = nullptr;
-    CUnit* live = MemberAt(LiveIndex());
-    if (!live || AttrOrdinal(attr) < 0)
-        return nullptr;
-    for (const AttrLink& link : attr->links) {
-        if (link.Target() != live)
+    for (const AttrLink& link : attr.links) {
+        if (link.Target() != &live)
             continue;
         if (!link.isPort)
-            return live->ResolveAttr(link.attr, value);
+            return live.ResolveAttr(link.attr, value);
         if (value)
             *value = link.portValue;
-        return live;
+        return &live;
     }
     return nullptr;
 }

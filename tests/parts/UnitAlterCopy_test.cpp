@@ -4,6 +4,7 @@
 // constant condition resolves.
 #include <gtest/gtest.h>
 
+#include "AlterSupport.h"
 #include "TextSupport.h"
 #include "editor/image/PicDownload.h"
 #include "editor/parts/UnitAlter.h"
@@ -94,11 +95,7 @@ TEST_F(AlterCopy, AConstantConditionLeavesTheChosenMember)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<CUnitAlter> part;
-        if (c.isIf)
-            part = std::make_unique<CUnitAlterIf>();
-        else
-            part = std::make_unique<CUnitAlterSwitch>();
+        std::unique_ptr<CUnitAlter> part = MakeAlter(c.isIf);
         Add(*part, "A");
         Add(*part, "B");
         BindCondition(*part, true, c.value);
@@ -237,11 +234,7 @@ TEST_F(AlterCopy, AConstantConditionResolvesAttributesToTheLiveMember)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<CUnitAlter> part;
-        if (c.isIf)
-            part = std::make_unique<CUnitAlterIf>();
-        else
-            part = std::make_unique<CUnitAlterSwitch>();
+        std::unique_ptr<CUnitAlter> part = MakeAlter(c.isIf);
         CUnit* a = Add(*part, "A");
         CUnit* b = Add(*part, "B");
         CUnit* v = part->AppendAttached(std::make_unique<Member>());

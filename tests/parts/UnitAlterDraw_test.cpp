@@ -2,6 +2,7 @@
 // dashed named box, and the one member the view's state chooses.
 #include <gtest/gtest.h>
 
+#include "AlterSupport.h"
 #include "TextSupport.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/ViewState.h"
@@ -86,11 +87,7 @@ TEST(AlterDraw, TheViewsStateChoosesTheMemberOfAConditionWithoutAValue)
                      + std::to_string(c.state.displayState) + (c.state.statePreview ? " preview" : "")
                      + (c.state.pressedLook ? " pressed" : ""));
         std::vector<std::string> log;
-        std::unique_ptr<CUnitAlter> part;
-        if (c.isIf)
-            part = std::make_unique<CUnitAlterIf>();
-        else
-            part = std::make_unique<CUnitAlterSwitch>();
+        std::unique_ptr<CUnitAlter> part = MakeAlter(c.isIf);
         for (int i = 0; i < (c.isIf ? 2 : 3); ++i)
             part->AppendMember(std::make_unique<DrawnMember>(log))->m_strName = "m" + std::to_string(i);
         if (c.noValue)

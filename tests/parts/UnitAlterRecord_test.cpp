@@ -2,6 +2,7 @@
 // records at each coordinate width, and records that cannot be read.
 #include <gtest/gtest.h>
 
+#include "AlterSupport.h"
 #include "TextSupport.h"
 #include "editor/parts/UnitAlter.h"
 #include "editor/parts/UnitNop.h"
@@ -95,11 +96,7 @@ TEST(AlterRecord, TheClassBlockFollowsTheUnitRecord)
 {
     for (bool isIf : {true, false}) {
         SCOPED_TRACE(isIf ? "IF" : "SWITCH");
-        std::unique_ptr<CUnitAlter> part;
-        if (isIf)
-            part = std::make_unique<CUnitAlterIf>();
-        else
-            part = std::make_unique<CUnitAlterSwitch>();
+        std::unique_ptr<CUnitAlter> part = MakeAlter(isIf);
         part->m_bAddLock = 1;
         part->m_nCurrent = 300; // its low byte is saved
         const Bytes saved = UnitToBytes(*part);
@@ -184,11 +181,7 @@ TEST(AlterDownload, RecordsAtEveryCoordinateWidth)
         for (bool linkX : {false, true}) {
             for (bool isIf : {true, false}) {
                 SCOPED_TRACE(std::to_string(bits) + (linkX ? " X bound " : " unbound ") + (isIf ? "IF" : "SWITCH"));
-                std::unique_ptr<CUnitAlter> part;
-                if (isIf)
-                    part = std::make_unique<CUnitAlterIf>();
-                else
-                    part = std::make_unique<CUnitAlterSwitch>();
+                std::unique_ptr<CUnitAlter> part = MakeAlter(isIf);
                 part->m_rect = {10, 20, 30, 40};
                 part->m_nCurrent = isIf ? 0 : 2;
                 Bytes children = {0x00, 0x00, 0x00};
