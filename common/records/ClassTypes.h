@@ -20,6 +20,7 @@ inline constexpr int Array = 32860;
 inline constexpr int VarRead = 32861;
 inline constexpr int VarWrite = 32862;
 inline constexpr int AlterIf = 32863;     // shows one of two members by a condition
+inline constexpr int TimeChart = 32899; // chart of lines over time scales
 inline constexpr int Frame = 32920;
 inline constexpr int Block = 32939;
 inline constexpr int TrendMap = 32973;

@@ -15,6 +15,7 @@
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitNop.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
@@ -86,6 +87,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterAlterParts(registry);
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
+    RegisterTimeChartParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterTrendParts(registry);
     RegisterStatementClasses(registry);

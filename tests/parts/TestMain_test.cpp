@@ -10,6 +10,7 @@
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitNop.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
@@ -28,6 +29,7 @@ public:
         RegisterAlterParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
         RegisterArrayParts(UnitRegistry::Global());
+        RegisterTimeChartParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterTrendParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
