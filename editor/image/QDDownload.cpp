@@ -54,25 +54,6 @@ int SendQDData(CDown& down, const std::vector<uint8_t>& data, const std::string&
     return down_result::kOk;
 }
 
-// The hardware-version comparison of the check: empty when the template
-// may go to the panel, else the version text of the refusal.
-std::optional<std::string> VersionMismatch(const platform::IniFile& hmi, const qd::PanelInfo& panel)
-{
-    const int templateVersion = hmi.GetInt("Panel", "Panel_HW_Ver", 0);
-    const int panelVersion = panel.hardwareVersion;
-    if (templateVersion == panelVersion)
-        return std::nullopt;
-    if (templateVersion < panelVersion) {
-        if (panel.lowestAccepted != 0 && templateVersion >= panel.lowestAccepted)
-            return std::nullopt;
-        return AdvanceVersionText(panel.softwareText);
-    }
-    const std::string section = "HW_Ver_" + std::to_string(panelVersion);
-    if (hmi.GetInt(section, "Compatible", 0) != 0)
-        return std::nullopt;
-    return RangeVersionText(hmi, hmi.GetInt("Range", section, 1));
-}
-
 } // namespace
 
 int CheckQDVersion(CDown& down)
@@ -84,7 +65,8 @@ int CheckQDVersion(CDown& down)
     const platform::IniFile hmi(panel::PanelIniPath(platform::GetProgramDir(), panelFolder));
     if (hmi.GetInt("Panel", "PanelModelCode", 0) != panel.modelCode)
         return ReportDownloadResult(down, down_result::kPanelMismatch);
-    if (const auto versionText = VersionMismatch(hmi, panel))
+    if (const auto versionText =
+            HardwareVersionMismatch(hmi, panel.hardwareVersion, panel.lowestAccepted, panel.softwareText))
         return ReportCheckResult(down, down_result::kCheckText, VersionRefusal(*versionText));
     return down_result::kOk;
 }

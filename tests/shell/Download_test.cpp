@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "editor/image/ClassicVersion.h"
 #include "editor/image/DlgDown.h"
 #include "editor/image/DownloadTree.h"
 #include "editor/image/SysParamBlock.h"
@@ -102,6 +103,7 @@ TEST_F(ShellTest, FileDownloadSendsTheImageTheSystemParametersAndThePfwValuesToA
 
     ClassicPanelConfig config;
     config.freeBytes = 1 << 20;
+    config.identity = SamplePanelIdentity().Record();
     config.usedBytes = 4096;
     ClassicPanelPeer panel(com, config);
     frame->Project().Settings().author = "changed in memory";
@@ -209,4 +211,93 @@ TEST_F(QDDownloadShellTest, CancelConfirmedDuringAFileEndsTheDownload)
     const auto commands = panel.Commands();
     EXPECT_LT(std::count(commands.begin(), commands.end(), uint8_t{0x14}), 20);
     EXPECT_NE(commands.back(), 0x03); // no finish frame after a cancel
+}
+
+namespace {
+
+// The sample project on the classic QC20-57 panel, downloaded from
+// File/Download to the simulated classic panel on COM3.
+class ClassicCheckShellTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(com.MapPort(dir.path(), "COM3"));
+        ASSERT_TRUE(platform::WriteIniString(dir / "SoftWare.ini", "SerialDevices", "COM1", dir / "missing"));
+        path = dir / "fixture.vqj";
+        ASSERT_TRUE(platform::WriteFileAtomic(path, WriteProjectBytes(SampleProject(), ProjectFileEnv{dir.path(), "en"})));
+        frame = Start({path});
+        ASSERT_NE(frame, nullptr);
+        frame->Timers().Fire(kTimerOpenFirstScreen);
+        ASSERT_NE(frame->GetActiveView(), nullptr);
+    }
+
+    // File/Download to a panel of `identity`; the text it ended with.
+    std::string Download(const classic::PanelIdentity& identity)
+    {
+        ClassicPanelConfig config;
+        config.freeBytes = 1 << 20;
+        config.identity = identity.Record();
+        panel = std::make_unique<ClassicPanelPeer>(com, config);
+        std::string last;
+        gui::testing::ModalScript script;
+        script.ThenDialog([&](gui::Dialog& dlg) {
+            const std::string ok = platform::res::ResString(57718);
+            EXPECT_TRUE(testing_support::PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; },
+                                                   std::chrono::milliseconds(20000)));
+            last = dlg.GetItemText(CDlgDown::kStatusText);
+            gui::testing::Click(dlg, CDlgDown::kCancelButton);
+        });
+        EXPECT_TRUE(frame->SendCommand(32878));
+        return last;
+    }
+
+    testing_support::PseudoTerminal com;
+    std::string path;
+    CMainFrame* frame = nullptr;
+    std::unique_ptr<ClassicPanelPeer> panel;
+};
+
+} // namespace
+
+// A panel of another model is told the end (a finish frame); a refused
+// hardware version ends with the check's own text and no finish frame.
+// Neither panel saw the prepare command.
+TEST_F(ClassicCheckShellTest, APanelTheTemplateDoesNotFitIsRefusedBeforeThePrepareCommand)
+{
+    classic::PanelIdentity other = SamplePanelIdentity();
+    other.modelCode = 21;
+    EXPECT_EQ(Download(other), "Panel not consistant, can't Download !");
+    EXPECT_EQ(panel->State().commands, (std::vector<uint8_t>{0x01, 0x11, 0x02}));
+
+    classic::PanelIdentity older = SamplePanelIdentity();
+    older.hardwareVersion = 0; // [HW_Ver_0] is not compatible: the range of [Range] HW_Ver_0
+    EXPECT_EQ(Download(older), "Please use V1.0 to V1.4 software !");
+    EXPECT_EQ(panel->State().commands, (std::vector<uint8_t>{0x01, 0x11}));
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// A panel whose system version is not the template's receives the whole
+// firmware buffer, byte for byte, before the prepare command; the download
+// then goes on to its end.
+TEST_F(ClassicCheckShellTest, APanelThatNeedsFirmwareReceivesItFirst)
+{
+    classic::PanelIdentity outdated = SamplePanelIdentity();
+    outdated.systemVersion = 2;
+    EXPECT_EQ(Download(outdated), "Download finish !");
+    const testing_support::ClassicPanelState seen = panel->State();
+    const ProjectSettings& settings = frame->Project().Settings();
+    std::string error;
+    const auto firmware = BuildClassicFirmware(
+        FirmwareSources{dir.path(), settings.panelFolder, settings.plcDeviceIni, settings.downloadDeviceIni}, &error);
+    ASSERT_TRUE(firmware.has_value()) << error;
+    EXPECT_EQ(seen.Firmware(), *firmware);
+    const size_t pages = ClassicPageCount(firmware->size());
+    std::vector<uint8_t> start{0x01, 0x11, 0x21};
+    start.insert(start.end(), pages, 0x23);
+    start.push_back(0x22);
+    ASSERT_GT(seen.commands.size(), start.size());
+    EXPECT_EQ(std::vector<uint8_t>(seen.commands.begin(), seen.commands.begin() + static_cast<long>(start.size())),
+              start);
+    EXPECT_TRUE(seen.endOfData);
 }
