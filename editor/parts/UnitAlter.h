@@ -14,6 +14,8 @@
 #include "common/records/RecordCodes.h"
 #include "editor/model/Unit.h"
 
+struct ViewState;
+
 class UnitRegistry;
 
 class CUnitAlter : public CUnit {
@@ -42,9 +44,8 @@ public:
     CUnit* ResolveAttr(const UnitAttr* attr, int** value) override;
     Value GetPortValue(int port) override;
     // Only when shown: no members, the dashed box with the name; else the
-    // chosen member alone, with the editor's marks.
+    // member the view's state (from the canvas) chooses, with the editor's marks.
     void Draw(platform::gui::Canvas& dc, int flag) override;
-    void DrawInView(platform::gui::Canvas& dc, int flag, const ViewState& state) override;
 
     // True when the download copy keeps the container (a bound condition,
     // or X or Y still bound); false when the chosen member takes its place.

@@ -19,12 +19,7 @@ bool ConditionHasNoValue(CUnit& unit, const LinkRecord& condition)
 
 } // namespace
 
-void CUnitAlter::Draw(platform::gui::Canvas& dc, int flag)
-{
-    DrawInView(dc, flag, ViewState{});
-}
-
-void CUnitAlter::DrawInView(platform::gui::Canvas& dc, int, const ViewState& state)
+void CUnitAlter::Draw(platform::gui::Canvas& dc, int)
 {
     if (!m_bShow)
         return;
@@ -32,8 +27,9 @@ void CUnitAlter::DrawInView(platform::gui::Canvas& dc, int, const ViewState& sta
         DrawNameBox(dc, m_rect, GetName(), Project().panel);
         return;
     }
-    if (CUnit* member = MemberAt(DrawnIndex(state)))
-        member->DrawInView(dc, 1, state);
+    const ViewState* shown = ViewStateOf(dc);
+    if (CUnit* member = MemberAt(DrawnIndex(shown ? *shown : ViewState{})))
+        member->Draw(dc, 1);
 }
 
 int CUnitAlter::DrawnIndex(const ViewState&)
@@ -50,7 +46,7 @@ int CUnitAlterSwitch::DrawnIndex(const ViewState& state)
 
 int CUnitAlterIf::DrawnIndex(const ViewState& state)
 {
-    if (ConditionHasNoValue(*this, m_linkCondition) && state.pressedLook)
+    if (ConditionHasNoValue(*this, m_linkCondition) && state.templatePreview)
         return state.statePreview ? 0 : 1;
     return m_nCurrent;
 }

@@ -85,7 +85,7 @@ TEST(AlterDraw, TheViewsStateChoosesTheMemberOfAConditionWithoutAValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.isIf ? "IF" : "SWITCH") + " current " + std::to_string(c.current) + " state "
                      + std::to_string(c.state.displayState) + (c.state.statePreview ? " preview" : "")
-                     + (c.state.pressedLook ? " pressed" : ""));
+                     + (c.state.templatePreview ? " template" : ""));
         std::vector<std::string> log;
         std::unique_ptr<CUnitAlter> part = MakeAlter(c.isIf);
         for (int i = 0; i < (c.isIf ? 2 : 3); ++i)
@@ -95,7 +95,8 @@ TEST(AlterDraw, TheViewsStateChoosesTheMemberOfAConditionWithoutAValue)
         part->m_nCurrent = c.current;
         Bitmap bitmap(10, 10, 32);
         platform::gui::Canvas dc(bitmap);
-        part->DrawInView(dc, 0, c.state);
+        dc.SetContext(&c.state);
+        part->Draw(dc, 0);
         EXPECT_EQ(log, c.drawn[0] ? std::vector<std::string>{c.drawn} : std::vector<std::string>{});
     }
 }
@@ -111,7 +112,9 @@ TEST(AlterDraw, ANestedContainerSeesTheSameState)
     outer.AppendMember(std::move(inner));
     Bitmap bitmap(10, 10, 32);
     platform::gui::Canvas dc(bitmap);
-    outer.DrawInView(dc, 0, ViewState{1, false, false});
+    const ViewState state{1, false, false};
+    dc.SetContext(&state);
+    outer.Draw(dc, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"m1:1"}));
 }
 
