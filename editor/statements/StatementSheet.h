@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/gui/PropertySheet.h"
 #include "platform/resources/ResourceModule.h"
@@ -35,6 +36,7 @@ void InvalidateSheetUnit(const platform::gui::PropertyPage& page);
 struct SheetCaption {
     SheetCaption(int id) : stringId(id) {}
     SheetCaption(const char* fixed) : text(fixed) {}
+    SheetCaption(std::string fixed) : text(std::move(fixed)) {}
     int stringId = 0;
     std::string text;
     // The caption as shown.
