@@ -121,6 +121,8 @@ public:
     // File/Upload: the Upload dialog with the upload worker; the project it
     // brings opens untitled.
     void OnUpload();
+    // File/PFW Set: the PFW range dialog on the open project's ranges.
+    void OnPfwSet();
     // A transfer dialog is up; its worker reads the project.
     bool TransferRunning() const { return m_transferRunning; }
     // The replace-variable dialog that Edit/Replace runs (the screen editor sets it).
