@@ -4,11 +4,12 @@
 // Centerar): then as a picture (0x0D) that carries only the X and Y links.
 #pragma once
 
+#include "common/records/ClassTypes.h"
 #include "editor/shapes/UnitPaint.h"
 
 class CUnitPaintRect : public CUnitPaint {
 public:
-    static constexpr int kClassType = 32802;
+    static constexpr int kClassType = records::PartType::Rect;
     static constexpr int kNameString = 163; // "Rectangle"
     static constexpr uint16_t kRectBlockVersion = 3;
     static constexpr uint8_t kNativeCode = 0x01;
