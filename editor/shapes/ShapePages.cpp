@@ -1,6 +1,7 @@
 #include "editor/shapes/ShapePages.h"
 
 #include "editor/model/ProjectContext.h"
+#include "editor/model/SharedFunctionLibrary.h"
 #include "editor/model/Unit.h"
 #include "platform/Paths.h"
 
@@ -28,4 +29,12 @@ std::unique_ptr<CPlacardCommon> MakeShapePositionPage(const CUnit& unit)
     page->m_bLocked = unit.m_bLocked ? 1 : 0;
     page->m_bAnchor = unit.m_nLayoutMode == 0 ? 1 : 0;
     return page;
+}
+
+std::vector<platform::gui::ColorRef> ShapeColourTable(const CUnit& unit)
+{
+    const std::string& ini = unit.Project().plugins.hmiIniPath;
+    if (ini.empty())
+        return {};
+    return SharedFunctionLibrary().GetColorTable(ini).value_or(std::vector<uint32_t>{});
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "outside/placard/CPlacardCommon.h"
+#include "platform/gui/Color.h"
 #include "platform/resources/ResourceModule.h"
 
 class CUnit;
@@ -12,6 +14,10 @@ class CUnit;
 // The dialog template of a shape page from the resource library: the
 // template of that id, or an empty one of that id when the library has none.
 platform::res::DialogTemplate ShapePageTemplate(int dialogId);
+
+// The colour table of the open project's panel (its hmi.ini), which the
+// colour combos of the shape pages list; empty without a project.
+std::vector<platform::gui::ColorRef> ShapeColourTable(const CUnit& unit);
 
 // The position page of `unit`'s sheet: x, y, width and height as stored
 // (signed), the lock flag, and the anchor flag set for layout mode 0.

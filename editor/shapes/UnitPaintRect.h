@@ -37,6 +37,10 @@ public:
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
 
     void Draw(platform::gui::Canvas& dc, int flag) override;
+    // The line page, the colour page, the fill page and the position page; a
+    // rectangle with a template kind runs its template's sheet instead when
+    // it has one.
+    int ShowProperties(UnitView* view) override;
     // CUnit's, then the cached fill is rendered again.
     void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle) override;
 
@@ -45,3 +49,6 @@ private:
     void WriteNative(platform::ByteWriter& out, DownloadContext& ctx);
     void WritePicture(platform::ByteWriter& out, DownloadContext& ctx);
 };
+
+// Runs the rectangle's sheet modally; answers the sheet's result.
+int RunRectSheet(CUnitPaintRect& rect, UnitView* view);
