@@ -20,7 +20,6 @@
 #include "platform/Text.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Pen.h"
-#include "platform/resources/ResourceModule.h"
 
 namespace {
 
@@ -58,8 +57,7 @@ CUnitTrend::~CUnitTrend() = default;
 
 std::string CUnitTrend::GetName() const
 {
-    const std::string name = platform::res::ResString(kNameString);
-    return name.empty() ? "Trend Map" : name;
+    return PartName(kNameString, "Trend Map");
 }
 
 // ---- Ports ----------------------------------------------------------------------
