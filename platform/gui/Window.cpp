@@ -1,5 +1,6 @@
 #include "platform/gui/Window.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -44,28 +45,52 @@ public:
 
     bool eventFilter(QObject* object, QEvent* e) override
     {
-        if (object != m_window.m_widget)
+        if (object != m_window.m_widget) {
+            if (object == ViewportOf(m_window.m_widget) && IsMouse(e->type()) && m_window.m_mouseBefore)
+                m_window.m_mouseBefore(MouseOf(static_cast<QMouseEvent*>(e)));
             return false;
+        }
         switch (e->type()) {
         case QEvent::FocusIn: m_window.FocusChanged(true); break;
         case QEvent::FocusOut: m_window.FocusChanged(false); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: Mouse(static_cast<QMouseEvent*>(e)); break;
+        case QEvent::MouseMove:
+            if (m_window.m_mouseBefore)
+                m_window.m_mouseBefore(MouseOf(static_cast<QMouseEvent*>(e)));
+            Mouse(static_cast<QMouseEvent*>(e));
+            break;
         case QEvent::Wheel: Wheel(static_cast<QWheelEvent*>(e)); break;
         case QEvent::KeyPress:
-        case QEvent::KeyRelease: Key(static_cast<QKeyEvent*>(e)); break;
+        case QEvent::KeyRelease:
+            Key(static_cast<QKeyEvent*>(e));
+            if (m_window.m_keyAfter) {
+                // The widget handles the key first (event() itself passes no filter).
+                static_cast<QObject*>(m_window.m_widget)->event(e);
+                m_window.m_keyAfter(KeyOf(static_cast<QKeyEvent*>(e)));
+                return true;
+            }
+            break;
         default: break;
         }
         return false;
     }
 
-private:
-    void Mouse(QMouseEvent* e)
+    static QWidget* ViewportOf(QWidget* w)
     {
-        if (!m_window.m_mouse)
-            return;
+        auto* area = qobject_cast<QAbstractScrollArea*>(w);
+        return area ? area->viewport() : nullptr;
+    }
+
+    static bool IsMouse(QEvent::Type t)
+    {
+        return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick
+               || t == QEvent::MouseMove;
+    }
+
+    static MouseEvent MouseOf(QMouseEvent* e)
+    {
         MouseEvent m;
         m.action = e->type() == QEvent::MouseButtonPress ? MouseAction::Down
                  : e->type() == QEvent::MouseButtonRelease ? MouseAction::Up
@@ -74,7 +99,24 @@ private:
         m.button = ButtonOf(e->button());
         m.pos = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
         m.keys = KeyState(e->modifiers());
-        m_window.m_mouse(m);
+        return m;
+    }
+
+    static KeyEvent KeyOf(QKeyEvent* e)
+    {
+        KeyEvent k;
+        k.down = e->type() == QEvent::KeyPress;
+        k.key = VirtualKeyFromQt(e->key());
+        k.keys = KeyState(e->modifiers());
+        k.character = e->text().isEmpty() ? 0 : e->text().at(0).unicode();
+        return k;
+    }
+
+private:
+    void Mouse(QMouseEvent* e)
+    {
+        if (m_window.m_mouse)
+            m_window.m_mouse(MouseOf(e));
     }
     void Wheel(QWheelEvent* e)
     {
@@ -89,14 +131,8 @@ private:
     }
     void Key(QKeyEvent* e)
     {
-        if (!m_window.m_key)
-            return;
-        KeyEvent k;
-        k.down = e->type() == QEvent::KeyPress;
-        k.key = VirtualKeyFromQt(e->key());
-        k.keys = KeyState(e->modifiers());
-        k.character = e->text().isEmpty() ? 0 : e->text().at(0).unicode();
-        m_window.m_key(k);
+        if (m_window.m_key)
+            m_window.m_key(KeyOf(e));
     }
 
     Window& m_window;
@@ -120,6 +156,8 @@ void Window::Attach(QWidget* widget)
     m_life->generation.fetch_add(1); // odd: a widget exists
     m_watch = std::make_unique<detail::EventWatch>(*this);
     widget->installEventFilter(m_watch.get());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        area->viewport()->installEventFilter(m_watch.get());
     QObject::connect(widget, &QObject::destroyed, m_watch.get(), [this] {
         if (m_widget)
             m_life->generation.fetch_add(1);
@@ -222,6 +260,16 @@ void Window::OnMouse(std::function<void(const MouseEvent&)> handler)
 void Window::OnKey(std::function<void(const KeyEvent&)> handler)
 {
     m_key = std::move(handler);
+}
+
+void Window::OnMouseBefore(std::function<void(const MouseEvent&)> handler)
+{
+    m_mouseBefore = std::move(handler);
+}
+
+void Window::OnKeyAfter(std::function<void(const KeyEvent&)> handler)
+{
+    m_keyAfter = std::move(handler);
 }
 
 } // namespace platform::gui
