@@ -124,3 +124,6 @@ int SendQDFile(CDown& down, const QDFile& file);
 // The run-data file and the screen library of a QD-series download; every
 // failure is reported here.
 int WritePanelRunData(CDown& down);
+// Links the QD-series panel's screen library from the build's function
+// numbers: false at once without any, else whether the library was made.
+bool LinkScreenLibrary(const std::vector<uint32_t>& functionNumbers);
