@@ -15,6 +15,7 @@
 #include "editor/model/UnitSheetHost.h"
 #include "editor/parts/PartDownload.h"
 #include "editor/parts/PartLabel.h"
+#include "editor/parts/PartPorts.h"
 #include "editor/parts/PositionPage.h"
 #include "editor/parts/PreviewRandom.h"
 #include "outside/placard/CPlacardCommon.h"
@@ -22,7 +23,6 @@
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Pen.h"
-#include "platform/resources/ResourceModule.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ CUnitScatrix::CUnitScatrix() : CUnit(kClassType)
 
 std::string CUnitScatrix::GetName() const
 {
-    const std::string name = platform::res::ResString(kNameString);
-    return name.empty() ? "XY Poly Map" : name;
+    return PartName(kNameString, "XY Poly Map");
 }
 
 // ---- Ports ----------------------------------------------------------------------
@@ -96,13 +95,8 @@ Value CUnitScatrix::GetPortValue(int port)
     case kPortBackColor:
     case kPortFoldColor:
     case kPortPointColor:
-    case kPortBufferSize: {
-        Value linked = EvalLink(*GetPortTable()[static_cast<size_t>(port)].link(*this));
-        if (linked.kind != ValueKind::None)
-            return linked;
-        return Value::Integer(GetPortTable()[static_cast<size_t>(port)].valueKind,
-                              *GetPortTable()[static_cast<size_t>(port)].value(*this));
-    }
+    case kPortBufferSize:
+        return LinkedOrOwnValue(*this, port);
     case kPortDrawMode:
         return m_bRegisterControl ? Value::None(ValueKind::NoValue) : Value::Integer(ValueKind::DWord, m_nDrawMode);
     case kPortDrawAgain:
