@@ -12,29 +12,6 @@
 
 namespace platform::gui {
 
-namespace {
-
-unsigned KeyState(Qt::KeyboardModifiers m)
-{
-    unsigned k = 0;
-    if (m & Qt::ShiftModifier) k |= key_state::Shift;
-    if (m & Qt::ControlModifier) k |= key_state::Control;
-    if (m & Qt::AltModifier) k |= key_state::Alt;
-    return k;
-}
-
-MouseButton ButtonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::None;
-    }
-}
-
-} // namespace
-
 namespace detail {
 
 // Watches a window's widget for focus, mouse and key events (an event
@@ -47,7 +24,7 @@ public:
     {
         if (object != m_window.m_widget) {
             if (object == ViewportOf(m_window.m_widget) && IsMouse(e->type()) && m_window.m_mouseBefore)
-                m_window.m_mouseBefore(MouseOf(static_cast<QMouseEvent*>(e)));
+                m_window.m_mouseBefore(MouseEventFromQt(*static_cast<QMouseEvent*>(e)));
             return false;
         }
         switch (e->type()) {
@@ -58,7 +35,7 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             if (m_window.m_mouseBefore)
-                m_window.m_mouseBefore(MouseOf(static_cast<QMouseEvent*>(e)));
+                m_window.m_mouseBefore(MouseEventFromQt(*static_cast<QMouseEvent*>(e)));
             Mouse(static_cast<QMouseEvent*>(e));
             break;
         case QEvent::Wheel: Wheel(static_cast<QWheelEvent*>(e)); break;
@@ -68,7 +45,7 @@ public:
             if (m_window.m_keyAfter) {
                 // The widget handles the key first (event() itself passes no filter).
                 static_cast<QObject*>(m_window.m_widget)->event(e);
-                m_window.m_keyAfter(KeyOf(static_cast<QKeyEvent*>(e)));
+                m_window.m_keyAfter(KeyEventFromQt(*static_cast<QKeyEvent*>(e)));
                 return true;
             }
             break;
@@ -89,50 +66,21 @@ public:
                || t == QEvent::MouseMove;
     }
 
-    static MouseEvent MouseOf(QMouseEvent* e)
-    {
-        MouseEvent m;
-        m.action = e->type() == QEvent::MouseButtonPress ? MouseAction::Down
-                 : e->type() == QEvent::MouseButtonRelease ? MouseAction::Up
-                 : e->type() == QEvent::MouseButtonDblClick ? MouseAction::DoubleClick
-                 : MouseAction::Move;
-        m.button = ButtonOf(e->button());
-        m.pos = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
-        m.keys = KeyState(e->modifiers());
-        return m;
-    }
-
-    static KeyEvent KeyOf(QKeyEvent* e)
-    {
-        KeyEvent k;
-        k.down = e->type() == QEvent::KeyPress;
-        k.key = VirtualKeyFromQt(e->key());
-        k.keys = KeyState(e->modifiers());
-        k.character = e->text().isEmpty() ? 0 : e->text().at(0).unicode();
-        return k;
-    }
-
 private:
     void Mouse(QMouseEvent* e)
     {
         if (m_window.m_mouse)
-            m_window.m_mouse(MouseOf(e));
+            m_window.m_mouse(MouseEventFromQt(*e));
     }
     void Wheel(QWheelEvent* e)
     {
-        if (!m_window.m_mouse)
-            return;
-        MouseEvent m;
-        m.action = MouseAction::Wheel;
-        m.pos = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
-        m.keys = KeyState(e->modifiers());
-        m.wheelDelta = e->angleDelta().y();
-        m_window.m_mouse(m);
+        if (m_window.m_mouse)
+            m_window.m_mouse(MouseEventFromQt(*e));
     }
     void Key(QKeyEvent* e)
     {
         if (m_window.m_key)
-            m_window.m_key(KeyOf(e));
+            m_window.m_key(KeyEventFromQt(*e));
     }
 
     Window& m_window;
