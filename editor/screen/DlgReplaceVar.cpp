@@ -1,6 +1,7 @@
 #include "editor/screen/DlgReplaceVar.h"
 
 #include <cassert>
+#include <functional>
 #include <string>
 
 #include "editor/model/ProjectContext.h"
@@ -89,6 +90,40 @@ void SetReplaceKind(CUnitVar& var, int kind)
             a.IsOut = 1;
     }
     var.SyncFieldLinks();
+}
+
+void ReplaceVarRun(const CUnitVar& find, const CUnitVar& replace, int count,
+                   const std::function<void(CUnit*, CUnit*)>& replaceOne)
+{
+    std::unique_ptr<CUnitVar> from = find.CreateSame();
+    std::unique_ptr<CUnitVar> to = replace.CreateSame();
+    from->CopyVarFrom(find);
+    to->CopyVarFrom(replace);
+    if (from->m_addr.SegValue.empty() || to->m_addr.SegValue.empty())
+        return;
+    uint32_t& f = from->m_addr.SegValue.front();
+    uint32_t& r = to->m_addr.SegValue.front();
+    int step = 1;
+    // Upwards a replacement could meet a register it has just written: then
+    // the run is replaced from its last register down.
+    if (f < r) {
+        f += static_cast<uint32_t>(count - 1);
+        r += static_cast<uint32_t>(count - 1);
+        step = -1;
+    }
+    for (int i = 0; i < count; ++i, f += step, r += step)
+        replaceOne(from.get(), to.get());
+}
+
+void ReplaceVarInProject(ProjectRoots& roots, CUnit* from, CUnit* to)
+{
+    CTreeNode* const order[] = {roots.publicNode.get(), roots.screen.get(),      roots.printScreen.get(),
+                                roots.pickSave.get(),   roots.alarmScreen.get(), roots.sysScreen.get(),
+                                roots.window.get(),     roots.sysWindow.get(),   roots.alarm.get(),
+                                roots.print.get()};
+    for (CTreeNode* root : order)
+        if (root)
+            root->ReplaceVar(from, to);
 }
 
 CDlgReplaceVar::CDlgReplaceVar(platform::res::DialogTemplate dialogTemplate, ScreenHost& host,
@@ -236,21 +271,6 @@ void CDlgReplaceVar::Replace()
     if (m_pFind->IsSameAddress(*m_pReplace, kWholeAddress))
         return;
 
-    CUnitVarRead from(&Context());
-    CUnitVarRead to(&Context());
-    from.CopyVarFrom(*m_pFind);
-    to.CopyVarFrom(*m_pReplace);
-    uint32_t& f = from.m_addr.SegValue.front();
-    uint32_t& r = to.m_addr.SegValue.front();
-    int step = 1;
-    // Upwards a replacement could meet a register it has just written: then
-    // the run is replaced from its last register down.
-    if (f < r) {
-        f += static_cast<uint32_t>(m_nCount - 1);
-        r += static_cast<uint32_t>(m_nCount - 1);
-        step = -1;
-    }
-
     if (scope == 0) {
         CPicView* view = m_host.GetActiveView();
         CPicDoc* doc = view ? view->GetDocument() : nullptr;
@@ -258,18 +278,11 @@ void CDlgReplaceVar::Replace()
             platform::gui::MessageBox(platform::res::ResString(kStrNoActiveScreen));
             return;
         }
-        for (int i = 0; i < m_nCount; ++i, f += step, r += step)
-            doc->ReplaceVar(&from, &to);
+        ReplaceVarRun(*m_pFind, *m_pReplace, m_nCount, [doc](CUnit* f, CUnit* r) { doc->ReplaceVar(f, r); });
     } else if (CProject* project = m_host.Project()) {
         ProjectRoots& roots = project->Roots();
-        CTreeNode* const order[] = {roots.publicNode.get(),  roots.screen.get(),      roots.printScreen.get(),
-                                    roots.pickSave.get(),    roots.alarmScreen.get(), roots.sysScreen.get(),
-                                    roots.window.get(),      roots.sysWindow.get(),   roots.alarm.get(),
-                                    roots.print.get()};
-        for (int i = 0; i < m_nCount; ++i, f += step, r += step)
-            for (CTreeNode* root : order)
-                if (root)
-                    root->ReplaceVar(&from, &to);
+        ReplaceVarRun(*m_pFind, *m_pReplace, m_nCount,
+                      [&roots](CUnit* f, CUnit* r) { ReplaceVarInProject(roots, f, r); });
     }
     EnableReplace(false);
 }

@@ -5,14 +5,17 @@
 // folder, the scope in the editor's options for the editor's run.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/gui/Dialog.h"
 
+class CUnit;
 class CUnitVar;
 class CUnitVarRead;
 class ScreenHost;
 struct ProjectContext;
+struct ProjectRoots;
 
 class CDlgReplaceVar : public platform::gui::Dialog {
 public:
@@ -67,6 +70,14 @@ private:
 // the first object of that kind its tables offer when the usual object is
 // not among them; the field links follow the field values.
 void SetReplaceKind(CUnitVar& var, int kind);
+
+// Replaces `count` consecutive registers from `find` on by those from
+// `replace` on, one register at a time through `replaceOne` (copies of the
+// two addresses), in the direction that never meets a register just written.
+void ReplaceVarRun(const CUnitVar& find, const CUnitVar& replace, int count,
+                   const std::function<void(CUnit*, CUnit*)>& replaceOne);
+// One replacement on every screen of the project, root by root.
+void ReplaceVarInProject(ProjectRoots& roots, CUnit* from, CUnit* to);
 
 // Runs the Replace dialog modally on the host's project.
 void RunReplaceVarDialog(ScreenHost& host, platform::gui::Window* parent = nullptr);

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "ScreenProject.h"
+#include "editor/panel/DeviceObjects.h"
+#include "editor/panel/LoadPanelIni.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/variables/UnitVarRead.h"
 #include "editor/variables/UnitVarWrite.h"
@@ -312,4 +314,67 @@ TEST_F(DlgReplaceVarTest, ARememberedAddressTakesItsObjectsFields)
     Replace(1);
     EXPECT_EQ(part->m_addr.SegValue, (std::vector<uint32_t>{4, 0}));
     EXPECT_EQ(part->m_fieldLinks.size(), 2u);
+}
+
+// ---- On the sample catalogue's devices ------------------------------------------------------
+
+namespace {
+
+const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
+
+class DlgReplaceVarCatalogueTest : public DlgReplaceVarTest {
+protected:
+    void SetUp() override
+    {
+        DlgReplaceVarTest::SetUp();
+        tables = {};
+        std::string error;
+        ASSERT_TRUE(panel::LoadDeviceObjects(kCatalogue + "/Device/ModbusRTU/ModbusRTU.ini",
+                                             kCatalogue + "/Device/Simulator/Simulator.ini",
+                                             panel::PanelIniPath(kCatalogue, "\\Panel\\QC20\\QC20-57"), tables,
+                                             &error, VELT_BIN_DIR))
+            << error;
+    }
+    const devopt::DeviceObjectEntry* PanelObject(const char* name, uint8_t kind) const
+    {
+        for (const auto& e : tables.panelObjects)
+            if (std::string(e.record.name) == name && e.record.unitType == kind)
+                return &e;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(DlgReplaceVarCatalogueTest, EveryKindGivesAnAddressWithText)
+{
+    Remember(*Var(1, 0, {10}), *Var(1, 0, {20}));
+    RunDialog([&](D& dlg) {
+        for (int kind : {0, 2, 1, 0, 1}) {
+            SCOPED_TRACE(kind);
+            platform::gui::testing::Select(dlg, D::kIdType, kind);
+            for (const CUnitVarRead* var : {dlg.Find(), dlg.Replacement()}) {
+                ASSERT_NE(var, nullptr);
+                EXPECT_EQ(var->m_addr.UnitType, kind);
+                EXPECT_EQ(var->m_fieldLinks.size(), var->m_addr.SegValue.size());
+                EXPECT_FALSE(var->GetAddressText().empty());
+            }
+        }
+    });
+}
+
+TEST_F(DlgReplaceVarCatalogueTest, APanelBitOfTwoFieldsIsRememberedWhole)
+{
+    const devopt::DeviceObjectEntry* psw = PanelObject("PSW", 0);
+    ASSERT_NE(psw, nullptr);
+    ASSERT_EQ(psw->fields.size(), 2u);
+    auto bit = [&](uint32_t word) {
+        auto var = Var(0, static_cast<uint8_t>(psw->record.objectId), {word, 0});
+        var->m_addr.IsOut = 0;
+        return var;
+    };
+    CUnitVar* part = static_cast<CUnitVar*>(Add(Screen(0), bit(30)));
+    Remember(*bit(30), *bit(31));
+    Replace(1);
+    EXPECT_EQ(part->m_addr.SegValue, (std::vector<uint32_t>{31, 0}));
 }
