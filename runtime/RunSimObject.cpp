@@ -74,6 +74,11 @@ std::vector<std::unique_ptr<CRunSimObject>> LoadSimObjects(const std::string& pa
     return objects;
 }
 
+bool CRunSimObject::Serves(int bits)
+{
+    return bits == 1 || bits == 8 || bits == 16 || bits == 32;
+}
+
 // Element reached by access kind and bit length, with i the register's index
 // in the object and b the request's bit number:
 //   bit    1: bit i            other: bit b + i x bit length
@@ -82,84 +87,62 @@ std::vector<std::unique_ptr<CRunSimObject>> LoadSimObjects(const std::string& pa
 //   dword  any: dword i
 //   block  1, 8: block at i    16: at 2i             32: at b + 4i;  count x bit length / 8 bytes
 // (indices in the units of the register operations of the object's width).
+std::optional<CRunSimObject::Element> CRunSimObject::Locate(int access, int count, int reg, int bit) const
+{
+    const int bits = m_nBitLength;
+    if (!m_pMemory || !Serves(bits))
+        return std::nullopt;
+    const int i = reg - m_nMinNumber;
+    switch (access) {
+    case kAccessBit: return Element{bits == 1 ? i : bit + i * bits, 0};
+    case kAccessByte: return Element{bits <= 8 ? i : bit + (bits / 8) * i, 1};
+    case kAccessWord: return Element{bits <= 16 ? i : bit + 2 * i, 2};
+    case kAccessDWord: return Element{i, 4};
+    case kAccessBlock: {
+        const int64_t length = int64_t{count} * bits / 8;
+        if (length <= 0 || length > m_pMemory->GetSize())
+            return std::nullopt;
+        return Element{bits == 16 ? 2 * i : bits == 32 ? bit + 4 * i : i, static_cast<int>(length)};
+    }
+    default: return std::nullopt;
+    }
+}
+
 BOOL CRunSimObject::Read(int access, int count, int reg, int bit, CRunValue& value) const
 {
-    if (!m_pMemory)
+    const std::optional<Element> at = Locate(access, count, reg, bit);
+    if (!at)
         return TRUE;
     const CRegister& m = *m_pMemory;
-    const int i = reg - m_nMinNumber;
-    const int bits = m_nBitLength;
     switch (access) {
-    case kAccessBit: value.SetBool(m.GetBit(bits == 1 ? i : bit + i * bits)); break;
-    case kAccessByte:
-        if (bits == 1 || bits == 8)
-            value.SetByte(m.GetByte(i));
-        else if (bits == 16 || bits == 32)
-            value.SetByte(m.GetByte(bit + (bits / 8) * i));
-        break;
-    case kAccessWord:
-        if (bits == 1 || bits == 8 || bits == 16)
-            value.SetWord(m.GetWord(i));
-        else if (bits == 32)
-            value.SetWord(m.GetWord(bit + 2 * i));
-        break;
-    case kAccessDWord:
-        if (bits == 1 || bits == 8 || bits == 16 || bits == 32)
-            value.SetDWord(m.GetDWord(i));
-        break;
-    case kAccessBlock: {
-        const int index = bits == 16 ? 2 * i : bits == 32 ? bit + 4 * i : i;
-        if (bits != 1 && bits != 8 && bits != 16 && bits != 32)
-            break;
-        const int64_t length = int64_t{count} * bits / 8;
-        if (length <= 0 || length > m.GetSize())
-            break;
-        std::vector<BYTE> bytes(static_cast<size_t>(length));
-        if (m.ReadBlock(index, bytes.data(), static_cast<int>(length)))
-            value.SetData(static_cast<int>(length), bytes.data());
-        break;
+    case kAccessBit: value.SetBool(m.GetBit(at->index)); break;
+    case kAccessByte: value.SetByte(m.GetByte(at->index)); break;
+    case kAccessWord: value.SetWord(m.GetWord(at->index)); break;
+    case kAccessDWord: value.SetDWord(m.GetDWord(at->index)); break;
+    default: {
+        std::vector<BYTE> bytes(static_cast<size_t>(at->length));
+        if (m.ReadBlock(at->index, bytes.data(), at->length))
+            value.SetData(at->length, bytes.data());
     }
-    default: break;
     }
     return TRUE;
 }
 
 BOOL CRunSimObject::Write(int access, int count, int reg, int bit, const CRunValue& value)
 {
-    if (!m_pMemory)
+    const std::optional<Element> at = Locate(access, count, reg, bit);
+    if (!at)
         return TRUE;
     CRegister& m = *m_pMemory;
-    const int i = reg - m_nMinNumber;
-    const int bits = m_nBitLength;
     switch (access) {
-    case kAccessBit: m.SetBit(bits == 1 ? i : bit + i * bits, value.GetBool()); break;
-    case kAccessByte:
-        if (bits == 1 || bits == 8)
-            m.SetByte(i, value.GetByte());
-        else if (bits == 16 || bits == 32)
-            m.SetByte(bit + (bits / 8) * i, value.GetByte());
-        break;
-    case kAccessWord:
-        if (bits == 1 || bits == 8 || bits == 16)
-            m.SetWord(i, value.GetWord());
-        else if (bits == 32)
-            m.SetWord(bit + 2 * i, value.GetWord());
-        break;
-    case kAccessDWord:
-        if (bits == 1 || bits == 8 || bits == 16 || bits == 32)
-            m.SetDWord(i, value.GetDWord());
-        break;
-    case kAccessBlock: {
-        const int index = bits == 16 ? 2 * i : bits == 32 ? bit + 4 * i : i;
-        if (bits != 1 && bits != 8 && bits != 16 && bits != 32)
-            break;
-        const int64_t length = int64_t{count} * bits / 8;
+    case kAccessBit: m.SetBit(at->index, value.GetBool()); break;
+    case kAccessByte: m.SetByte(at->index, value.GetByte()); break;
+    case kAccessWord: m.SetWord(at->index, value.GetWord()); break;
+    case kAccessDWord: m.SetDWord(at->index, value.GetDWord()); break;
+    default:
         // Only what the value holds is written.
-        if (length > 0 && length <= value.GetSize() && value.GetData())
-            m.WriteBlock(index, value.GetData(), static_cast<int>(length));
-        break;
-    }
-    default: break;
+        if (at->length <= value.GetSize() && value.GetData())
+            m.WriteBlock(at->index, value.GetData(), at->length);
     }
     return TRUE;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,16 @@ public:
     int m_nMinNumber = -1;
     int m_nMaxNumber = -1;
     int m_nObjectID = -1;
+
+private:
+    // The register operation's index of a request's element and, for a
+    // block, its bytes; none for a kind or length not served.
+    struct Element {
+        int index;
+        int length;
+    };
+    static bool Serves(int bits);
+    std::optional<Element> Locate(int access, int count, int reg, int bit) const;
 };
 
 // The objects of the device ini at `path`, in order; none for a missing file
