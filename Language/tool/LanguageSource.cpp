@@ -150,6 +150,10 @@ DialogControl ParseControl(const SourceLine& line)
             c.style |= style::HScroll;
         else if (flag == "hidden")
             c.style &= ~style::Visible;
+        else if (flag == "password" && c.kind == ControlKind::Edit)
+            c.style |= edit_style::Password;
+        else if (flag == "number" && c.kind == ControlKind::Edit)
+            c.style |= edit_style::Number;
         else
             line.Fail("unknown control flag \"" + flag + "\"");
     }

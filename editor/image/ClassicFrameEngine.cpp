@@ -5,6 +5,20 @@
 #include "editor/image/DownResult.h"
 #include "editor/image/TransferState.h"
 
+namespace {
+
+uint32_t U32At(std::span<const uint8_t> b, size_t at)
+{
+    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 | uint32_t{b[at + 3]} << 24;
+}
+
+} // namespace
+
+classic::UploadSource classic::UploadSource::From(const UploadRecord& record)
+{
+    return UploadSource{record[0], U32At(record, 1), U32At(record, 5)};
+}
+
 uint8_t ComplementSum(const uint8_t* p, size_t n)
 {
     uint8_t sum = 0;
@@ -43,20 +57,21 @@ std::vector<uint8_t> ClassicPageFrame(uint8_t command, uint32_t address, std::sp
     return ClassicFrame(command, payload);
 }
 
-int ClassicFrameEngine::ClassicExchange(std::span<const uint8_t> frame, std::span<uint8_t> reply)
+int ClassicFrameEngine::ClassicExchange(std::span<const uint8_t> frame, std::span<uint8_t> reply,
+                                        const ReplyCheck& check)
 {
     for (int attempt = 0; attempt < m_retries; ++attempt) {
         m_link.pauseGate.Wait();
         if (!m_link.linkActive)
             return down_result::kCancelled;
-        const int answer = Try(frame, reply);
+        const int answer = Try(frame, reply, check);
         if (answer >= 0)
             return answer;
     }
     return down_result::kTimeOut;
 }
 
-int ClassicFrameEngine::Try(std::span<const uint8_t> frame, std::span<uint8_t> reply)
+int ClassicFrameEngine::Try(std::span<const uint8_t> frame, std::span<uint8_t> reply, const ReplyCheck& check)
 {
     std::array<uint8_t, classic::kReceiveBuffer> buf{};
     CSerialPort& port = m_link.port;
@@ -80,6 +95,8 @@ int ClassicFrameEngine::Try(std::span<const uint8_t> frame, std::span<uint8_t> r
         return -1;
     if (buf[1] != frame[1])
         return down_result::kPanelErrorBase + buf[2];
+    if (check && !check(std::span<const uint8_t>(buf.data(), reply.size())))
+        return -1;
     std::copy(buf.begin() + 2, buf.begin() + static_cast<std::ptrdiff_t>(reply.size() - 2), reply.begin() + 2);
     return down_result::kOk;
 }
@@ -109,23 +126,18 @@ int ClassicFrameEngine::ClassicIdentity(classic::IdentityRecord& record)
     return code;
 }
 
-int ClassicFrameEngine::ClassicUploadQuery(classic::UploadRecord& record)
+int ClassicFrameEngine::ClassicUploadQuery(classic::UploadSource& source)
 {
     std::array<uint8_t, classic::kUploadQueryReply> reply{};
     const int code = ClassicExchange(ClassicFrame(classic::kUploadQuery), reply);
-    if (code == down_result::kOk)
+    if (code == down_result::kOk) {
+        classic::UploadRecord record{};
         std::copy(reply.begin() + 2, reply.end() - 2, record.begin());
+        source = classic::UploadSource::From(record);
+    }
     return code;
 }
 
-namespace {
-
-uint32_t U32At(std::span<const uint8_t> b, size_t at)
-{
-    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 | uint32_t{b[at + 3]} << 24;
-}
-
-} // namespace
 
 int ClassicFrameEngine::ClassicMemoryQuery(uint32_t& imageBase, uint32_t& freeBytes, uint32_t& usedBytes)
 {
@@ -179,4 +191,34 @@ int ClassicFrameEngine::ClassicSendImageAndData(uint8_t command, uint32_t addres
             progress(static_cast<uint32_t>(i + 1));
     }
     return down_result::kOk;
+}
+
+int ClassicFrameEngine::ClassicUploadCheck(uint32_t code, bool& accepted)
+{
+    std::array<uint8_t, classic::kUploadCheckReply> reply{};
+    const int result = ClassicExchange(ClassicFrame(classic::kUploadCheck, ClassicWords({code})), reply);
+    if (result == down_result::kOk)
+        accepted = (reply[2] & 1) != 0;
+    return result;
+}
+
+int ClassicFrameEngine::ClassicUploadPages(std::span<uint8_t> out)
+{
+    std::array<uint8_t, classic::kUploadPageReply> reply{};
+    const size_t pages = ClassicPageCount(out.size());
+    for (size_t i = 0; i < pages; ++i) {
+        const auto offset = static_cast<uint32_t>(i * classic::kPageBytes);
+        const auto echoes = [offset](std::span<const uint8_t> r) { return U32At(r, 2) == offset; };
+        const int code = ClassicExchange(ClassicFrame(classic::kUploadPage, ClassicWords({offset})), reply, echoes);
+        if (code != down_result::kOk)
+            return code;
+        const size_t take = std::min(classic::kPageBytes, out.size() - offset);
+        std::copy_n(reply.begin() + 6, take, out.begin() + offset);
+    }
+    return down_result::kOk;
+}
+
+int ClassicFrameEngine::ClassicUploadEnd()
+{
+    return ShortCommand(classic::kUploadEnd);
 }

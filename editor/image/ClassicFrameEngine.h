@@ -13,6 +13,11 @@
 //   system-parameter page has come, and the 12-byte PFW block header (first
 //   register, register count) after the system pages.
 // - The 4 bytes of a page reply (0x23, 0x33, 0x34) are 0 and are not read.
+// - Upload page i (0x39) asks for offset i x 256, counted from the first
+//   byte of the zipped project source; an upload of n bytes takes
+//   ceil(n / 256) pages. The reply's u32 echoes the offset asked for (a
+//   reply with another one is broken and is retried), and the bytes of the
+//   last page beyond n are ignored.
 #pragma once
 
 #include <array>
@@ -43,6 +48,9 @@ inline constexpr uint8_t kEndOfData = 0x32;
 inline constexpr uint8_t kDataPage = 0x33;
 inline constexpr uint8_t kSystemPage = 0x34;
 inline constexpr uint8_t kUploadQuery = 0x36;
+inline constexpr uint8_t kUploadEnd = 0x37;
+inline constexpr uint8_t kUploadCheck = 0x38;
+inline constexpr uint8_t kUploadPage = 0x39;
 
 // Bytes of data in one page, and a page's whole request frame.
 inline constexpr size_t kPageBytes = 256;
@@ -58,6 +66,8 @@ inline constexpr size_t kIdentityReply = 48;
 inline constexpr size_t kMemoryReply = 16;
 inline constexpr size_t kPageReply = 8;
 inline constexpr size_t kUploadQueryReply = 13;
+inline constexpr size_t kUploadCheckReply = 5;
+inline constexpr size_t kUploadPageReply = kPageFrame;
 // The receive buffer of one try.
 inline constexpr size_t kReceiveBuffer = 300;
 
@@ -66,6 +76,21 @@ inline constexpr size_t kReceiveBuffer = 300;
 using IdentityRecord = std::array<uint8_t, kIdentityReply - 4>;
 // The project-source record that the upload query answers.
 using UploadRecord = std::array<uint8_t, kUploadQueryReply - 4>;
+
+// Mode-word bits of a stored image.
+inline constexpr uint32_t kModeSource = 1;     // the zipped project source is there
+inline constexpr uint32_t kModeUploadCode = 2; // an upload code guards it
+
+// The record's fields.
+struct UploadSource {
+    uint8_t status = 0;     // bit 0: a project source is stored
+    uint32_t modeWord = 0;  // of the stored image
+    uint32_t zipLength = 0; // bytes of the zipped source
+
+    static UploadSource From(const UploadRecord& record);
+    bool HasSource() const { return (status & 1) != 0 && (modeWord & kModeSource) != 0; }
+    bool NeedsCode() const { return (modeWord & kModeUploadCode) != 0; }
+};
 
 } // namespace classic
 
@@ -89,7 +114,10 @@ public:
     // frame layout; `reply.size()` is the whole reply frame's length),
     // 1 when the transfer was cancelled, 128 + e for an error reply, 2 when
     // every try failed.
-    int ClassicExchange(std::span<const uint8_t> frame, std::span<uint8_t> reply);
+    // `check`, when given, looks at a well-formed reply's payload (at
+    // offset 2) as well; a reply it refuses counts as broken and is retried.
+    using ReplyCheck = std::function<bool(std::span<const uint8_t> reply)>;
+    int ClassicExchange(std::span<const uint8_t> frame, std::span<uint8_t> reply, const ReplyCheck& check = {});
 
     int ClassicLink();
     int ClassicFinish();
@@ -111,13 +139,20 @@ public:
     using PageProgress = std::function<void(uint32_t pagesDone)>;
     int ClassicSendImageAndData(uint8_t command, uint32_t address, std::span<const uint8_t> data,
                                 const PageProgress& progress = {});
-    int ClassicUploadQuery(classic::UploadRecord& record);
+    // 0x36: the stored project source's record.
+    int ClassicUploadQuery(classic::UploadSource& source);
+    // 0x38: the upload code; `accepted` from bit 0 of the panel's answer.
+    int ClassicUploadCheck(uint32_t code, bool& accepted);
+    // 0x39: `out.size()` bytes of the zipped source, page by page.
+    int ClassicUploadPages(std::span<uint8_t> out);
+    // 0x37.
+    int ClassicUploadEnd();
 
 private:
     // A request without payload whose reply carries none either.
     int ShortCommand(uint8_t command);
     // -1: this try failed; else the exchange's answer.
-    int Try(std::span<const uint8_t> frame, std::span<uint8_t> reply);
+    int Try(std::span<const uint8_t> frame, std::span<uint8_t> reply, const ReplyCheck& check);
 
     TransferState& m_link;
     const int& m_retries;

@@ -17,7 +17,14 @@ constexpr int kStrDataDownload = 57737;   // "Data Download"
 
 CDlgDown::CDlgDown(platform::res::DialogTemplate dialogTemplate, TransferState& state, Worker worker,
                    platform::gui::Window* parent)
-    : Dialog(std::move(dialogTemplate), parent), m_state(state), m_worker(std::move(worker))
+    : CDlgDown(TransferDialogIds{kStatusText, kProgress, kCancelButton, kStrCancelQuestion}, std::move(dialogTemplate),
+               state, std::move(worker), parent)
+{
+}
+
+CDlgDown::CDlgDown(const TransferDialogIds& ids, platform::res::DialogTemplate dialogTemplate, TransferState& state,
+                   Worker worker, platform::gui::Window* parent)
+    : Dialog(std::move(dialogTemplate), parent), m_ids(ids), m_state(state), m_worker(std::move(worker))
 {
 }
 
@@ -32,11 +39,11 @@ CDlgDown::~CDlgDown()
 
 bool CDlgDown::OnInitDialog()
 {
-    ShowItem(kProgress, false); // the worker shows it when data flows
+    ShowItem(m_ids.progress, false); // the worker shows it when data flows
     m_state.linkActive = true;
     m_state.pauseGate.Set();
     m_state.SetStatusTarget(this, this);
-    OnClick(kCancelButton, [this] { OnCancel(); });
+    OnClick(m_ids.button, [this] { OnCancel(); });
     GetTimers().Set(kStartTimer, kStartDelayMs);
     return true;
 }
@@ -69,14 +76,14 @@ void CDlgDown::AskCancel()
 {
     namespace style = platform::gui::prompt_style;
     m_state.pauseGate.Reset(); // the worker stops before its next try
-    const int answer = platform::gui::MessageBoxById(kStrCancelQuestion, platform::res::ResString(kStrDataDownload),
+    const int answer = platform::gui::MessageBoxById(m_ids.cancelQuestion, platform::res::ResString(kStrDataDownload),
                                                      style::YesNo | style::IconQuestion | style::DefaultButton2);
     if (answer != platform::gui::result::Yes) {
         m_state.pauseGate.Set();
         return;
     }
-    if (GetItemText(kCancelButton) == platform::res::ResString(kStrOk))
-        EnableItem(kCancelButton, false);
+    if (GetItemText(m_ids.button) == platform::res::ResString(kStrOk))
+        EnableItem(m_ids.button, false);
     m_state.Stop();
 }
 
@@ -111,29 +118,35 @@ void CDlgDown::WaitForWorker()
 void CDlgDown::OnStatusText(const std::string& text)
 {
     m_status = text;
-    SetItemText(kStatusText, m_status);
-    EnableItem(kCancelButton, m_status != platform::res::ResString(kStrPreparingData));
+    SetItemText(m_ids.statusText, m_status);
+    EnableItem(m_ids.button, m_status != platform::res::ResString(kStrPreparingData));
 }
 
 void CDlgDown::OnProgressRange(int lower, int upper)
 {
-    if (auto* progress = GetRange(kProgress))
+    if (auto* progress = GetRange(m_ids.progress))
         progress->SetRange(lower, upper);
 }
 
 void CDlgDown::OnProgressPos(int pos)
 {
-    if (auto* progress = GetRange(kProgress))
+    if (auto* progress = GetRange(m_ids.progress))
         progress->SetPos(pos);
 }
 
 void CDlgDown::OnProgressShow(bool show)
 {
-    ShowItem(kProgress, show);
+    ShowItem(m_ids.progress, show);
 }
 
 void CDlgDown::OnButton(const std::string& text, bool enable)
 {
-    SetItemText(kCancelButton, text);
-    EnableItem(kCancelButton, enable);
+    SetItemText(m_ids.button, text);
+    EnableItem(m_ids.button, enable);
+}
+
+void CDlgDown::OnTransferEnd(int result)
+{
+    if (!m_ending)
+        EndTransfer(result);
 }

@@ -3,7 +3,8 @@
 // the transfer. The dialog ends only after its worker has ended: on any end
 // it stops the transfer (flag cleared, gate open, pending read woken) and
 // waits for the worker while the UI keeps running its events; the worker's
-// calls that arrive after the dialog's window is gone are dropped.
+// calls that arrive after the dialog's window is gone are dropped. The
+// Upload dialog is the same on controls of its own (CDlgUpload).
 #pragma once
 
 #include <atomic>
@@ -13,6 +14,14 @@
 
 #include "editor/image/TransferState.h"
 #include "platform/gui/Dialog.h"
+
+// The controls and the cancel question of a transfer dialog.
+struct TransferDialogIds {
+    int statusText;
+    int progress;
+    int button;
+    int cancelQuestion; // string id
+};
 
 class CDlgDown : public platform::gui::Dialog, public TransferStatusTarget {
 public:
@@ -44,9 +53,15 @@ public:
     void OnProgressPos(int pos) override;
     void OnProgressShow(bool show) override;
     void OnButton(const std::string& text, bool enable) override;
+    void OnTransferEnd(int result) override;
 
     const std::string& StatusText() const { return m_status; }
     bool WorkerStarted() const { return m_started; }
+
+protected:
+    // A transfer dialog with other controls (the Upload dialog).
+    CDlgDown(const TransferDialogIds& ids, platform::res::DialogTemplate dialogTemplate, TransferState& state,
+             Worker worker, platform::gui::Window* parent);
 
 private:
     void AskCancel();
@@ -54,6 +69,7 @@ private:
     void EndTransfer(int result);
     void WaitForWorker();
 
+    const TransferDialogIds m_ids;
     TransferState& m_state;
     Worker m_worker;
     std::string m_status;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct ClassicCheckAnswer {
     int firmwareCode = 0;
 };
 
+// The largest zipped project source that an upload reads unless the
+// options say otherwise: 16 MB.
+inline constexpr uint32_t kDefaultUploadLimit = 16u << 20;
+
 // What the command hands the worker when it starts it: copies of the
 // editor's options, since the worker runs apart from the UI.
 struct DownloadJob {
@@ -44,6 +49,11 @@ struct DownloadJob {
     // has it (the command posts it to the UI thread).
     std::function<void(const std::string& port)> keepDefaultPort;
     ClassicCheckAnswer classicCheck;
+    // Upload: asks the user for the upload code and waits for the answer
+    // (nullopt: cancelled), and the largest zipped source it reads
+    // (Option.dat [software] UploadLimit).
+    std::function<std::optional<uint32_t>()> askUploadCode;
+    uint32_t uploadLimit = kDefaultUploadLimit;
 };
 
 class CDown {
@@ -59,7 +69,8 @@ public:
     std::string g_strCurrentFile;    // the file a QD-series transfer handles
     std::string g_strResultText;     // the final text of result kOwnText
     classic::IdentityRecord g_panelIdentity{}; // the classic panel's answer to the identity query
-    classic::UploadRecord g_uploadRecord{};    // its answer to the upload query
+    classic::UploadSource g_uploadRecord{};    // its answer to the upload query
+    std::string g_strUploadedProject;          // the project file an upload unpacked
 
     DownloadJob job;
 

@@ -12,12 +12,15 @@ inline constexpr int kTimeOut = 2;
 inline constexpr int kPanelMismatch = 3;
 inline constexpr int kPanelMismatch2 = 4;
 inline constexpr int kPanelMemory = 5;
+inline constexpr int kPasswordError = 6;   // upload: the panel refused the code
+inline constexpr int kLackProject = 7;     // upload: the panel keeps no project source
 inline constexpr int kNoComPort = 10;
 inline constexpr int kPswLack = 11;
 inline constexpr int kCheckText = 12;      // the version check composed its own text
-// Ours: the download ends, after the finish frame, with a text of its own
+// Ours: the transfer ends, after the finish frame, with a text of its own
 // (CDown::g_strResultText): an image that cannot be built, PFW ranges that
-// do not fit the panel's PFW area.
+// do not fit the panel's PFW area; an upload that is refused or cannot be
+// unpacked.
 inline constexpr int kOwnText = 20;
 inline constexpr int kPanelErrorBase = 128; // + a classic panel's error byte
 inline constexpr int kQDFileError = 193;

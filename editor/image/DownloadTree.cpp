@@ -15,6 +15,7 @@
 #include "editor/image/ProjectSource.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
+#include "editor/project/PickSavePartners.h"
 #include "editor/project/ProjectFile.h"
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
@@ -142,10 +143,14 @@ namespace {
 
 // The word counters start at the project's PFW words and the visible PSW
 // words; every unit of the screen, system-screen, window and system-window
-// lists adds what it keeps, before the lists are pruned.
+// lists adds what it keeps, before the lists are pruned. A trend map finds
+// its partner on the PickSave screen through the counters.
 void CountSaveWords(const ProjectRoots& roots, const RegisterSizes& sizes, DownloadTreeInfo& info)
 {
-    TrendSaveCounters counters{sizes.pfwWords, sizes.pswVisible};
+    const CPic* pickSave = roots.PickSaveScreen();
+    TrendSaveCounters counters{sizes.pfwWords, sizes.pswVisible, [pickSave](const CUnit& map) {
+                                   return pickSave ? FindPickSavePartner(map, *pickSave) : nullptr;
+                               }};
     std::vector<CPic*> pics = PicsOf(roots.publicNode);
     Append(pics, PicsOf(roots.screen));
     Append(pics, PicsOf(roots.sysScreen));

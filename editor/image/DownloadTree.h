@@ -46,7 +46,11 @@ struct DownloadTreeInfo {
 // is `downloadDeviceIni` (empty: the project's). Libraries and files are found in env's
 // program folder (the running program's when empty). A part that cannot be
 // written refuses the build (DownloadError). The project is only read, also
-// by a build that fails. Each call works on a build of its own.
+// by a build that fails, but for the save areas of Auto Locate trend maps:
+// they are placed behind the project's PFW words first, and the save
+// registers of each map and of its PickSave partner take the place found
+// (the same for every build of an unchanged project). Each call works on a
+// build of its own.
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
                                              DownloadTreeInfo* info = nullptr,
                                              const std::string& downloadDeviceIni = {});

@@ -50,7 +50,8 @@ std::optional<std::string> UploadFolder(const ProjectFileEnv& env, std::string* 
 
 } // namespace
 
-bool ZipProject(const std::string& source, std::string* result, bool pack, std::string* error)
+bool ZipProject(const std::string& source, std::string* result, bool pack, std::string* error,
+                std::optional<uint64_t> limit)
 {
     if (pack) {
         const std::string zipPath = WithExtension(source, ".zip");
@@ -63,7 +64,44 @@ bool ZipProject(const std::string& source, std::string* result, bool pack, std::
     const std::string projectPath = WithExtension(source, ".vqj");
     if (result)
         *result = projectPath;
-    return CUnzip::UnpackFirst(source, projectPath, error);
+    return CUnzip::UnpackFirst(source, projectPath, error, limit.value_or(CUnzip::kDefaultLimit));
+}
+
+std::optional<std::string> UnpackUploadedSource(std::span<const uint8_t> zip, const std::string& programDir,
+                                                uint64_t limit, std::string* error)
+{
+    ProjectFileEnv env;
+    env.programDir = programDir;
+    const auto folder = UploadFolder(env, error);
+    if (!folder)
+        return std::nullopt;
+    const std::string zipPath = platform::JoinPath(*folder, kUploadZipName);
+    platform::TempFileGuard zipFile(zipPath);
+    if (const platform::FileResult written = platform::WriteFileAtomic(zipPath, zip); !written) {
+        Fail(error, "Cannot write " + zipPath + ": " + written.error);
+        return std::nullopt;
+    }
+    std::string projectPath;
+    std::string why;
+    const bool unpacked = ZipProject(zipPath, &projectPath, false, &why, limit);
+    platform::TempFileGuard projectFile(projectPath);
+    if (!unpacked) {
+        Fail(error, "The uploaded project source cannot be unpacked: " + why);
+        return std::nullopt;
+    }
+    const auto bytes = platform::ReadWholeFile(projectPath, &why);
+    if (!bytes) {
+        Fail(error, "Cannot read " + projectPath + ": " + why);
+        return std::nullopt;
+    }
+    try {
+        CheckProjectHeader(*bytes);
+    } catch (const ProjectFileError& e) {
+        Fail(error, std::string("The uploaded project source holds no project file: ") + e.what());
+        return std::nullopt;
+    }
+    projectFile.release();
+    return projectPath;
 }
 
 std::vector<uint8_t> PackProjectSource(const ProjectData& project, const ProjectFileEnv& env, std::string* error)

@@ -24,7 +24,18 @@ inline constexpr const char* kUploadZipName = "Velt.zip";
 // must end in "zip") into the file of the same name with the extension
 // ".vqj". An older result file is replaced. The result's path in `result`;
 // false, with `error` set, when the file cannot be packed or unpacked.
-bool ZipProject(const std::string& source, std::string* result, bool pack, std::string* error = nullptr);
+// Unpacking refuses an entry larger than `limit` bytes (none given: the zip
+// reader's own limit).
+bool ZipProject(const std::string& source, std::string* result, bool pack, std::string* error = nullptr,
+                std::optional<uint64_t> limit = std::nullopt);
+
+// The zipped project source that an upload read from a panel: written to
+// <program folder>/UpLoad/Velt.zip, unpacked (no entry larger than `limit`)
+// to UpLoad/Velt.vqj and checked to be a project file; the zip is removed.
+// The project file's path; nullopt, with `error` set and no file left
+// behind, when it cannot be unpacked.
+std::optional<std::string> UnpackUploadedSource(std::span<const uint8_t> zip, const std::string& programDir,
+                                                uint64_t limit, std::string* error);
 
 // The packed source of `project`: the project file written to <program
 // folder>/UpLoad/Velt.vqj, zipped, read back, both files removed, then

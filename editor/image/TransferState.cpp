@@ -45,6 +45,11 @@ void TransferState::SetButton(std::string text, bool enable) const
     Post([text = std::move(text), enable](TransferStatusTarget& t) { t.OnButton(text, enable); });
 }
 
+void TransferState::EndDialog(int result) const
+{
+    Post([result](TransferStatusTarget& t) { t.OnTransferEnd(result); });
+}
+
 void TransferState::Stop()
 {
     linkActive = false;

@@ -27,6 +27,8 @@ public:
     virtual void OnProgressShow(bool show) = 0;
     // The text and enable state of the dialog's Cancel/OK button.
     virtual void OnButton(const std::string& text, bool enable) = 0;
+    // The worker has done its work and closes the dialog with `result`.
+    virtual void OnTransferEnd(int /*result*/) {}
 };
 
 class TransferState {
@@ -55,6 +57,8 @@ public:
     void SetProgressPos(int pos) const;
     void ShowProgress(bool show) const;
     void SetButton(std::string text, bool enable) const;
+    // The worker's last call when the dialog is to close by itself.
+    void EndDialog(int result) const;
 
     // Ends the transfer from the dialog's side: clears the flag, opens the
     // gate and ends a pending read.

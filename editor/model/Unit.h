@@ -49,6 +49,9 @@ using UnitList = std::list<std::unique_ptr<CUnit>>;
 struct TrendSaveCounters {
     uint32_t pfwWords = 0;
     uint32_t pswWords = 0;
+    // The data part on the PickSave screen paired with a trend map; none
+    // when it has none (or the build knows no PickSave screen).
+    std::function<CUnit*(const CUnit& trendMap)> findPartner;
 };
 
 // x, y, width, height: width and height are sizes, not right and bottom.

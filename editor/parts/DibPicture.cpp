@@ -214,6 +214,41 @@ platform::gui::Bitmap Render(std::span<const uint8_t> info, std::span<const uint
     return out;
 }
 
+std::optional<Picture> FromBitmap(const platform::gui::Bitmap& bitmap, int bitCount)
+{
+    if (bitmap.IsNull() || (bitCount != 24 && bitCount != 32))
+        return std::nullopt;
+    Header h;
+    h.width = bitmap.Width();
+    h.height = bitmap.Height();
+    h.bitCount = static_cast<uint16_t>(bitCount);
+    const uint64_t stride = h.Stride();
+    Picture p;
+    p.bits.assign(static_cast<size_t>(stride * static_cast<uint64_t>(h.height)), 0);
+    const auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            p.info[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    p.info.assign(static_cast<size_t>(kHeaderSize), 0);
+    put32(0, kHeaderSize);
+    put32(4, static_cast<uint32_t>(h.width));
+    put32(8, static_cast<uint32_t>(h.height));
+    p.info[12] = 1; // planes
+    p.info[14] = static_cast<uint8_t>(bitCount);
+    put32(20, static_cast<uint32_t>(p.bits.size())); // image size; compression 0: plain
+    const int bytes = bitCount / 8;
+    for (int y = 0; y < h.height; ++y) {
+        uint8_t* row = p.bits.data() + stride * static_cast<uint64_t>(h.height - 1 - y);
+        for (int x = 0; x < h.width; ++x) {
+            const ColorRef c = bitmap.GetPixel(x, y);
+            row[bytes * x] = platform::gui::BlueOf(c);
+            row[bytes * x + 1] = platform::gui::GreenOf(c);
+            row[bytes * x + 2] = platform::gui::RedOf(c);
+        }
+    }
+    return p;
+}
+
 std::optional<ColorRef> TableColor(std::span<const uint8_t> info, int index)
 {
     const std::optional<Header> h = ReadHeader(info);

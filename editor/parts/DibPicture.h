@@ -56,6 +56,15 @@ std::optional<std::string> CheckPicture(std::span<const uint8_t> info, std::span
 // fails CheckPicture or is compressed in another way than bit fields.
 platform::gui::Bitmap Render(std::span<const uint8_t> info, std::span<const uint8_t> bits);
 
+// A picture of the bitmap's pixels as a plain bottom-up picture of 24 or
+// 32 bits per pixel: a 40-byte header without a colour table and the rows.
+// Nothing for an empty bitmap.
+struct Picture {
+    std::vector<uint8_t> info;
+    std::vector<uint8_t> bits;
+};
+std::optional<Picture> FromBitmap(const platform::gui::Bitmap& bitmap, int bitCount);
+
 // Colour-table entry i as a colour (RGB of its red, green, blue bytes);
 // nothing when the block holds no such entry.
 std::optional<ColorRef> TableColor(std::span<const uint8_t> info, int index);

@@ -146,20 +146,27 @@ void CUnitMap::FoldConstantLinks()
 
 void CUnitMap::SetImage(std::span<const uint8_t> info, std::span<const uint8_t> bits)
 {
-    m_info.clear();
-    m_info.shrink_to_fit();
-    m_bits.clear();
-    m_bits.shrink_to_fit();
+    m_info = {};
+    m_bits = {};
+    std::vector<uint8_t> newInfo;
+    std::vector<uint8_t> newBits;
     try {
-        m_info.assign(info.begin(), info.end());
-        m_bits.assign(bits.begin(), bits.end());
+        newInfo.assign(info.begin(), info.end());
+        newBits.assign(bits.begin(), bits.end());
     } catch (const std::bad_alloc&) {
-        m_info = {};
-        m_bits = {};
+        newInfo = {};
+        newBits = {};
     }
+    TakePicture(std::move(newInfo), std::move(newBits));
+    RebuildBitmap();
+}
+
+void CUnitMap::TakePicture(std::vector<uint8_t> info, std::vector<uint8_t> bits)
+{
+    m_info = std::move(info);
+    m_bits = std::move(bits);
     if (m_mask && m_mask->size() != MaskSizeOf(m_info))
         m_mask = std::vector<uint8_t>(MaskSizeOf(m_info), 0);
-    RebuildBitmap();
 }
 
 int CUnitMap::PalettePortCount() const

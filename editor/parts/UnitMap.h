@@ -78,6 +78,11 @@ public:
     // The table's captions, the colour ports numbered 0 to 3.
     void GetPortInfo(std::vector<PortInfo>& out) const override;
     std::string GetName() const override;
+    // The picture page and the position page.
+    int ShowProperties(UnitView* view) override;
+    // Placed by the tool (state 1): asks for a picture file; Cancel or a file
+    // that cannot be read answers -1, and the caller drops the part.
+    void EndCreate(UnitView* view, int x, int y, int* state) override;
     void Draw(platform::gui::Canvas& dc, int flag) override;
     // Children, then the display bitmap again.
     void MatchPanelColors() override;
@@ -97,6 +102,11 @@ public:
     // Renders the display bitmap: 1, or 0 (the old one kept) when the picture
     // gives no bitmap.
     int RebuildBitmap();
+    // Reads a ".bmp" (through the function library) or ".jpg" file, the
+    // extension in any case: 1, the picture the part's; 0, the part as it
+    // was, for a file that cannot be read, holds no usable picture or has
+    // another extension. A JPEG that cannot be decoded is reported.
+    int LoadPictureFile(const std::string& path);
     // Draws the "HMI" watermark over the part's area at (x, y) of `dc`.
     void DrawWatermark(platform::gui::Canvas& dc, int x, int y) const;
     // A one-bit bitmap of the mask at the picture's size (white: transparent).
@@ -113,6 +123,8 @@ public:
     platform::gui::Bitmap DownloadPicture(bool runData);
 
 private:
+    // Takes the picture (checked already); the mask follows its size.
+    void TakePicture(std::vector<uint8_t> info, std::vector<uint8_t> bits);
     // Colour-table entries that are ports: below both 2^bits and 4 up to 8
     // bits per pixel, else none.
     int PalettePortCount() const;
@@ -121,6 +133,10 @@ private:
     // The mask of the pixels of the key colour (version 1 records).
     void SetMaskFromColor(ColorRef key);
 };
+
+// The file dialog of the picture part and its page: a BMP or JPEG file;
+// empty when cancelled.
+std::string AskPictureFile();
 
 // Registers the picture part's class type with the registry.
 void RegisterPictureParts(UnitRegistry& registry);

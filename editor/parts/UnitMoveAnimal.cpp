@@ -10,8 +10,8 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/PartLabel.h"
 #include "platform/Bytes.h"
-#include "platform/Text.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Pen.h"
 #include "platform/resources/ResourceModule.h"
@@ -47,10 +47,7 @@ std::string CUnitMoveAnimal::GetName() const
 
 std::string CUnitMoveAnimal::Label() const
 {
-    std::string label = "The \"" + GetName() + "\" part";
-    if (!m_strName.empty())
-        label += " \"" + platform::GbkToUtf8(m_strName) + "\"";
-    return label;
+    return PartLabel(*this);
 }
 
 // ---- Ports ----------------------------------------------------------------------

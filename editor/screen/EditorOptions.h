@@ -29,4 +29,6 @@ struct EditorOptions {
     std::string defaultComPort = "COM1";
     int savePeriod = 0; // autosave period in milliseconds; 0 = off
     int viewRatio = 100;
+    // The largest zipped project source an upload reads, in bytes.
+    uint32_t uploadLimit = 16u << 20;
 };

@@ -13,6 +13,7 @@
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTrend.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
@@ -82,6 +83,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
     RegisterMoveAnimalParts(registry);
+    RegisterTrendParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
 }

@@ -118,6 +118,9 @@ public:
     void OnNewScreen();
     // File/Download: the Download dialog with the download worker on the open project.
     void OnDownload();
+    // File/Upload: the Upload dialog with the upload worker; the project it
+    // brings opens untitled.
+    void OnUpload();
     // A transfer dialog is up; its worker reads the project.
     bool TransferRunning() const { return m_transferRunning; }
     // The replace-variable dialog that Edit/Replace runs (the screen editor sets it).

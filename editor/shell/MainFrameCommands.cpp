@@ -5,7 +5,10 @@
 #include <QTreeWidgetItem>
 
 #include "editor/image/DlgDown.h"
+#include "editor/image/DlgPassword.h"
+#include "editor/image/DlgUpload.h"
 #include "editor/image/Down.h"
+#include "editor/image/Upload.h"
 #include "editor/image/TransferState.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/shell/DisplayApp.h"
@@ -38,6 +41,7 @@ constexpr int kCmdFileSave = 57603;
 constexpr int kCmdFileClose = 32846;
 constexpr int kCmdFileSaveAs = 32848;
 constexpr int kCmdDownload = 32878;
+constexpr int kCmdUpload = 33027;
 constexpr int kCmdRunOffLine = 32798;
 constexpr int kCmdRunOnLine = 32779;
 constexpr int kCmdBuildScada = 32807;
@@ -186,6 +190,7 @@ void CMainFrame::MapProjectCommands()
         OnCommand(id, [this] { m_lifecycle.SaveProjectAs(); });
     OnUpdate(kCmdFileClose, whileOpen);
     OnCommand(kCmdDownload, [this] { OnDownload(); });
+    OnCommand(kCmdUpload, [this] { OnUpload(); });
     OnCommand(kCmdNewScreen, [this] { OnNewScreen(); });
     OnUpdate(kCmdNewScreen, whileOpen);
     OnUpdate(kCmdFileSetting, whileOpen);
@@ -229,4 +234,33 @@ void CMainFrame::OnDownload()
     m_transferRunning = true;
     dialog.DoModal();
     m_transferRunning = false;
+}
+
+// ---- Upload -----------------------------------------------------------------------
+
+void CMainFrame::OnUpload()
+{
+    if (m_transferRunning)
+        return;
+    const auto* resources = platform::res::GetResourceModule().get();
+    const auto dialogTemplate = resources ? resources->Dialog(CDlgUpload::kDialogId) : std::nullopt;
+    if (!dialogTemplate)
+        return;
+    DownloadJob job;
+    job.project = m_project.IsOpen() ? &m_project.Data() : nullptr; // none: a classic panel is sought
+    job.defaultComPort = Options().defaultComPort;
+    job.userMode = Options().userMode;
+    job.uploadLimit = Options().uploadLimit;
+    job.keepDefaultPort = [this](const std::string& port) {
+        platform::gui::PostToUiThread(*this, [port] { Options().defaultComPort = port; });
+    };
+    job.askUploadCode = [this] { return AskUploadCode(*this); };
+    CDown down(std::move(job));
+    TransferState transfer;
+    CDlgUpload dialog(*dialogTemplate, transfer, [&down](TransferState& state) { UploadThread(down, state); }, this);
+    m_transferRunning = true;
+    const int result = dialog.DoModal();
+    m_transferRunning = false;
+    if (result == platform::gui::result::Ok && !down.g_strUploadedProject.empty())
+        m_lifecycle.OpenUploadedProjectFile(down.g_strUploadedProject);
 }

@@ -294,14 +294,28 @@ bool ProjectLifecycle::OpenProjectFile(const std::string& path)
     return m_loaded;
 }
 
+bool ProjectLifecycle::OpenUploadedProjectFile(const std::string& path)
+{
+    m_untitledRead = true;
+    const bool opened = OpenProjectFile(path);
+    m_untitledRead = false;
+    return opened;
+}
+
 bool ProjectLifecycle::ProjectLoaded(CProject& project, const std::string& path)
 {
     m_loaded = true;
-    m_projectPath = path;
-    SetTitleFromPath();
+    if (m_untitledRead) {
+        m_projectPath.clear();
+        m_frame.SetTitle(m_frame.ApplicationTitle());
+    } else {
+        m_projectPath = path;
+        SetTitleFromPath();
+    }
     UpgradeTemplateProject(project.Settings().templateVersion);
     ProjectReady();
-    m_frame.ProjectFileNamed(path);
+    if (!m_untitledRead)
+        m_frame.ProjectFileNamed(path);
     return CallAddressLibrary();
 }
 

@@ -97,6 +97,10 @@ public:
     // Reads the project file at `path` (the command line, an upload); true
     // when it became the open project.
     bool OpenProjectFile(const std::string& path);
+    // Reads an uploaded project file (the upload's scratch file, which the
+    // next upload replaces): it opens untitled, as a new project does, so
+    // that its first Save asks for a name, and stays off the recent files.
+    bool OpenUploadedProjectFile(const std::string& path);
     // File/Close: asks to save a changed project, then frees it; false when
     // the user cancelled or the save failed (the project stays open).
     bool CloseProject();
@@ -143,6 +147,7 @@ private:
     MessagePrompt& m_prompt;
     std::string m_projectPath;
     bool m_loaded = false; // the last read put its project in place
+    bool m_untitledRead = false; // the read in progress opens untitled
     bool m_closeCancelled = false;
 };
 

@@ -30,6 +30,9 @@ EditorOptions ReadEditorOptions(const std::string& programDir)
     o.defaultComPort = option.GetString("software", "DefaultComPort", "COM1");
     o.savePeriod = option.GetInt("software", "SavePeriod", 0);
     o.viewRatio = option.GetInt("software", "ViewRatio", 100);
+    const int uploadLimit = option.GetInt("software", "UploadLimit", 0);
+    if (uploadLimit > 0)
+        o.uploadLimit = static_cast<uint32_t>(uploadLimit);
     return o;
 }
 

@@ -83,9 +83,7 @@ public:
 };
 
 // Edit style bits of the template.
-namespace edit_style {
-constexpr uint32_t Center = 0x1, Right = 0x2, Multiline = 0x4, Password = 0x20, ReadOnly = 0x800, Number = 0x2000;
-} // namespace edit_style
+namespace edit_style = res::edit_style;
 
 class EditBox : public Control {
 public:

@@ -30,6 +30,11 @@ constexpr uint32_t HScroll = 0x00100000;
 constexpr uint32_t ModalFrame = 0x00000080; // dialog frame of a modal dialog
 } // namespace style
 
+// Edit style bits of a control template.
+namespace edit_style {
+constexpr uint32_t Center = 0x1, Right = 0x2, Multiline = 0x4, Password = 0x20, ReadOnly = 0x800, Number = 0x2000;
+} // namespace edit_style
+
 enum class ControlKind : uint8_t {
     Static,
     Edit,

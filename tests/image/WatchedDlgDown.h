@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/image/DlgDown.h"
+#include "editor/image/DlgUpload.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
@@ -33,22 +34,38 @@ template <class Pred> bool PumpUntil(Pred done, std::chrono::milliseconds limit 
     return true;
 }
 
-// What the dialog shows, as each status text arrives.
-class WatchedDlgDown : public CDlgDown {
+// What a transfer dialog shows, as each status text arrives, and whether
+// its worker closed it.
+template <class Dlg> class WatchedTransferDialog : public Dlg {
 public:
-    using CDlgDown::CDlgDown;
+    using Dlg::Dlg;
     struct Shown {
         std::string text;
         bool cancelEnabled;
     };
     void OnStatusText(const std::string& text) override
     {
-        CDlgDown::OnStatusText(text);
-        const auto* button = GetControl(kCancelButton);
-        shown.push_back({GetItemText(kStatusText), button && button->IsEnabled()});
+        Dlg::OnStatusText(text);
+        const auto* button = this->GetControl(Dlg::kCancelButton);
+        shown.push_back({this->GetItemText(Dlg::kStatusText), button && button->IsEnabled()});
+    }
+    void OnTransferEnd(int result) override
+    {
+        closedByWorker = true;
+        Dlg::OnTransferEnd(result);
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& s : shown)
+            texts.push_back(s.text);
+        return texts;
     }
     std::vector<Shown> shown;
+    bool closedByWorker = false;
 };
+using WatchedDlgDown = WatchedTransferDialog<CDlgDown>;
+using WatchedDlgUpload = WatchedTransferDialog<CDlgUpload>;
 
 // Runs a Download dialog with `worker` until it shows its end (its button
 // reads "OK" and is enabled), then closes it; the texts it showed. `during`

@@ -92,3 +92,10 @@ inline std::unique_ptr<CUnitMap> ReadPicture(const Bytes& bytes, std::string* er
 constexpr ColorRef kRed = 0x0000FF;
 constexpr ColorRef kGreen = 0x00FF00;
 constexpr ColorRef kBlue = 0xFF0000;
+
+// A BMP file of a picture: the 14-byte file header, the header block, the rows.
+inline Bytes BmpFile(const TestDib& dib)
+{
+    const uint32_t offset = uint32_t(14 + dib.info.size());
+    return Concat({{'B', 'M'}, Le32(uint32_t(offset + dib.bits.size())), Le32(0), Le32(offset), dib.info, dib.bits});
+}

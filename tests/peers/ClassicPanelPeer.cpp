@@ -78,6 +78,7 @@ size_t ClassicPanelPeer::RequestLength(uint8_t command, bool afterSystemPages)
 ClassicPanelPeer::ClassicPanelPeer(PseudoTerminal& line, ClassicPanelConfig config)
     : m_line(line), m_config(std::move(config))
 {
+    m_state.stored = m_config.source;
     m_peer = std::make_unique<PanelPeer>(line, [this](const std::vector<uint8_t>& pending) { return Answer(pending); });
 }
 
@@ -119,7 +120,7 @@ std::optional<PeerAnswer> ClassicPanelPeer::Answer(const std::vector<uint8_t>& p
 std::optional<ReplyFault> ClassicPanelPeer::Spoil(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply)
 {
     const uint8_t command = request[1];
-    const bool page = request.size() == 264;
+    const bool page = request.size() == 264 || command == 0x39; // a request that names an address or offset
     for (ClassicFault& fault : m_config.faults) {
         if (fault.command != command || fault.times == 0)
             continue;
@@ -134,6 +135,12 @@ std::optional<ReplyFault> ClassicPanelPeer::Spoil(const std::vector<uint8_t>& re
         case ReplyFault::Error:
             reply = {kStart, 0xFF, fault.errorByte, static_cast<uint8_t>(~(0xFF + fault.errorByte)), kEnd};
             break;
+        case ReplyFault::OtherPage: {
+            std::vector<uint8_t> payload(reply.begin() + 2, reply.end() - 2);
+            payload[0] ^= 0x01; // offset + 1 or - 1
+            reply = PanelReplyFrame(command, payload);
+            break;
+        }
         }
         return fault.kind;
     }
@@ -152,6 +159,7 @@ std::vector<uint8_t> ClassicPanelPeer::Reply(const std::vector<uint8_t>& request
         PutLe32(payload, m_config.usedBytes);
         break;
     case 0x23: case 0x33: case 0x34: payload.assign(4, 0); break;
+    case 0x36: case 0x38: case 0x39: payload = UploadPayload(request); break;
     default: break;
     }
     std::vector<uint8_t> reply = PanelReplyFrame(command, payload);
@@ -184,6 +192,55 @@ void ClassicPanelPeer::Keep(const std::vector<uint8_t>& request)
     }
 }
 
+// 0x36: status, mode word, zip length; 0x38: 1 for the right code; 0x39:
+// the offset asked for and the 256 bytes from there (zeros past the end).
+std::vector<uint8_t> ClassicPanelPeer::UploadPayload(const std::vector<uint8_t>& request) const
+{
+    const std::optional<StoredSource>& stored = m_state.stored;
+    std::vector<uint8_t> payload;
+    switch (request[1]) {
+    case 0x36:
+        payload.push_back(stored ? stored->status : 0);
+        PutLe32(payload, stored ? stored->modeWord : 0);
+        PutLe32(payload, !stored ? 0 : stored->statedLength.value_or(static_cast<uint32_t>(stored->zip.size())));
+        break;
+    case 0x38: payload.push_back(stored && Le32(request, 2) == stored->code ? 1 : 0); break;
+    case 0x39: {
+        const uint32_t offset = Le32(request, 2);
+        PutLe32(payload, offset);
+        for (uint32_t i = 0; i < kPage; ++i)
+            payload.push_back(stored && offset + i < stored->zip.size() ? stored->zip[offset + i] : 0);
+        break;
+    }
+    default: break;
+    }
+    return payload;
+}
+
+// The image's mode word (offset 8): bit 0, a source follows at offset 12,
+// [u32 upload code when bit 1] u32 zip length, the zip.
+void ClassicPanelPeer::KeepSource()
+{
+    const std::vector<uint8_t>& image = m_state.image;
+    if (image.size() < 16 || !(Le32(image, 8) & 1))
+        return;
+    StoredSource source;
+    source.modeWord = Le32(image, 8);
+    size_t at = 12;
+    if (source.modeWord & 2) {
+        source.code = Le32(image, at);
+        at += 4;
+    }
+    if (at + 4 > image.size())
+        return;
+    const uint32_t length = Le32(image, at);
+    at += 4;
+    if (length > image.size() - at)
+        return;
+    source.zip.assign(image.begin() + static_cast<long>(at), image.begin() + static_cast<long>(at + length));
+    m_state.stored = std::move(source);
+}
+
 void ClassicPanelPeer::EndOfData()
 {
     ClassicPanelState& s = m_state;
@@ -204,6 +261,8 @@ void ClassicPanelPeer::EndOfData()
     try {
         s.image = RleExpand(packed, m_config.colorBits, s.imageLength);
         s.imageError = CheckImage(s.image, s.imageLength);
+        if (s.imageError.empty())
+            KeepSource();
     } catch (const std::exception& e) {
         s.imageError = std::string("the packed image does not expand: ") + e.what();
     }

@@ -3,9 +3,11 @@
 // the panel knows it by its command and, for 0x31, by the phase of the
 // download), keeps a memory model and an identity record that the test
 // gives, keeps the pages it receives by address, and at end of data expands
-// the image and checks it. Faults on request: silence, a wrong check byte, no
-// closing 0x5A or an error byte at a chosen command or page, and answering
-// only at one baud rate.
+// the image and checks it; it keeps the project source that came with the
+// image (or the test's) and gives it back to the upload commands. Faults on
+// request: silence, a wrong check byte, no closing 0x5A, an error byte at a
+// chosen command or page, an upload page echoing another offset, and
+// answering only at one baud rate.
 #pragma once
 
 #include <array>
@@ -27,6 +29,7 @@ enum class ReplyFault {
     WrongCheck, // the check byte spoiled
     NoEnd,      // the closing 0x5A missing
     Error,      // the error frame with `errorByte`
+    OtherPage,  // an upload page's reply echoes another offset (well-formed)
 };
 
 struct ClassicFault {
@@ -37,6 +40,16 @@ struct ClassicFault {
     int times = -1; // replies spoiled (-1: every one)
 };
 
+// A project source the panel keeps: the upload query's status and mode
+// word, the zipped source and the upload code.
+struct StoredSource {
+    uint8_t status = 1;
+    uint32_t modeWord = 1;
+    std::vector<uint8_t> zip;
+    uint32_t code = 0;
+    std::optional<uint32_t> statedLength; // what 0x36 says (none: the zip's size)
+};
+
 struct ClassicPanelConfig {
     std::array<uint8_t, 44> identity{};
     uint32_t imageBase = 0x100000;
@@ -45,6 +58,7 @@ struct ClassicPanelConfig {
     int colorBits = 8;  // the element size of the run-length code
     int onlyBaud = 0;   // 0: every speed
     std::vector<ClassicFault> faults;
+    std::optional<StoredSource> source; // none: the panel keeps no project source
 };
 
 // What the panel received, and what it made of it at end of data.
@@ -66,6 +80,10 @@ struct ClassicPanelState {
     std::vector<uint8_t> systemBlock; // 512 bytes at the image length
     std::map<uint32_t, uint16_t> pfwRegisters;
 
+    // The project source it keeps: the test's, or the one that came with
+    // the image (mode word bit 0) at end of data.
+    std::optional<StoredSource> stored;
+
     size_t Count(uint8_t command) const;
 };
 
@@ -85,6 +103,8 @@ private:
     std::vector<uint8_t> Reply(const std::vector<uint8_t>& request);
     void Keep(const std::vector<uint8_t>& request);
     void EndOfData();
+    void KeepSource();
+    std::vector<uint8_t> UploadPayload(const std::vector<uint8_t>& request) const;
     std::optional<ReplyFault> Spoil(const std::vector<uint8_t>& request, std::vector<uint8_t>& reply);
 
     PseudoTerminal& m_line;

@@ -211,3 +211,15 @@ TEST(LanguageTool, EveryToolbarButtonHasADrawnPictureOfItsOwn)
         }
     }
 }
+
+TEST(LanguageTool, AnEditCanBeMaskedAndTakeDigitsOnly)
+{
+    ResourceSet set = Dialogs("dialog 2 popup 100 50 controls 1\n  font \"x\" 8\n"
+                              "  control edit 9338 \"\" 7 7 40 12 tabstop password number\nend\n");
+    const uint32_t style = set.dialogs.at(2).dialog.controls.at(0).style;
+    EXPECT_EQ(style & edit_style::Password, edit_style::Password);
+    EXPECT_EQ(style & edit_style::Number, edit_style::Number);
+    const std::string error = Failure(
+        [] { Dialogs("dialog 2 popup 100 50 controls 1\n  font \"x\" 8\n  control static 1 \"\" 7 7 40 12 password\nend\n"); });
+    EXPECT_NE(error.find("unknown control flag \"password\""), std::string::npos) << error;
+}

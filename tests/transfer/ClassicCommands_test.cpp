@@ -150,3 +150,105 @@ TEST_F(ClassicCommandsTest, PageRepliesAreRetriedAndAnErrorByteEndsThePages)
     EXPECT_EQ(requests[4][3], 0x02);
     EXPECT_EQ(requests[5][3], 0x03); // address 0x300
 }
+
+// Worked out by hand. The query A5 36 NOT(36) 5A; its reply: status 01, mode
+// word 3 (source and code), zip length 0x1234: NOT(36 + 01 + 03 + 34 + 12 =
+// 80) = 7F. The check of code 0x12345678: NOT(38 + 78 + 56 + 34 + 12 = 4C)
+// = B3; the reply 01: NOT(38 + 01) = C6.
+TEST_F(ClassicCommandsTest, UploadQueryAndUploadCheckByHand)
+{
+    StartPeer(testing_support::ScriptedResponder({
+        {4, {0xA5, 0x36, 0x01, 0x03, 0x00, 0x00, 0x00, 0x34, 0x12, 0x00, 0x00, 0x7F, 0x5A}},
+        {8, {0xA5, 0x38, 0x01, 0xC6, 0x5A}},
+        {8, {0xA5, 0x38, 0x00, 0xC7, 0x5A}},
+    }));
+    classic::UploadSource source;
+    EXPECT_EQ(engine.ClassicUploadQuery(source), 0);
+    EXPECT_EQ(source.status, 1);
+    EXPECT_EQ(source.modeWord, 3u);
+    EXPECT_EQ(source.zipLength, 0x1234u);
+    EXPECT_TRUE(source.HasSource());
+    EXPECT_TRUE(source.NeedsCode());
+    bool accepted = false;
+    EXPECT_EQ(engine.ClassicUploadCheck(0x12345678, accepted), 0);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(engine.ClassicUploadCheck(0x12345678, accepted), 0);
+    EXPECT_FALSE(accepted);
+    const auto requests = peer->Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0], (Bytes{0xA5, 0x36, 0xC9, 0x5A}));
+    EXPECT_EQ(requests[1], (Bytes{0xA5, 0x38, 0x78, 0x56, 0x34, 0x12, 0xB3, 0x5A}));
+}
+
+TEST_F(ClassicCommandsTest, UploadSourceRecordNeedsBothTheStatusAndTheModeBit)
+{
+    const struct {
+        uint8_t status;
+        uint32_t mode;
+        bool source, code;
+    } cases[] = {
+        {1, 1, true, false}, {1, 3, true, true}, {0, 3, false, true}, {1, 2, false, true}, {3, 0x101, true, false},
+    };
+    for (const auto& c : cases) {
+        const classic::UploadSource s{c.status, c.mode, 0};
+        EXPECT_EQ(s.HasSource(), c.source) << int(c.status) << " " << c.mode;
+        EXPECT_EQ(s.NeedsCode(), c.code) << int(c.status) << " " << c.mode;
+    }
+}
+
+// A zip of 300 bytes (byte i is i & 0xFF) takes two pages. The second asks
+// for offset 0x100: A5 39 00 01 00 00, NOT(39 + 01) = C5, 5A. Its reply
+// echoes the offset and carries bytes 0 to 43 and zeros: NOT(39 + 01 +
+// (0 + ... + 43 = 946 = 0x3B2)) = NOT EC = 13. The zeros beyond 300 bytes
+// are not taken.
+TEST_F(ClassicCommandsTest, UploadPageRequestAndItsReplyByHand)
+{
+    Bytes zip(300);
+    for (size_t i = 0; i < zip.size(); ++i)
+        zip[i] = static_cast<uint8_t>(i);
+    Bytes first{0xA5, 0x39, 0x00, 0x00, 0x00, 0x00};
+    first.insert(first.end(), zip.begin(), zip.begin() + 256);
+    first.push_back(ComplementSum(first.data() + 1, first.size() - 1));
+    first.push_back(0x5A);
+    Bytes second{0xA5, 0x39, 0x00, 0x01, 0x00, 0x00};
+    second.insert(second.end(), zip.begin() + 256, zip.end());
+    second.resize(6 + 256, 0);
+    second.push_back(0x13);
+    second.push_back(0x5A);
+    ASSERT_EQ(second.size(), 264u);
+    StartPeer(testing_support::ScriptedResponder({{8, first}, {8, second}}));
+    Bytes out(zip.size(), 0xEE);
+    EXPECT_EQ(engine.ClassicUploadPages(out), 0);
+    EXPECT_EQ(out, zip);
+    const auto requests = peer->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0], (Bytes{0xA5, 0x39, 0x00, 0x00, 0x00, 0x00, 0xC6, 0x5A}));
+    EXPECT_EQ(requests[1], (Bytes{0xA5, 0x39, 0x00, 0x01, 0x00, 0x00, 0xC5, 0x5A}));
+}
+
+// A reply that echoes another offset is broken: the page is asked again.
+// Three such replies end the upload with the time-out.
+TEST_F(ClassicCommandsTest, AnUploadPageEchoingAnotherOffsetIsRetried)
+{
+    testing_support::StoredSource source;
+    source.zip.assign(600, 0x5C);
+    ClassicPanelConfig config;
+    config.source = source;
+    config.faults = {ClassicFault{classic::kUploadPage, 256, ReplyFault::OtherPage, 0, 1}};
+    StartPanel(config);
+    Bytes out(600);
+    EXPECT_EQ(engine.ClassicUploadPages(out), 0);
+    EXPECT_EQ(out, source.zip);
+    std::vector<uint32_t> offsets;
+    for (const Bytes& r : Requests())
+        offsets.push_back(uint32_t{r[2]} | uint32_t{r[3]} << 8);
+    EXPECT_EQ(offsets, (std::vector<uint32_t>{0, 256, 256, 512}));
+
+    panel.reset();
+    config.faults = {ClassicFault{classic::kUploadPage, 0, ReplyFault::OtherPage, 0, -1}};
+    StartPanel(config);
+    EXPECT_EQ(engine.ClassicUploadPages(out), 2);
+    EXPECT_EQ(Requests().size(), 3u);
+    EXPECT_EQ(engine.ClassicUploadEnd(), 0);
+    EXPECT_EQ(Requests().back(), (Bytes{0xA5, 0x37, 0xC8, 0x5A}));
+}

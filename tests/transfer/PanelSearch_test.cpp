@@ -94,8 +94,10 @@ TEST_F(PanelSearchTest, UploadProbeSendsTheUploadQueryAndNoIdentityQuery)
     EXPECT_EQ(ProbePanel(down, "COM3"), 0);
     const auto requests = peer->Requests();
     EXPECT_EQ(requests, (std::vector<Bytes>{ClassicFrame(0x36), ClassicFrame(0x36)}));
-    const Bytes record(down.g_uploadRecord.begin(), down.g_uploadRecord.end());
-    EXPECT_EQ(record, testing_support::UploadRecord());
+    // The record B0 B1 ... B8: status, then the mode word and the zip length.
+    EXPECT_EQ(down.g_uploadRecord.status, 0xB0);
+    EXPECT_EQ(down.g_uploadRecord.modeWord, 0xB4B3B2B1u);
+    EXPECT_EQ(down.g_uploadRecord.zipLength, 0xB8B7B6B5u);
     EXPECT_TRUE(state.port.IsOpen());
 }
 

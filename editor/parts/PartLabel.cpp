@@ -1,0 +1,12 @@
+#include "editor/parts/PartLabel.h"
+
+#include "editor/model/Unit.h"
+#include "platform/Text.h"
+
+std::string PartLabel(const CUnit& unit)
+{
+    std::string label = "The \"" + unit.GetName() + "\" part";
+    if (!unit.m_strName.empty())
+        label += " \"" + platform::GbkToUtf8(unit.m_strName) + "\"";
+    return label;
+}
