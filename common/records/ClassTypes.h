@@ -18,6 +18,7 @@ inline constexpr int Picture = 32837;
 inline constexpr int Array = 32860;
 inline constexpr int VarRead = 32861;
 inline constexpr int VarWrite = 32862;
+inline constexpr int TimeChart = 32899; // chart of lines over time scales
 inline constexpr int Frame = 32920;
 inline constexpr int Block = 32939;
 inline constexpr int TrendMap = 32973;

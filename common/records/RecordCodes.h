@@ -28,6 +28,7 @@ inline constexpr uint8_t WritePanel = 0x1E;     // write to panel memory
 inline constexpr uint8_t WriteDevice = 0x1F;    // write to a device
 inline constexpr uint8_t Block = 0x33;          // filled block aligned in its area
 inline constexpr uint8_t MoveAnimal = 0x55;     // a picture moved along a path of key points
+inline constexpr uint8_t TimeChart = 0x58;      // lines over time scales, values collected by the panel
 } // namespace DownloadCode
 
 // The first byte of a statement's download record.

@@ -13,6 +13,7 @@
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
@@ -82,6 +83,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterPictureParts(registry);
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
+    RegisterTimeChartParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterTrendParts(registry);
     RegisterStatementClasses(registry);

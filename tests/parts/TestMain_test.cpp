@@ -8,6 +8,7 @@
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitText.h"
+#include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
@@ -24,6 +25,7 @@ public:
         RegisterPictureParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
         RegisterArrayParts(UnitRegistry::Global());
+        RegisterTimeChartParts(UnitRegistry::Global());
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterTrendParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
