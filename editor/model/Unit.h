@@ -476,6 +476,8 @@ public:
     static int GetLinkSaveSize(const SaveScope& scope, const LinkRecord& link);
     // Reads a link in the form of this unit's record version, queuing its targets.
     void LoadLink(platform::ByteReader& in, LoadContext& ctx, LinkRecord& link);
+    // Reads a link record that the part drops, in the form LoadLink reads.
+    void SkipLink(platform::ByteReader& in) const;
 
     // Geometry helpers.
     UnitRect GetShowRect() const;   // normalised, each side at least 1

@@ -305,6 +305,20 @@ void CUnit::LoadLink(platform::ByteReader& in, LoadContext& ctx, LinkRecord& lin
     }
 }
 
+void CUnit::SkipLink(platform::ByteReader& in) const
+{
+    if (m_wVersion < 4) {
+        ReadOldLink(in);
+        return;
+    }
+    if (in.u32() != kNoIndex)                                             // variable unit
+        return;
+    if (in.u32() == kNoIndex)                                             // unbound
+        return;
+    in.u8();                                                              // by-index flag
+    in.i32();                                                             // port or ordinal
+}
+
 void CUnit::LoadOldLinkForm(platform::ByteReader& in, LoadContext& ctx, LinkRecord& link)
 {
     const OldLink old = ReadOldLink(in);

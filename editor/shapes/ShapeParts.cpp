@@ -2,6 +2,7 @@
 
 #include "editor/model/UnitRegistry.h"
 #include "editor/shapes/UnitPaintLine.h"
+#include "editor/shapes/UnitPaintRect.h"
 
 void RegisterShapeParts(UnitRegistry& registry)
 {
@@ -9,4 +10,6 @@ void RegisterShapeParts(UnitRegistry& registry)
         DescribeClass<CUnitPaintLine>(CUnitPaintLine::kClassType, "CRunPaintLine", CUnitPaintLine::kNameString);
     line.toolIndex = CUnitPaintLine::kToolIndex;
     registry.Register(std::move(line));
+    registry.Register(
+        DescribeClass<CUnitPaintRect>(CUnitPaintRect::kClassType, "CRunPaintRect", CUnitPaintRect::kNameString));
 }

@@ -18,9 +18,13 @@
 #include "editor/model/Unit.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Pen.h"
+#include "platform/gui/SmoothBrush.h"
 
 namespace panel {
 class PanelSettings;
+}
+namespace platform::gui {
+class Canvas;
 }
 namespace function_api {
 class FunctionLibrary;
@@ -205,6 +209,46 @@ protected:
     // width), the width and the colour given; a style that is no pen style
     // draws solid.
     platform::gui::Pen LinePen(int width, ColorRef colour) const;
+
+    // ---- Fill drawing shared by the shapes ------------------------------------
+
+    // The fill flag, the line width and colour, and the colour of fill port
+    // F + i, each through its link.
+    int ShownFill();
+    int ShownLineWidth();
+    ColorRef ShownLineColor();
+    ColorRef ShownFillColor(int i);
+    // The GDI pen and brush of a shape with the fill off or a Solid, Dot or
+    // Meek fill (a kind outside 0..5 draws as Solid): hollow, solid, the dot
+    // pattern, or the meek colour with a 1-pixel pen of the same colour.
+    struct GdiTools {
+        platform::gui::Pen pen;
+        platform::gui::Brush brush;
+    };
+    GdiTools FillTools();
+    // True when the fill needs the smooth calls: on, and Hatch, Linear or Centerar.
+    bool FillsSmoothly();
+    // The hatch brush of `shown` (its origin at the left and top plus the
+    // hatch origin), fore and back colour opaque.
+    platform::gui::SmoothBrush HatchBrush(const UnitRect& shown);
+    // The gradient of the Linear or Centerar fill over `shown`; false for a
+    // Linear direction above 4 (nothing is painted).
+    bool GradientBrush(const UnitRect& shown, platform::gui::SmoothBrush& brush);
+    // The Linear or Centerar fill through the cache: rendered when dirty
+    // (`fillFigure` fills the shape's figure with the brush on a bitmap of
+    // the screen size, `box` is copied out and reduced to the panel's
+    // colours), then copied onto `dc` at the box.
+    void DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
+                        const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>&
+                            fillFigure);
+
+    // ---- Picture form ---------------------------------------------------------
+
+    // The image-pool index of the shape's picture: the shape drawn (flag 1)
+    // on a black bitmap of the download's screen size at its screen place,
+    // `box` copied out and converted, with the mask given (a one-bit
+    // drawing, white where the picture shows) as a mask record, else none.
+    int AddShapePicture(DownloadContext& ctx, const UnitRect& box, const platform::gui::Bitmap* mask = nullptr);
 
     // The fill kind whose parameters the saved block holds: the fill kind.
     virtual int SavedFillKind() const { return m_nFillKind; }

@@ -1,0 +1,46 @@
+// CUnitPaintRect: the rectangle shape, an axis-aligned rectangle with the
+// outline and fill of the shape base. Downloaded natively (0x01) unless its
+// fill is on and of a kind the panel cannot draw (Dot, Hatch, Linear,
+// Centerar): then as a picture (0x0D) that carries only the X and Y links.
+#pragma once
+
+#include "editor/shapes/UnitPaint.h"
+
+class CUnitPaintRect : public CUnitPaint {
+public:
+    static constexpr int kClassType = 32802;
+    static constexpr int kNameString = 163; // "Rectangle"
+    static constexpr uint16_t kRectBlockVersion = 3;
+    static constexpr uint8_t kNativeCode = 0x01;
+    static constexpr uint8_t kPictureCode = 0x0D;
+
+    explicit CUnitPaintRect(const ProjectContext* project = nullptr);
+
+    std::string GetName() const override;
+    // 0..6 of the shape base, 7 the fill flag, the fill colour ports from 8.
+    PortTable GetPortTable() const override;
+    // The shape base's folding, then the fill flag and the fill colours.
+    void FoldConstantLinks() override;
+
+    // The shape base's block, then u16 block version 3; versions 1 and 2
+    // carry the rectangle's old fill fields.
+    void Save(SaveContext& ctx) const override;
+    int GetSaveSize(const SaveScope& scope) const override;
+    void Load(platform::ByteReader& in, LoadContext& ctx) override;
+
+    // True when the record is the picture form.
+    bool DownloadsAsPicture() const;
+    // The box of the picture: the rectangle widened by the line width.
+    UnitRect PictureBox() const;
+    int GetDownloadSize(DownloadContext& ctx) override;
+    void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
+
+    void Draw(platform::gui::Canvas& dc, int flag) override;
+    // CUnit's, then the cached fill is rendered again.
+    void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle) override;
+
+private:
+    void LoadOldFill(platform::ByteReader& in, LoadContext& ctx, uint16_t version);
+    void WriteNative(platform::ByteWriter& out, DownloadContext& ctx);
+    void WritePicture(platform::ByteWriter& out, DownloadContext& ctx);
+};
