@@ -310,7 +310,8 @@ void CRunPort::Run()
 }
 
 // The head of the queue is taken off before it is carried out, so that a
-// write asked for meanwhile is queued anew and not lost with this one.
+// write asked for meanwhile is queued anew and not lost with this one; a read
+// then joins the cyclic reads, a write is dropped.
 void CRunPort::ServeOne()
 {
     Node node;
@@ -323,14 +324,15 @@ void CRunPort::ServeOne()
     }
     const bool write = node->GetRecord().kind == kRequestWrite;
     Execute(*node);
-    node->Completed().Set();
     if (write) {
         node->DetachAll();
-        return;
+    } else {
+        // Listed before its requester goes on, which may ask for it again.
+        const std::lock_guard lock(m_listLock);
+        node->Refresh();
+        m_reads.push_back(node);
     }
-    const std::lock_guard lock(m_listLock);
-    node->Refresh();
-    m_reads.push_back(node);
+    node->Completed().Set();
 }
 
 // Every waiter is released without a value, every subscriber let go; the

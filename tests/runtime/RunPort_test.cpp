@@ -49,6 +49,7 @@ class ScriptedDevice : public RunDeviceExecutor {
 public:
     int Execute(const RequestRecord& record, const CRunValue& toWrite, CRunValue& read) override
     {
+        ++entered;
         if (hold.load())
             released.Wait();
         std::lock_guard lock(m_lock);
@@ -74,6 +75,7 @@ public:
     std::vector<RequestRecord> records;
     std::vector<DWORD> written;
     std::atomic<bool> hold{false};
+    std::atomic<int> entered{0};
     platform::Event released{platform::Event::Mode::ManualReset};
 
 private:
@@ -330,7 +332,8 @@ TEST_F(RunPortTest, AStopReleasesAReaderThatWaits)
     port.Request(Record(1, 10, 0, 2, kAccessBlock), &v, &listed);
     Device(2).hold = true;
     port.Start(&stop);
-    ASSERT_TRUE(Eventually([&] { return port.CyclicCount() == 1; }));
+    // The poll thread is held in the device with the listed read.
+    ASSERT_TRUE(Eventually([&] { return Device(2).entered.load() == 1; }));
     CRunRequest* waiting = nullptr;
     auto reader = std::async(std::launch::async, [&] {
         CRunValue got;
@@ -338,7 +341,7 @@ TEST_F(RunPortTest, AStopReleasesAReaderThatWaits)
         const BOOL ok = port.Request(Record(2, 30), &got, &waiting);
         return std::make_pair(ok, got.GetKind());
     });
-    ASSERT_TRUE(Eventually([&] { return port.QueuedCount() == 1; }));
+    EXPECT_TRUE(Eventually([&] { return port.QueuedCount() == 1; }));
     stop = 1;
     Device(2).released.Set();
     ASSERT_EQ(reader.wait_for(3s), std::future_status::ready) << "the reader is released";
