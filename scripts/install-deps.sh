@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
+  g++-arm-linux-gnueabihf  # the cross compiler of the user functions of QD-series panels
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libminizip-dev zlib1g-dev

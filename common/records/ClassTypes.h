@@ -13,6 +13,8 @@ namespace records {
 namespace PartType {
 inline constexpr int Group = 107;
 inline constexpr int Placeholder = 109; // stands in for a member optimised away
+inline constexpr int Line = 32801;      // its rectangle runs from the start to the end point
+inline constexpr int Rect = 32802;
 inline constexpr int Text = 32804;
 inline constexpr int Picture = 32837;
 inline constexpr int Array = 32860;
@@ -21,6 +23,8 @@ inline constexpr int VarWrite = 32862;
 inline constexpr int TimeChart = 32899; // chart of lines over time scales
 inline constexpr int Frame = 32920;
 inline constexpr int Block = 32939;
+inline constexpr int WindowPosition = 32942; // where a window fits beside the part
+inline constexpr int XYTrend = 32838;
 inline constexpr int TrendMap = 32973;
 inline constexpr int MoveAnimal = 33026;  // a picture moved along a path of key points
 } // namespace PartType

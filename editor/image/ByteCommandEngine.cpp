@@ -102,13 +102,18 @@ int ByteCommandEngine::QDLink()
     return ShortCommand(qd::kLink, qd::kLinkReply);
 }
 
-int ByteCommandEngine::QDStart()
+template <class Exchange> int ByteCommandEngine::WithLongWait(Exchange exchange)
 {
     CSerialPort& port = m_link.port;
     port.SetReadTimeout(static_cast<uint32_t>(m_link.timings.qdStart.count()));
-    const int code = ShortCommand(qd::kStart, qd::kStartReply);
+    const int code = exchange();
     port.SetReadTimeout(static_cast<uint32_t>(m_link.timings.readTimeout.count()));
     return code;
+}
+
+int ByteCommandEngine::QDStart()
+{
+    return WithLongWait([this] { return ShortCommand(qd::kStart, qd::kStartReply); });
 }
 
 int ByteCommandEngine::QDFinish()
@@ -157,6 +162,11 @@ int ByteCommandEngine::QDSize(uint32_t size)
     request.u32(size);
     const std::array<uint8_t, 1> expected{qd::kSizeReply};
     return QDCommand(request.data(), expected);
+}
+
+int ByteCommandEngine::QDSizeWithLongWait(uint32_t size)
+{
+    return WithLongWait([this, size] { return QDSize(size); });
 }
 
 int ByteCommandEngine::QDData(uint32_t offset, std::span<const uint8_t> data)

@@ -110,6 +110,9 @@ public:
     int QDOpen(const std::string& name, uint32_t& panelVersion);
     int QDSkip();
     int QDSize(uint32_t size);
+    // The same under the longer read time-out of the start, for data the
+    // panel must make room for first (the run data).
+    int QDSizeWithLongWait(uint32_t size);
     // At most qd::kMaxData bytes at `offset`; the panel echoes the offset.
     int QDData(uint32_t offset, std::span<const uint8_t> data);
     int QDClose();
@@ -117,6 +120,8 @@ public:
 private:
     // A command without payload whose reply is one byte.
     int ShortCommand(uint8_t command, uint8_t reply);
+    // `exchange` under the read time-out of the start, then back to the usual one.
+    template <class Exchange> int WithLongWait(Exchange exchange);
     // 193 with the code kept when `reply` is a file error, else `code`.
     int FileErrorOr(const std::vector<uint8_t>& reply, int code);
     bool Try(const std::vector<uint8_t>& frame, size_t replyLen, std::vector<uint8_t>& reply);

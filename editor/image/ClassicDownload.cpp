@@ -202,7 +202,8 @@ int DownloadClassic(CDown& down)
     if (const int code = CheckClassicVersion(down, memoryLimit, firmwareNeeded, message); code != down_result::kOk)
         return ReportCheckResult(down, code, message);
     if (firmwareNeeded)
-        if (const int code = ClassicFirmwareUpdate(down); code != down_result::kOk)
+        if (const int code = ClassicFirmwareUpdate(down, deviceIni.empty() ? project.settings.downloadDeviceIni : deviceIni);
+            code != down_result::kOk)
             return ReportDownloadResult(down, code);
 
     PanelMemory memory;

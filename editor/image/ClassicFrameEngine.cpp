@@ -14,6 +14,59 @@ uint32_t U32At(std::span<const uint8_t> b, size_t at)
 
 } // namespace
 
+namespace {
+
+uint16_t U16At(std::span<const uint8_t> b, size_t at)
+{
+    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+void PutU16(std::span<uint8_t> b, size_t at, uint16_t v)
+{
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+constexpr size_t kSoftwareTextAt = 16;
+
+} // namespace
+
+classic::PanelIdentity classic::PanelIdentity::From(const IdentityRecord& record)
+{
+    PanelIdentity id;
+    id.modelCode = U16At(record, 0);
+    id.hardwareVersion = record[2];
+    id.lowestAccepted = record[3];
+    id.bootVersion = U16At(record, 4);
+    id.systemVersion = U16At(record, 6);
+    id.deviceModelCode = U16At(record, 8);
+    id.deviceVersion = U16At(record, 10);
+    id.memoryLimit = U32At(record, 12);
+    const char* text = reinterpret_cast<const char*>(record.data() + kSoftwareTextAt);
+    size_t length = 0;
+    while (length < kSoftwareTextBytes && text[length] != '\0')
+        ++length;
+    id.softwareText.assign(text, length);
+    return id;
+}
+
+classic::IdentityRecord classic::PanelIdentity::Record() const
+{
+    IdentityRecord record{};
+    PutU16(record, 0, modelCode);
+    record[2] = hardwareVersion;
+    record[3] = lowestAccepted;
+    PutU16(record, 4, bootVersion);
+    PutU16(record, 6, systemVersion);
+    PutU16(record, 8, deviceModelCode);
+    PutU16(record, 10, deviceVersion);
+    for (int i = 0; i < 4; ++i)
+        record[12 + i] = static_cast<uint8_t>(memoryLimit >> (8 * i));
+    std::copy_n(softwareText.begin(), std::min(softwareText.size(), kSoftwareTextBytes),
+                record.begin() + kSoftwareTextAt);
+    return record;
+}
+
 classic::UploadSource classic::UploadSource::From(const UploadRecord& record)
 {
     return UploadSource{record[0], U32At(record, 1), U32At(record, 5)};
@@ -154,6 +207,18 @@ int ClassicFrameEngine::ClassicMemoryQuery(uint32_t& imageBase, uint32_t& freeBy
 int ClassicFrameEngine::ClassicPrepare()
 {
     return ShortCommand(classic::kPrepare);
+}
+
+int ClassicFrameEngine::ClassicFirmwareStart(uint32_t length)
+{
+    std::array<uint8_t, classic::kShortReply> reply{};
+    return ClassicExchange(ClassicFrame(classic::kFirmwareStart, ClassicWords({length})), reply);
+}
+
+int ClassicFrameEngine::ClassicFirmwarePages(std::span<const uint8_t> firmware,
+                                             const std::function<void(uint32_t)>& progress)
+{
+    return ClassicSendImageAndData(classic::kFirmwarePage, 0, firmware, progress);
 }
 
 int ClassicFrameEngine::ClassicImageHeader(uint32_t imageLength, uint32_t freeBytes, uint32_t packedLength)

@@ -13,6 +13,13 @@
 //   system-parameter page has come, and the 12-byte PFW block header (first
 //   register, register count) after the system pages.
 // - The 4 bytes of a page reply (0x23, 0x33, 0x34) are 0 and are not read.
+// - The 44-byte identity record of 0x11, little-endian: u16 panel model
+//   code, u8 hardware version, u8 lowest template hardware version the
+//   panel accepts (0: none), u16 boot version, u16 system (firmware)
+//   version, u16 model code and u16 version of the PLC-device firmware the
+//   panel holds, u32 memory limit in bytes (0: none), an 8-byte software
+//   version text (NUL-terminated within its field, read no further than
+//   it), then 20 reserved bytes, 0.
 // - Upload page i (0x39) asks for offset i x 256, counted from the first
 //   byte of the zipped project source; an upload of n bytes takes
 //   ceil(n / 256) pages. The reply's u32 echoes the offset asked for (a
@@ -25,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 class TransferState;
@@ -42,7 +50,9 @@ inline constexpr uint8_t kLink = 0x01;
 inline constexpr uint8_t kFinish = 0x02;
 inline constexpr uint8_t kIdentity = 0x11;
 inline constexpr uint8_t kMemoryQuery = 0x12;
+inline constexpr uint8_t kFirmwareStart = 0x21;
 inline constexpr uint8_t kPrepare = 0x22;
+inline constexpr uint8_t kFirmwarePage = 0x23;
 inline constexpr uint8_t kImageHeader = 0x31; // also the PFW block header
 inline constexpr uint8_t kEndOfData = 0x32;
 inline constexpr uint8_t kDataPage = 0x33;
@@ -74,6 +84,25 @@ inline constexpr size_t kReceiveBuffer = 300;
 // The panel's information record that the identity query answers (read by
 // the version check).
 using IdentityRecord = std::array<uint8_t, kIdentityReply - 4>;
+
+// The identity record's fields.
+struct PanelIdentity {
+    uint16_t modelCode = 0;
+    uint8_t hardwareVersion = 0;
+    uint8_t lowestAccepted = 0;
+    uint16_t bootVersion = 0;
+    uint16_t systemVersion = 0;
+    uint16_t deviceModelCode = 0;
+    uint16_t deviceVersion = 0;
+    uint32_t memoryLimit = 0;
+    std::string softwareText; // at most 8 characters
+    static constexpr size_t kSoftwareTextBytes = 8;
+
+    static PanelIdentity From(const IdentityRecord& record);
+    // The record of these fields (the text cut to 8 bytes; no NUL when it
+    // fills them).
+    IdentityRecord Record() const;
+};
 // The project-source record that the upload query answers.
 using UploadRecord = std::array<uint8_t, kUploadQueryReply - 4>;
 
@@ -126,6 +155,12 @@ public:
     // the bytes in use.
     int ClassicMemoryQuery(uint32_t& imageBase, uint32_t& freeBytes, uint32_t& usedBytes);
     int ClassicPrepare();
+    // 0x21: new firmware of `length` bytes follows.
+    int ClassicFirmwareStart(uint32_t length);
+    // 0x23: the firmware in pages at offsets 0, 256, ...; the last page is
+    // padded with zeros. After each page `progress` (when given) gets the
+    // pages done.
+    int ClassicFirmwarePages(std::span<const uint8_t> firmware, const std::function<void(uint32_t)>& progress = {});
     // The image header: its length, the free words behind it
     // ((freeBytes - imageLength) / 2) and the packed length.
     int ClassicImageHeader(uint32_t imageLength, uint32_t freeBytes, uint32_t packedLength);

@@ -22,17 +22,6 @@ struct ProjectData;
 struct QDFile;
 class TransferState;
 
-// What the classic version check and the firmware update answer while they
-// are stand-ins: the check's code (12 with `message`), the panel's memory
-// limit (0: none) and whether it asks for firmware; the update's code.
-struct ClassicCheckAnswer {
-    int code = 0;
-    uint32_t memoryLimit = 0;
-    bool firmwareNeeded = false;
-    std::string message;
-    int firmwareCode = 0;
-};
-
 // The largest zipped project source that an upload reads unless the
 // options say otherwise: 16 MB.
 inline constexpr uint32_t kDefaultUploadLimit = 16u << 20;
@@ -48,7 +37,6 @@ struct DownloadJob {
     // Called on the worker with the port that answered, after Option.dat
     // has it (the command posts it to the UI thread).
     std::function<void(const std::string& port)> keepDefaultPort;
-    ClassicCheckAnswer classicCheck;
     // Upload: asks the user for the upload code and waits for the answer
     // (nullopt: cancelled), and the largest zipped source it reads
     // (Option.dat [software] UploadLimit).
@@ -113,12 +101,16 @@ int FinishDownload(CDown& down, const std::string& text);
 int DownloadClassic(CDown& down);
 int DownloadQD(CDown& down);
 
-// The classic panel's version check: 0 to go on, with the panel's memory
-// limit (0: none) and whether it needs new firmware; else a result code (12
-// with `message`).
+// The classic panel's identity (kept by the probe) against the project's
+// panel template: 0 to go on, with the panel's memory limit (0: none) and
+// whether it needs new firmware; else a result code (3, or 12 with
+// `message`). Nothing is reported here.
 int CheckClassicVersion(CDown& down, uint32_t& memoryLimit, bool& firmwareNeeded, std::string& message);
-// New firmware for a classic panel: 0, or the code that ends the download.
-int ClassicFirmwareUpdate(CDown& down);
+// New firmware for a classic panel (BuildClassicFirmware), with
+// `downloadDeviceIni` the download port's device of this download: 0, or
+// the code that ends the download (ours, with its text, when the firmware
+// cannot be put together; nothing was sent then).
+int ClassicFirmwareUpdate(CDown& down, const std::string& downloadDeviceIni);
 
 // The QD-series panel's identity against the project's panel template: 0
 // when the download may go on; otherwise the check has reported its end
@@ -132,3 +124,6 @@ int SendQDFile(CDown& down, const QDFile& file);
 // The run-data file and the screen library of a QD-series download; every
 // failure is reported here.
 int WritePanelRunData(CDown& down);
+// Links the QD-series panel's screen library from the build's function
+// numbers: false at once without any, else whether the library was made.
+bool LinkScreenLibrary(const std::vector<uint32_t>& functionNumbers);

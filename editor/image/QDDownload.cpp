@@ -6,8 +6,11 @@
 #include "editor/image/Down.h"
 #include "editor/image/DownResult.h"
 #include "editor/image/QDFiles.h"
+#include "editor/image/RunDataFile.h"
+#include "editor/image/ScreenLibraryLink.h"
 #include "editor/image/TransferState.h"
 #include "editor/image/VersionRefusal.h"
+#include "editor/model/DownloadBuild.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/project/ProjectFile.h"
 #include "platform/Files.h"
@@ -18,7 +21,11 @@
 
 namespace {
 
-constexpr int kStrDownloading = 57712; // "Downloading..."
+constexpr int kStrDownloading = 57712; // "Downloading...", with the file and the bytes
+constexpr int kStrPreparingData = 57713; // "Preparing Data..."
+constexpr int kStrDownloadingData = 57714; // "Downloading..."
+constexpr std::string_view kPanelRunDataName = "RunData.kmd";
+constexpr std::string_view kScreenLibraryName = "Screenlib.dll";
 constexpr uint32_t kFileNotFound = 2;  // Win32: the local file is missing or unreadable
 
 // A file error of the editor's side: the download ends with the file error
@@ -54,25 +61,6 @@ int SendQDData(CDown& down, const std::vector<uint8_t>& data, const std::string&
     return down_result::kOk;
 }
 
-// The hardware-version comparison of the check: empty when the template
-// may go to the panel, else the version text of the refusal.
-std::optional<std::string> VersionMismatch(const platform::IniFile& hmi, const qd::PanelInfo& panel)
-{
-    const int templateVersion = hmi.GetInt("Panel", "Panel_HW_Ver", 0);
-    const int panelVersion = panel.hardwareVersion;
-    if (templateVersion == panelVersion)
-        return std::nullopt;
-    if (templateVersion < panelVersion) {
-        if (panel.lowestAccepted != 0 && templateVersion >= panel.lowestAccepted)
-            return std::nullopt;
-        return AdvanceVersionText(panel.softwareText);
-    }
-    const std::string section = "HW_Ver_" + std::to_string(panelVersion);
-    if (hmi.GetInt(section, "Compatible", 0) != 0)
-        return std::nullopt;
-    return RangeVersionText(hmi, hmi.GetInt("Range", section, 1));
-}
-
 } // namespace
 
 int CheckQDVersion(CDown& down)
@@ -84,7 +72,8 @@ int CheckQDVersion(CDown& down)
     const platform::IniFile hmi(panel::PanelIniPath(platform::GetProgramDir(), panelFolder));
     if (hmi.GetInt("Panel", "PanelModelCode", 0) != panel.modelCode)
         return ReportDownloadResult(down, down_result::kPanelMismatch);
-    if (const auto versionText = VersionMismatch(hmi, panel))
+    if (const auto versionText =
+            HardwareVersionMismatch(hmi, panel.hardwareVersion, panel.lowestAccepted, panel.softwareText))
         return ReportCheckResult(down, down_result::kCheckText, VersionRefusal(*versionText));
     return down_result::kOk;
 }
@@ -123,9 +112,62 @@ int SendQDFile(CDown& down, const QDFile& file)
     return qd.QDClose();
 }
 
-// The run data and the screen library of the project go here.
-int WritePanelRunData(CDown&)
+bool LinkScreenLibrary(const std::vector<uint32_t>& functionNumbers)
 {
+    if (functionNumbers.empty())
+        return false;
+    ScreenLibraryLink link;
+    link.variant = LinkVariant::QDPanel;
+    link.programDir = platform::GetProgramDir();
+    link.numbers = functionNumbers;
+    link.tools = UserCodeTools::Read();
+    std::string error;
+    return link.Run(error);
+}
+
+// The pieces go as one stream: a data frame carries no length, so the panel
+// can only tell the frames of continuous 1018-byte chunks apart.
+int WritePanelRunData(CDown& down)
+{
+    if (!down.job.project)
+        return down_result::kOk;
+    ProjectData& project = *down.job.project;
+    SetDownloadStatus(down, platform::res::ResString(kStrPreparingData));
+    DownloadBuild build;
+    build.userCodeOnPanel = true;
+    ProjectFileEnv env;
+    env.programDir = platform::GetProgramDir();
+    std::vector<uint8_t> data;
+    try {
+        data = PanelRunDataBytes(BuildRunDataPieces(build, project, env, true));
+    } catch (const std::exception& e) {
+        down.g_strResultText = e.what();
+        return ReportDownloadResult(down, down_result::kOwnText);
+    }
+    SetDownloadStatus(down, platform::res::ResString(kStrDownloadingData));
+    const std::string name(kPanelRunDataName);
+    down.g_strCurrentFile = name;
+    ByteCommandEngine qd = down.QD();
+    uint32_t panelVersion = 0; // not consulted: the run data always goes
+    if (const int code = qd.QDOpen(name, panelVersion); code != down_result::kOk)
+        return ReportDownloadResult(down, code);
+    if (const int code = qd.QDSizeWithLongWait(static_cast<uint32_t>(data.size())); code != down_result::kOk)
+        return ReportDownloadResult(down, code);
+    const TransferState& transfer = down.Transfer();
+    transfer.SetProgressRange(0, 100);
+    transfer.SetProgressPos(0);
+    transfer.ShowProgress(true);
+    if (const int code = SendQDData(down, data, name); code != down_result::kOk)
+        return ReportDownloadResult(down, code);
+    if (const int code = qd.QDClose(); code != down_result::kOk)
+        return ReportDownloadResult(down, code);
+    if (const int code = qd.QDSkip(); code != down_result::kOk)
+        return ReportDownloadResult(down, code);
+    if (LinkScreenLibrary(build.functionNumbers)) {
+        const QDFile library{std::string(kScreenLibraryName), PanelScreenLibrary(env.programDir), false};
+        if (const int code = SendQDFile(down, library); code != down_result::kOk)
+            return ReportDownloadResult(down, code);
+    }
     return down_result::kOk;
 }
 

@@ -31,3 +31,20 @@ std::string VersionRefusal(std::string_view versionText)
 {
     return platform::res::ResString(kStrPleaseUse) + std::string(versionText) + platform::res::ResString(kStrSoftware);
 }
+
+std::optional<std::string> HardwareVersionMismatch(const platform::IniFile& hmi, int hardwareVersion,
+                                                   int lowestAccepted, std::string_view softwareText)
+{
+    const int templateVersion = hmi.GetInt("Panel", "Panel_HW_Ver", 0);
+    if (templateVersion == hardwareVersion)
+        return std::nullopt;
+    if (templateVersion < hardwareVersion) {
+        if (lowestAccepted != 0 && templateVersion >= lowestAccepted)
+            return std::nullopt;
+        return AdvanceVersionText(softwareText);
+    }
+    const std::string section = "HW_Ver_" + std::to_string(hardwareVersion);
+    if (hmi.GetInt(section, "Compatible", 0) != 0)
+        return std::nullopt;
+    return RangeVersionText(hmi, hmi.GetInt("Range", section, 1));
+}

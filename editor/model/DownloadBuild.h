@@ -38,6 +38,9 @@ struct DownloadBuild {
     std::vector<uint32_t> functionNumbers;
     std::vector<FailedCodeStatement> failedCode;
     UserCodeCompiler* compiler = nullptr; // none: every compile fails
+    // The user functions run on a QD-series panel's ARM processor (its
+    // download); otherwise on the PC, also those of a QD-series project.
+    bool userCodeOnPanel = false;
 
     DownloadBuild() = default;
     DownloadBuild(const DownloadBuild&) = delete;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/records/ClassTypes.h"
 #include "editor/model/Unit.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -39,8 +40,12 @@ std::string PortCaption(const PortInfo& info)
 
 // The grip drawn at the stored far corner (x + w, y + h): the bottom-right
 // one unless the part was drawn right to left or bottom to top.
-int FarCornerGrip(const UnitRect& r)
+// The grip at the stored far corner (x + width, y + height): on a line the
+// end point's, whichever way it runs (its grip 3 is the start point).
+int FarCornerGrip(const CUnit& unit, const UnitRect& r)
 {
+    if (unit.GetType() == records::PartType::Line)
+        return kGripBottomRight;
     if (r.w < 0)
         return r.h < 0 ? kGripTopLeft : kGripBottomLeft;
     return r.h < 0 ? kGripTopRight : kGripBottomRight;
@@ -60,7 +65,7 @@ void UnitSheetHost::WritePlacement(CUnit& unit, UnitView* view, const SheetPlace
     unit.CommitRect();
     const UnitRect r = unit.m_rect;
     if (place.width != r.w || place.height != r.h) {
-        unit.DragHandle(target, r.x + r.w, r.y + r.h, r.x + place.width, r.y + place.height, FarCornerGrip(r));
+        unit.DragHandle(target, r.x + r.w, r.y + r.h, r.x + place.width, r.y + place.height, FarCornerGrip(unit, r));
         unit.CommitRect();
     }
     const int mode = place.anchor ? 0 : 1;

@@ -1,7 +1,5 @@
 #include "editor/parts/PageBlock.h"
 
-#include <algorithm>
-#include <climits>
 
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitSheetHost.h"
@@ -16,13 +14,6 @@
 namespace {
 
 constexpr int kStringColor = 130; // "Color"
-
-// The edit's integer, `fallback` when it holds none.
-int EditInt(const platform::gui::Dialog& d, int id, int fallback)
-{
-    const auto v = d.GetItemInt(id);
-    return v ? static_cast<int>(std::clamp<long long>(*v, INT_MIN, INT_MAX)) : fallback;
-}
 
 } // namespace
 

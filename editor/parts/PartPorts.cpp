@@ -8,3 +8,10 @@ Value LinkedOrOwnValue(CUnit& unit, int port)
         return linked;
     return Value::Integer(def.valueKind, *def.value(unit));
 }
+
+Value PanelOrLinkedValue(CUnit& unit, int port)
+{
+    if (unit.GetPortTable()[static_cast<size_t>(port)].valueKind == ValueKind::NoValue)
+        return Value::None(ValueKind::NoValue);
+    return LinkedOrOwnValue(unit, port);
+}

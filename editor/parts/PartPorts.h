@@ -7,3 +7,6 @@
 // The value of port `port` of the unit's table: its link's value, else (the
 // link unbound or giving no value) the field with the entry's value kind.
 Value LinkedOrOwnValue(CUnit& unit, int port);
+// The same, but a port whose entry answers ValueKind 17 has its value only
+// on the panel: none of that kind, whatever its link.
+Value PanelOrLinkedValue(CUnit& unit, int port);

@@ -93,9 +93,7 @@ Value CUnitTrend::GetPortValue(int port)
 {
     if (port < kBasePortCount || port >= kPortCount)
         return CUnit::GetPortValue(port);
-    if (GetPortTable()[static_cast<size_t>(port)].valueKind == ValueKind::NoValue)
-        return Value::None(ValueKind::NoValue); // a value only the panel has
-    return LinkedOrOwnValue(*this, port);
+    return PanelOrLinkedValue(*this, port);
 }
 
 void CUnitTrend::FoldConstantLinks()

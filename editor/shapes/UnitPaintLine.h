@@ -4,11 +4,12 @@
 // shape base and no fill; its saved record is the shape base's alone.
 #pragma once
 
+#include "common/records/ClassTypes.h"
 #include "editor/shapes/UnitPaint.h"
 
 class CUnitPaintLine : public CUnitPaint {
 public:
-    static constexpr int kClassType = 32801;
+    static constexpr int kClassType = records::PartType::Line;
     static constexpr int kNameString = 168;      // "Line"
     static constexpr int kToolIndex = 0;
     static constexpr uint8_t kDownloadCode = 0x00;
@@ -29,6 +30,10 @@ public:
     void SetLight(int light) { m_fill.word[1] = static_cast<uint32_t>(light); }
     // The colour the panel shows: the line colour (through its link) lightened.
     ColorRef ShownColor();
+
+    // The line page, the colour page and the position page; a line with a
+    // template kind runs its template's sheet instead when it has one.
+    int ShowProperties(UnitView* view) override;
 
     // Code 0x00: code, mode, children, the shapes' shared section with the
     // lightened line colour.
@@ -57,3 +62,6 @@ protected:
 private:
     void InvertLine(platform::gui::Canvas& dc) const;
 };
+
+// Runs the line's sheet modally; answers the sheet's result.
+int RunLineSheet(CUnitPaintLine& line, UnitView* view);

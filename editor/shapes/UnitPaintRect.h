@@ -4,11 +4,12 @@
 // Centerar): then as a picture (0x0D) that carries only the X and Y links.
 #pragma once
 
+#include "common/records/ClassTypes.h"
 #include "editor/shapes/UnitPaint.h"
 
 class CUnitPaintRect : public CUnitPaint {
 public:
-    static constexpr int kClassType = 32802;
+    static constexpr int kClassType = records::PartType::Rect;
     static constexpr int kNameString = 163; // "Rectangle"
     static constexpr uint16_t kRectBlockVersion = 3;
     static constexpr uint8_t kNativeCode = 0x01;
@@ -36,6 +37,10 @@ public:
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
 
     void Draw(platform::gui::Canvas& dc, int flag) override;
+    // The line page, the colour page, the fill page and the position page; a
+    // rectangle with a template kind runs its template's sheet instead when
+    // it has one.
+    int ShowProperties(UnitView* view) override;
     // CUnit's, then the cached fill is rendered again.
     void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle) override;
 
@@ -44,3 +49,6 @@ private:
     void WriteNative(platform::ByteWriter& out, DownloadContext& ctx);
     void WritePicture(platform::ByteWriter& out, DownloadContext& ctx);
 };
+
+// Runs the rectangle's sheet modally; answers the sheet's result.
+int RunRectSheet(CUnitPaintRect& rect, UnitView* view);

@@ -15,6 +15,7 @@
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
+#include "editor/parts/UnitWnd.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
@@ -86,6 +87,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterTimeChartParts(registry);
     RegisterMoveAnimalParts(registry);
     RegisterTrendParts(registry);
+    RegisterWndParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
 }

@@ -121,6 +121,13 @@ public:
     // File/Upload: the Upload dialog with the upload worker; the project it
     // brings opens untitled.
     void OnUpload();
+    // RunData.kmd of the open project for the PC runtime (run mode 0
+    // off-line, 1 on-line) and, when the build compiled user functions, the
+    // screen library beside it. The runtime folder is the registry's
+    // "DravonaPath" when that is set, else `runtimeFolder` as passed; it is
+    // left in `runtimeFolder`. False, after a message, when no file was
+    // written; a failed link is reported and leaves the answer true.
+    bool BuildScreenLibrary(uint8_t runMode, std::string& runtimeFolder);
     // A transfer dialog is up; its worker reads the project.
     bool TransferRunning() const { return m_transferRunning; }
     // The replace-variable dialog that Edit/Replace runs (the screen editor sets it).

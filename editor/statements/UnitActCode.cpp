@@ -123,8 +123,8 @@ void CUnitActCode::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx
     out.u32(static_cast<uint32_t>(m_nValue));                             // function number
 }
 
-// A panel build of a QD-series project compiles for the panel's processor;
-// the PC runtime's run data and every other panel take host objects.
+// The download of a QD-series panel compiles for the panel's processor;
+// everything that runs on the PC takes host objects.
 bool CUnitActCode::CompileForBuild(DownloadContext& ctx) const
 {
     UserCodeCompiler* compiler = ctx.build.compiler;
@@ -135,6 +135,6 @@ bool CUnitActCode::CompileForBuild(DownloadContext& ctx) const
     job.userCodeDir = UserCodeDirFor(qd10);
     job.number = m_nValue;
     job.code = m_strCode;
-    job.crossCompile = qd10 && !ctx.build.flags.bRunDataBuild;
+    job.crossCompile = qd10 && ctx.build.userCodeOnPanel;
     return compiler->Compile(job);
 }

@@ -68,9 +68,14 @@ long LineNumberOf(std::string_view line, std::string_view sourcePath)
 
 } // namespace
 
+std::string UserCodeDirIn(const std::string& programDir, bool qd10)
+{
+    return platform::JoinPath(programDir, qd10 ? "CeCode" : "Code");
+}
+
 std::string UserCodeDirFor(bool qd10)
 {
-    return platform::JoinPath(platform::GetProgramDir(), qd10 ? "CeCode" : "Code");
+    return UserCodeDirIn(platform::GetProgramDir(), qd10);
 }
 
 std::string GetUserCodeDir(std::string_view panelFolder)

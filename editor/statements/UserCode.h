@@ -14,6 +14,8 @@
 std::string GetUserCodeDir(std::string_view panelFolder);
 // The same from the QD10 test already made (a build's panel form carries it).
 std::string UserCodeDirFor(bool qd10);
+// The user-code folder below the program folder `programDir`.
+std::string UserCodeDirIn(const std::string& programDir, bool qd10);
 
 // The largest number in `numbers`, starting from 0.
 uint32_t GetMaxFunctionNumber(std::span<const uint32_t> numbers);

@@ -55,10 +55,19 @@ bool SameDevice(const PollBlock& b, std::uint32_t vs, std::uint32_t station, std
     return b.virStation == vs && b.station == station && b.objectType == object && b.second == second;
 }
 
+// The calls of _InitLibrary@8 since the library was loaded.
+int g_initCount = 0;
+
 } // namespace
+
+VELT_STDCALL(int, InitCount, 0, ())
+{
+    return g_initCount;
+}
 
 VELT_STDCALL(int, InitLibrary, 8, (void** context, const char* deviceIniPath))
 {
+    ++g_initCount;
     if (!context)
         return 0;
     *context = nullptr;

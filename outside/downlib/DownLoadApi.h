@@ -33,6 +33,10 @@
 //       *position: u16 the number of the table entry that holds the register,
 //       u16 its place in that entry (0xFFFF, 0xFFFF when no entry holds it).
 //       Non-zero when an entry holds it.
+//
+//   int _InitCount@0()
+//       Ours, for the tests: the calls of _InitLibrary@8 since the library
+//       was loaded (a test keeps it loaded to read it).
 #pragma once
 
 #include <cstdint>
@@ -74,5 +78,7 @@ inline constexpr const char* kInitLibrary = "_InitLibrary@8";
 inline constexpr const char* kTerminateLibrary = "_TerminateLibrary@4";
 inline constexpr const char* kFrameForm = "_FrameForm@12";
 inline constexpr const char* kDownUnit = "_DownUnit@36";
+inline constexpr const char* kInitCount = "_InitCount@0";
+using InitCountFn = int();
 
 } // namespace downlib

@@ -79,7 +79,6 @@ protected:
         job.project = &project;
         job.defaultComPort = "COM3";
         job.userMode = userMode;
-        job.classicCheck = check;
         CDown down(std::move(job));
         return testing_support::RunDownloadDialog(
             state, [&down](TransferState& s) { DownloadThread(down, s); }, during);
@@ -104,7 +103,6 @@ protected:
     ProjectData project;
     SaveWordsPart* saver = nullptr;
     ClassicPanelConfig config;
-    ClassicCheckAnswer check;
     int userMode = 0;
     gui::testing::ScriptedPrompts prompts;
     std::unique_ptr<ClassicPanelPeer> panel;
@@ -181,7 +179,9 @@ TEST_F(DownloadClassicTest, TooLittleMemoryOrPswEndBeforeTheImageHeader)
         SCOPED_TRACE(c.name);
         config.freeBytes = c.freeBytes;
         config.usedBytes = 300;
-        check.memoryLimit = c.limit;
+        classic::PanelIdentity identity;
+        identity.memoryLimit = c.limit;
+        config.identity = identity.Record();
         saver->m_pswWords = c.pswWords;
         StartPanel();
         const std::vector<std::string> texts = RunDownload();
@@ -224,21 +224,26 @@ TEST_F(DownloadClassicTest, AnErrorByteAtAPageEndsWithItsTextAfterAFinishFrame)
     EXPECT_EQ(commands, (Vec{0x01, 0x11, 0x22, 0x12, 0x31, 0x02}));
 }
 
-TEST_F(DownloadClassicTest, VersionCheckAndFirmwareAnswersEndTheDownloadAsTheyAsk)
+// A panel whose system version is not the template's needs firmware; with
+// its file missing the download ends, after a finish frame, with the text
+// that names the file, before any firmware byte; an error byte at a
+// firmware page ends it with its text.
+TEST_F(DownloadClassicTest, FirmwareThatCannotBeMadeOrSentEndsTheDownload)
 {
-    check.code = 12;
-    check.message = "Please use V1.2 software !";
+    folder.Write("Panel/QC20/QC20-57/hmi.ini", "[Panel]\nHWCodeLength=3072\n[SW_Ver]\nSystemVer=3\n");
     StartPanel();
-    EXPECT_EQ(RunDownload().back(), "Please use V1.2 software !");
-    EXPECT_EQ(Commands(), (Vec{0x01, 0x11})); // no finish frame for the check's own text
+    std::string last = RunDownload().back();
+    EXPECT_NE(last.find("QC20-57.Sys"), std::string::npos) << last;
+    EXPECT_EQ(Commands(), (Vec{0x01, 0x11, 0x02}));
     panel.reset();
 
-    check = {};
-    check.firmwareNeeded = true;
-    check.firmwareCode = 131;
+    folder.Write("Panel/QC20/QC20-57/QC20-57.Sys", std::string(1000, 'p'));
+    project.settings.plcDeviceIni = folder.path() + "\\Device\\Simulator\\Simulator.ini";
+    folder.Write("Device/Simulator/Simulator.Sys", std::string(100, 'd'));
+    config.faults = {ClassicFault{0x23, 0x200, ReplyFault::Error, 2, -1}};
     StartPanel();
-    EXPECT_EQ(RunDownload().back(), "can not erase Flash-ROM !");
-    EXPECT_EQ(Commands(), (Vec{0x01, 0x11, 0x02}));
+    EXPECT_EQ(RunDownload().back(), "write Flash-ROM length error !");
+    EXPECT_EQ(Commands(), (Vec{0x01, 0x11, 0x21, 0x23, 0x23, 0x02}));
 }
 
 TEST_F(DownloadClassicTest, CancelConfirmedDuringThePagesEndsWithoutAFinishFrame)

@@ -2,6 +2,7 @@
 #include "editor/image/QDFiles.h"
 
 #include "WatchedDlgDown.h"
+#include "TreeTestSupport.h"
 #include "peers/QdPanelPeer.h"
 
 #include <filesystem>
@@ -366,4 +367,38 @@ TEST_F(QDDownloadTest, DriverNameWithAPathEndsTheDownloadBeforeAnyFile)
     EXPECT_EQ(RunLast([](CDown& down) { DownloadQD(down); }),
               "QD file error (..\\..\\evil.dll) !  ( The filename, directory name, or volume label syntax is incorrect. )");
     EXPECT_EQ(panel->Commands(), (std::vector<uint8_t>{kIdentity, kStart, kFinish}));
+}
+
+namespace {
+
+inline constexpr int kTypeRefusedPart = 9706;
+
+// A part whose record the build refuses.
+class RefusedPart : public TreePart {
+public:
+    RefusedPart() : TreePart(kTypeRefusedPart) {}
+    void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override
+    {
+        TreePart::WriteDownload(out, ctx);
+        throw DownloadError("This part cannot be written.");
+    }
+};
+
+} // namespace
+
+// A run data that cannot be built ends the download with the build's text,
+// after the finish frame, before the panel opens its file.
+TEST_F(QDDownloadTest, RunDataThatCannotBeBuiltEndsWithItsText)
+{
+    UnitRegistry::Global().Register<RefusedPart>(kTypeRefusedPart);
+    project.roots = ProjectRoots::CreateEmpty(PicDefaults{320, 240, 0});
+    project.panel.SetCoordBits(16);
+    project.panel.SetColorBits(16);
+    project.panel.SetScreenSize(320, 240);
+    AddScreen(*project.roots.screen, 1, Parts(std::make_unique<RefusedPart>()));
+    StartPanel({});
+    int code = -1;
+    EXPECT_EQ(RunLast([&](CDown& down) { code = WritePanelRunData(down); }), "This part cannot be written.");
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(panel->Commands(), std::vector<uint8_t>{kFinish});
 }

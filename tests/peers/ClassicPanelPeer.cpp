@@ -55,6 +55,19 @@ size_t ClassicPanelState::Count(uint8_t command) const
     return static_cast<size_t>(std::count(commands.begin(), commands.end(), command));
 }
 
+std::vector<uint8_t> ClassicPanelState::Firmware() const
+{
+    std::vector<uint8_t> firmware;
+    for (uint32_t at = 0; at < firmwareLength; at += kPage) {
+        const auto page = firmwarePages.find(at);
+        if (page == firmwarePages.end())
+            return {};
+        firmware.insert(firmware.end(), page->second.begin(), page->second.end());
+    }
+    firmware.resize(firmwareLength);
+    return firmware;
+}
+
 std::vector<uint8_t> PanelReplyFrame(uint8_t command, const std::vector<uint8_t>& payload)
 {
     std::vector<uint8_t> frame{kStart, command};
@@ -182,6 +195,10 @@ void ClassicPanelPeer::Keep(const std::vector<uint8_t>& request)
         m_state.packedLength = Le32(request, 10);
     } else if (command == 0x31) {
         m_state.pfwHeaders.emplace_back(Le32(request, 2), Le32(request, 6));
+    } else if (command == 0x21) {
+        m_state.firmwareLength = Le32(request, 2);
+    } else if (command == 0x23) {
+        m_state.firmwarePages[Le32(request, 2)].assign(request.begin() + 6, request.begin() + 6 + kPage);
     } else if (command == 0x33 || command == 0x34) {
         std::vector<uint8_t> page(request.begin() + 6, request.begin() + 6 + kPage);
         auto& pages = command == 0x34 ? m_state.systemPages

@@ -51,7 +51,7 @@ struct StoredSource {
 };
 
 struct ClassicPanelConfig {
-    std::array<uint8_t, 44> identity{};
+    std::array<uint8_t, 44> identity{}; // classic::PanelIdentity::Record() of the test's fields
     uint32_t imageBase = 0x100000;
     uint32_t freeBytes = 4u << 20;
     uint32_t usedBytes = 0;
@@ -64,6 +64,8 @@ struct ClassicPanelConfig {
 // What the panel received, and what it made of it at end of data.
 struct ClassicPanelState {
     std::vector<uint8_t> commands; // of every well-formed request, in order
+    uint32_t firmwareLength = 0;   // from 0x21
+    std::map<uint32_t, std::vector<uint8_t>> firmwarePages; // 0x23, by offset
     bool imageHeader = false;
     uint32_t imageLength = 0;
     uint32_t freeWords = 0;
@@ -85,6 +87,9 @@ struct ClassicPanelState {
     std::optional<StoredSource> stored;
 
     size_t Count(uint8_t command) const;
+    // The firmware received: `firmwareLength` bytes from the pages (empty
+    // when a page is missing).
+    std::vector<uint8_t> Firmware() const;
 };
 
 class ClassicPanelPeer {

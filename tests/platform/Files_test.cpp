@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/TempFolder.h"
+#include "support/FileSizeLimit.h"
 
 #include <csignal>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
+using testing_support::FileSizeLimit;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
 
@@ -26,28 +28,6 @@ mode_t ModeOf(const std::string& path)
     return st.st_mode & 07777;
 }
 
-// Lowers the largest size a file of this process may grow to, for a write
-// that fails half-way; the old limit comes back at the end of the scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit lower = m_old;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int);
-};
 } // namespace
 
 TEST(Files, AtomicWriteCreatesAndReplaces)

@@ -1,8 +1,15 @@
 #include "ShellFixture.h"
 
+#include <filesystem>
 #include <functional>
 
+#include "editor/image/ClassicVersion.h"
 #include "editor/image/DlgDown.h"
+#include "editor/image/DownloadTree.h"
+#include "editor/image/SysParamBlock.h"
+#include "editor/panel/LoadPanelIni.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
 #include "editor/image/DownloadTree.h"
 #include "editor/image/SysParamBlock.h"
 #include "editor/parts/UnitText.h"
@@ -14,6 +21,7 @@
 #include "peers/QdPanelPeer.h"
 #include "support/CountingPfwRange.h"
 
+namespace fs = std::filesystem;
 namespace gui = platform::gui;
 using testing_support::ClassicPanelConfig;
 using testing_support::ClassicPanelPeer;
@@ -34,6 +42,7 @@ protected:
         d.settings.panelFolder = "\\Panel\\QD10\\QD10-70";
         d.settings.plcDeviceIni = dir.path() + "\\Device\\ModbusRTU\\ModbusRTU.ini";
         d.settings.downloadDeviceIni = d.settings.plcDeviceIni;
+        d.pfwRanges = {{5, 6, {0x1111, 0x2222}}};
         path = dir / "qd.vqj";
         ASSERT_TRUE(platform::WriteFileAtomic(path, WriteProjectBytes(d, ProjectFileEnv{dir.path(), "en"})));
     }
@@ -102,6 +111,7 @@ TEST_F(ShellTest, FileDownloadSendsTheImageTheSystemParametersAndThePfwValuesToA
 
     ClassicPanelConfig config;
     config.freeBytes = 1 << 20;
+    config.identity = SamplePanelIdentity().Record();
     config.usedBytes = 4096;
     ClassicPanelPeer panel(com, config);
     frame->Project().Settings().author = "changed in memory";
@@ -151,9 +161,11 @@ TEST_F(ShellTest, FileDownloadSendsTheImageTheSystemParametersAndThePfwValuesToA
 
 TEST_F(QDDownloadShellTest, FileDownloadSendsThePanelFilesInOrderAndFinishes)
 {
+    // The run data goes whatever Version.ini and the panel say of it.
+    ASSERT_TRUE(platform::WriteIniString(dir / "Panel/QD10/EXE/Version.ini", "Version", "RunData.kmd", "3"));
     CMainFrame* frame = StartWithScreen();
     ASSERT_NE(frame, nullptr);
-    QdPanelPeer panel(usb, QdPanelSetup{1, 0, "V1.0", 70, {}, {}, {}});
+    QdPanelPeer panel(usb, QdPanelSetup{1, 0, "V1.0", 70, {{"RunData.kmd", 3}}, {}, {}});
     EXPECT_EQ(Download(*frame), "Download finish !");
     EXPECT_TRUE(prompts.Messages().empty());
 
@@ -167,18 +179,41 @@ TEST_F(QDDownloadShellTest, FileDownloadSendsThePanelFilesInOrderAndFinishes)
         {"Version.ini", "Panel/QD10/EXE/Version.ini"},
     };
     const auto files = panel.Files();
-    ASSERT_EQ(files.size(), std::size(expected));
-    for (size_t i = 0; i < files.size(); ++i) {
+    ASSERT_EQ(files.size(), std::size(expected) + 1);
+    for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(files[i].name, expected[i].name);
         const std::vector<uint8_t> local = Bytes(dir / expected[i].local);
         EXPECT_FALSE(local.empty());
         EXPECT_EQ(files[i].data, local);
     }
+
+    // Then the run data: "QuelmarHmi" and a NUL, the device types of the PLC
+    // and download ports (ModbusRTU, type 0, on both), the run-data image, the
+    // system-parameter block and the one PFW range.
+    const auto& runData = files.back();
+    EXPECT_EQ(runData.name, "RunData.kmd");
+    ProjectData& project = frame->Project().Data();
+    const ProjectFileEnv env{dir.path(), ""};
+    DownloadImageRequest request;
+    request.loadDeviceLibraries = true;
+    const std::vector<uint8_t> image = AssembleDownloadImage(project, env, request);
+    const std::string hmi = panel::PanelIniPath(dir.path(), project.settings.panelFolder);
+    const SysParamBlock block =
+        BuildSysParamBlock(project.settings, MakePanelFormat(project.panel, project.settings.panelFolder, hmi));
+    std::vector<uint8_t> expectedRunData{'Q', 'u', 'e', 'l', 'm', 'a', 'r', 'H', 'm', 'i', 0, 0, 0, 0, 0};
+    expectedRunData.insert(expectedRunData.end(), image.begin(), image.end());
+    expectedRunData.insert(expectedRunData.end(), block.begin(), block.end());
+    for (uint8_t b : {1, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 0x11, 0x11, 0x22, 0x22})
+        expectedRunData.push_back(b);
+    EXPECT_EQ(runData.data, expectedRunData);
+    EXPECT_EQ(runData.dataFrames, (expectedRunData.size() + 1017) / 1018);
+
     const auto commands = panel.Commands();
     ASSERT_GE(commands.size(), 4u);
     EXPECT_EQ(std::vector<uint8_t>(commands.begin(), commands.begin() + 3), (std::vector<uint8_t>{0x01, 0x07, 0x02}));
-    EXPECT_EQ(commands.back(), 0x03);
+    // The run data's close, then 0x12 that ends it, then the finish.
+    EXPECT_EQ(std::vector<uint8_t>(commands.end() - 3, commands.end()), (std::vector<uint8_t>{0x15, 0x12, 0x03}));
     EXPECT_EQ(panel.BadFrames(), 0u);
 }
 
@@ -209,4 +244,134 @@ TEST_F(QDDownloadShellTest, CancelConfirmedDuringAFileEndsTheDownload)
     const auto commands = panel.Commands();
     EXPECT_LT(std::count(commands.begin(), commands.end(), uint8_t{0x14}), 20);
     EXPECT_NE(commands.back(), 0x03); // no finish frame after a cancel
+}
+
+// The run data for the PC runtime: into the registry's runtime folder when
+// it names one, else the folder passed; the refusals as messages.
+TEST_F(ShellTest, BuildScreenLibraryWritesTheRunDataOrSaysWhyNot)
+{
+    const std::string path = WriteSample();
+    CMainFrame* frame = Start({path});
+    ASSERT_NE(frame, nullptr);
+    const std::string passed = dir / "passed";
+    const std::string registered = dir / "registered";
+    fs::create_directories(passed);
+    fs::create_directories(registered);
+
+    std::string folder = passed;
+    EXPECT_TRUE(frame->BuildScreenLibrary(1, folder));
+    EXPECT_EQ(folder, passed);
+    const std::vector<uint8_t> written = Bytes(passed + "/RunData.kmd");
+    ASSERT_GT(written.size(), 15u);
+    EXPECT_EQ(std::string(written.begin(), written.begin() + 8), "KorvoHmi");
+    EXPECT_EQ(written[8], 1);
+
+    ASSERT_TRUE(platform::WriteRegistryString("SOFTWARE\\QUELMAR\\Vistrane", "DravonaPath", registered));
+    folder = passed;
+    EXPECT_TRUE(frame->BuildScreenLibrary(0, folder));
+    EXPECT_EQ(folder, registered);
+    EXPECT_EQ(Bytes(registered + "/RunData.kmd")[8], 0);
+    EXPECT_TRUE(prompts.Messages().empty());
+
+    ASSERT_TRUE(platform::WriteRegistryString("SOFTWARE\\QUELMAR\\Vistrane", "DravonaPath", ""));
+    folder = passed;
+    EXPECT_FALSE(frame->BuildScreenLibrary(0, folder));
+    frame->Project().Data().settings.panelFolder = "\\Panel\\QB10\\QB10-35";
+    folder = passed;
+    ASSERT_TRUE(platform::WriteRegistryString("SOFTWARE\\QUELMAR\\Vistrane", "DravonaPath", dir / "empty"));
+    fs::create_directories(dir / "empty");
+    EXPECT_FALSE(frame->BuildScreenLibrary(0, folder));
+    EXPECT_TRUE(fs::is_empty(dir / "empty"));
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_EQ(prompts.Messages()[0].textId, 57933);
+    EXPECT_EQ(prompts.Messages()[1].textId, 58012);
+}
+
+namespace {
+
+// The sample project on the classic QC20-57 panel, downloaded from
+// File/Download to the simulated classic panel on COM3.
+class ClassicCheckShellTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(com.MapPort(dir.path(), "COM3"));
+        ASSERT_TRUE(platform::WriteIniString(dir / "SoftWare.ini", "SerialDevices", "COM1", dir / "missing"));
+        path = dir / "fixture.vqj";
+        ASSERT_TRUE(platform::WriteFileAtomic(path, WriteProjectBytes(SampleProject(), ProjectFileEnv{dir.path(), "en"})));
+        frame = Start({path});
+        ASSERT_NE(frame, nullptr);
+        frame->Timers().Fire(kTimerOpenFirstScreen);
+        ASSERT_NE(frame->GetActiveView(), nullptr);
+    }
+
+    // File/Download to a panel of `identity`; the text it ended with.
+    std::string Download(const classic::PanelIdentity& identity)
+    {
+        ClassicPanelConfig config;
+        config.freeBytes = 1 << 20;
+        config.identity = identity.Record();
+        panel = std::make_unique<ClassicPanelPeer>(com, config);
+        std::string last;
+        gui::testing::ModalScript script;
+        script.ThenDialog([&](gui::Dialog& dlg) {
+            const std::string ok = platform::res::ResString(57718);
+            EXPECT_TRUE(testing_support::PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; },
+                                                   std::chrono::milliseconds(20000)));
+            last = dlg.GetItemText(CDlgDown::kStatusText);
+            gui::testing::Click(dlg, CDlgDown::kCancelButton);
+        });
+        EXPECT_TRUE(frame->SendCommand(32878));
+        return last;
+    }
+
+    testing_support::PseudoTerminal com;
+    std::string path;
+    CMainFrame* frame = nullptr;
+    std::unique_ptr<ClassicPanelPeer> panel;
+};
+
+} // namespace
+
+// A panel of another model is told the end (a finish frame); a refused
+// hardware version ends with the check's own text and no finish frame.
+// Neither panel saw the prepare command.
+TEST_F(ClassicCheckShellTest, APanelTheTemplateDoesNotFitIsRefusedBeforeThePrepareCommand)
+{
+    classic::PanelIdentity other = SamplePanelIdentity();
+    other.modelCode = 21;
+    EXPECT_EQ(Download(other), "Panel not consistant, can't Download !");
+    EXPECT_EQ(panel->State().commands, (std::vector<uint8_t>{0x01, 0x11, 0x02}));
+
+    classic::PanelIdentity older = SamplePanelIdentity();
+    older.hardwareVersion = 0; // [HW_Ver_0] is not compatible: the range of [Range] HW_Ver_0
+    EXPECT_EQ(Download(older), "Please use V1.0 to V1.4 software !");
+    EXPECT_EQ(panel->State().commands, (std::vector<uint8_t>{0x01, 0x11}));
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// A panel whose system version is not the template's receives the whole
+// firmware buffer, byte for byte, before the prepare command; the download
+// then goes on to its end.
+TEST_F(ClassicCheckShellTest, APanelThatNeedsFirmwareReceivesItFirst)
+{
+    classic::PanelIdentity outdated = SamplePanelIdentity();
+    outdated.systemVersion = 2;
+    EXPECT_EQ(Download(outdated), "Download finish !");
+    const testing_support::ClassicPanelState seen = panel->State();
+    const ProjectSettings& settings = frame->Project().Settings();
+    std::string error;
+    const auto firmware = BuildClassicFirmware(
+        FirmwareSources{dir.path(), settings.panelFolder, settings.plcDeviceIni, settings.downloadDeviceIni}, &error);
+    ASSERT_TRUE(firmware.has_value()) << error;
+    EXPECT_EQ(seen.Firmware(), *firmware);
+    const size_t pages = ClassicPageCount(firmware->size());
+    std::vector<uint8_t> start{0x01, 0x11, 0x21};
+    start.insert(start.end(), pages, 0x23);
+    start.push_back(0x22);
+    ASSERT_GT(seen.commands.size(), start.size());
+    EXPECT_EQ(std::vector<uint8_t>(seen.commands.begin(), seen.commands.begin() + static_cast<long>(start.size())),
+              start);
+    EXPECT_TRUE(seen.endOfData);
 }

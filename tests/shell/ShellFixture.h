@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/image/ClassicFrameEngine.h"
 #include "editor/model/SharedFunctionLibrary.h"
 #include "editor/project/Project.h"
 #include "editor/project/ProjectFile.h"
@@ -33,6 +34,22 @@
 #include "platform/resources/ResourceModule.h"
 
 inline constexpr const char* kClassicPanel = "\\Panel\\QC20\\QC20-57";
+
+// The identity of a classic panel that the sample project fits: the QC20-57
+// template's model, hardware, boot and system versions, and the firmware of
+// the sample's PLC device (Simulator).
+inline classic::PanelIdentity SamplePanelIdentity()
+{
+    classic::PanelIdentity id;
+    id.modelCode = 20;
+    id.hardwareVersion = 1;
+    id.bootVersion = 2;
+    id.systemVersion = 3;
+    id.deviceModelCode = 1;
+    id.deviceVersion = 1;
+    id.softwareText = "V1.2";
+    return id;
+}
 
 // The flat combo of the frame's toolbar `toolbarId`; none without one.
 inline CFlatComboBox* FlatComboOf(CMainFrame& frame, int toolbarId)

@@ -38,6 +38,7 @@ TEST_F(ShellTest, FileUploadBringsBackTheProjectThatADownloadStoredInThePanel)
     settings.secureCodeValue = 4711;
     ClassicPanelConfig config;
     config.freeBytes = 1 << 20;
+    config.identity = SamplePanelIdentity().Record();
     ClassicPanelPeer panel(com, config);
     const std::string ok = platform::res::ResString(57718);
     {

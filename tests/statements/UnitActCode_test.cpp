@@ -220,21 +220,21 @@ TEST(UnitActCodeDownload, TheNextNumberFollowsTheLargestOfTheBuild)
 TEST(UnitActCodeDownload, TheCompileTakesTheFolderAndProcessorOfTheBuild)
 {
     const struct {
-        bool qd10, runData;
+        bool qd10, onPanel;
         const char* folder;
         bool cross;
     } cases[] = {
         {false, false, "Code", false},
         {false, true, "Code", false},
-        {true, false, "CeCode", true},
-        {true, true, "CeCode", false}, // the PC runtime runs a QD-series project's functions on the host
+        {true, true, "CeCode", true},
+        {true, false, "CeCode", false}, // the PC runtime runs a QD-series project's functions on the host
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.folder) + (c.runData ? " run data" : " panel"));
+        SCOPED_TRACE(std::string(c.folder) + (c.onPanel ? " on the panel" : " on the PC"));
         panel::PanelSettings settings;
         settings.SetCoordBits(16);
         DownloadBuild build;
-        build.flags.bRunDataBuild = c.runData;
+        build.userCodeOnPanel = c.onPanel;
         FakeCompiler compiler;
         build.compiler = &compiler;
         DownloadContext ctx{PanelFormat(settings, c.qd10), build};

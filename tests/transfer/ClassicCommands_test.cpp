@@ -252,3 +252,26 @@ TEST_F(ClassicCommandsTest, AnUploadPageEchoingAnotherOffsetIsRetried)
     EXPECT_EQ(engine.ClassicUploadEnd(), 0);
     EXPECT_EQ(Requests().back(), (Bytes{0xA5, 0x37, 0xC8, 0x5A}));
 }
+
+// Firmware of 512 bytes, its second page all 01: the start A5 21 00 02 00 00
+// NOT(21 + 02) = DC 5A; the page at offset 0x100: NOT(23 + 01 + 256 x 01 =
+// 0x124) = NOT 24 = DB.
+TEST_F(ClassicCommandsTest, FirmwareStartAndAFirmwarePageAtOffset0x100ByHand)
+{
+    StartPanel();
+    Bytes firmware(512, 0);
+    std::fill(firmware.begin() + 256, firmware.end(), 0x01);
+    EXPECT_EQ(engine.ClassicFirmwareStart(512), 0);
+    std::vector<uint32_t> progress;
+    EXPECT_EQ(engine.ClassicFirmwarePages(firmware, [&](uint32_t n) { progress.push_back(n); }), 0);
+    EXPECT_EQ(progress, (std::vector<uint32_t>{1, 2}));
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0], (Bytes{0xA5, 0x21, 0x00, 0x02, 0x00, 0x00, 0xDC, 0x5A}));
+    Bytes page{0xA5, 0x23, 0x00, 0x01, 0x00, 0x00};
+    page.insert(page.end(), 256, 0x01);
+    page.push_back(0xDB);
+    page.push_back(0x5A);
+    EXPECT_EQ(requests[2], page);
+    EXPECT_EQ(panel->State().Firmware(), firmware);
+}

@@ -1,0 +1,24 @@
+// What the shapes' sheets share: page templates, the position page and the
+// colour table of the open project.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "outside/placard/CPlacardCommon.h"
+#include "platform/gui/Color.h"
+#include "platform/resources/ResourceModule.h"
+
+class CUnit;
+
+// The dialog template of a shape page from the resource library: the
+// template of that id, or an empty one of that id when the library has none.
+platform::res::DialogTemplate ShapePageTemplate(int dialogId);
+
+// The colour table of the open project's panel (its hmi.ini), which the
+// colour combos of the shape pages list; empty without a project.
+std::vector<platform::gui::ColorRef> ShapeColourTable(const CUnit& unit);
+
+// The position page of `unit`'s sheet: x, y, width and height as stored
+// (signed), the lock flag, and the anchor flag set for layout mode 0.
+std::unique_ptr<CPlacardCommon> MakeShapePositionPage(const CUnit& unit);
