@@ -31,4 +31,7 @@ struct EditorOptions {
     int viewRatio = 100;
     // The largest zipped project source an upload reads, in bytes.
     uint32_t uploadLimit = 16u << 20;
+    // Where the Replace dialog replaces: 0 the active screen, 1 the whole
+    // project. Kept between runs of the dialog, not saved.
+    int replaceScope = 1;
 };
