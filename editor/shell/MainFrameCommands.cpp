@@ -191,6 +191,9 @@ void CMainFrame::MapProjectCommands()
     OnUpdate(kCmdFileClose, whileOpen);
     OnCommand(kCmdDownload, [this] { OnDownload(); });
     OnCommand(kCmdUpload, [this] { OnUpload(); });
+    OnCommand(kCmdRunOnLine, [this] { OnRunOnLine(); });
+    OnCommand(kCmdRunOffLine, [this] { OnRunOffLine(); });
+    OnCommand(kCmdBuildScada, [this] { OnBuildScada(); });
     OnCommand(kCmdNewScreen, [this] { OnNewScreen(); });
     OnUpdate(kCmdNewScreen, whileOpen);
     OnUpdate(kCmdFileSetting, whileOpen);
