@@ -25,6 +25,7 @@ inline constexpr int Frame = 32920;
 inline constexpr int Block = 32939;
 inline constexpr int WindowPosition = 32942; // where a window fits beside the part
 inline constexpr int XYTrend = 32838;
+inline constexpr int XYPolyMap = 32873;
 inline constexpr int TrendMap = 32973;
 inline constexpr int MoveAnimal = 33026;  // a picture moved along a path of key points
 } // namespace PartType

@@ -29,6 +29,7 @@ inline constexpr uint8_t WriteDevice = 0x1F;    // write to a device
 inline constexpr uint8_t Block = 0x33;          // filled block aligned in its area
 inline constexpr uint8_t WindowPosition = 0x34; // a window's place beside the part
 inline constexpr uint8_t XYTrend = 0x51;        // sampled points as a line or dots
+inline constexpr uint8_t XYPolyMap = 0x5B;      // points read from registers, as a polyline and marks
 inline constexpr uint8_t MoveAnimal = 0x55;     // a picture moved along a path of key points
 inline constexpr uint8_t TimeChart = 0x58;      // lines over time scales, values collected by the panel
 } // namespace DownloadCode

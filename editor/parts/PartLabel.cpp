@@ -2,6 +2,7 @@
 
 #include "editor/model/Unit.h"
 #include "platform/Text.h"
+#include "platform/resources/ResourceModule.h"
 
 std::string PartLabel(const CUnit& unit)
 {
@@ -9,4 +10,10 @@ std::string PartLabel(const CUnit& unit)
     if (!unit.m_strName.empty())
         label += " \"" + platform::GbkToUtf8(unit.m_strName) + "\"";
     return label;
+}
+
+std::string PartName(int stringId, const char* fallback)
+{
+    const std::string name = platform::res::ResString(stringId);
+    return name.empty() ? fallback : name;
 }

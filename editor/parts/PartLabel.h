@@ -7,3 +7,6 @@
 class CUnit;
 
 std::string PartLabel(const CUnit& unit);
+
+// A class's name from the string table, `fallback` while the table lacks it.
+std::string PartName(int stringId, const char* fallback);

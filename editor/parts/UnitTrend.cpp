@@ -20,7 +20,6 @@
 #include "platform/Text.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Pen.h"
-#include "platform/resources/ResourceModule.h"
 
 namespace {
 
@@ -58,8 +57,7 @@ CUnitTrend::~CUnitTrend() = default;
 
 std::string CUnitTrend::GetName() const
 {
-    const std::string name = platform::res::ResString(kNameString);
-    return name.empty() ? "Trend Map" : name;
+    return PartName(kNameString, "Trend Map");
 }
 
 // ---- Ports ----------------------------------------------------------------------
@@ -100,7 +98,12 @@ void CUnitTrend::FoldConstantLinks()
 {
     CUnit::FoldConstantLinks();
     FoldIntLink(m_nTotalCount, m_linkTotalCount);
-    FoldIntLink(m_nRealCount, m_linkRealCount);
+    // Real Data Count goes as 16 bits followed by its reference: a constant
+    // beyond them keeps its link, and the panel reads the linked value whole.
+    int kind = ValueKind::None;
+    const int realCount = GetLinkInt(m_linkRealCount, &kind);
+    if (kind != ValueKind::Int || (realCount >= 0 && realCount <= 0xFFFF))
+        FoldIntLink(m_nRealCount, m_linkRealCount);
     FoldIntLink(m_nDistance, m_linkDistance);
     FoldColorLink(m_crColor, m_linkColor);
 }

@@ -87,7 +87,8 @@ public:
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
     // A block version above 0 is refused: no reader of a newer block exists.
     void Load(platform::ByteReader& in, LoadContext& ctx) override;
-    // The base, then the counts and the distance as ints and the colour.
+    // The base, then the counts and the distance as ints and the colour; a
+    // Real Data Count constant beyond 16 bits keeps its link.
     void FoldConstantLinks() override;
     // Ports 4 to 14: the link's value, else the field with its kind (byte,
     // colour or int); Data, Data Block and Real Data Count only on the panel.

@@ -20,7 +20,6 @@
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Pen.h"
-#include "platform/resources/ResourceModule.h"
 
 namespace {
 
@@ -34,12 +33,6 @@ constexpr int kCaptionColor = 130;         // "Color"
 constexpr int kCaptionRealCount = 187;     // "Real Data Count"
 
 namespace PortKind = records::PortKind;
-
-std::string NameOr(int stringId, const char* fallback)
-{
-    const std::string name = platform::res::ResString(stringId);
-    return name.empty() ? fallback : name;
-}
 
 void RefuseNewerBlock(const CUnit& unit, uint16_t version, uint16_t known)
 {
@@ -56,7 +49,7 @@ CUnitWnd::CUnitWnd() : CUnit(kClassType) {}
 
 std::string CUnitWnd::GetName() const
 {
-    return NameOr(kNameString, "Window Position");
+    return PartName(kNameString, "Window Position");
 }
 
 PortTable CUnitWnd::GetPortTable() const
@@ -202,7 +195,7 @@ CUnitXYTrend::CUnitXYTrend() : CUnit(kClassType)
 
 std::string CUnitXYTrend::GetName() const
 {
-    return NameOr(kNameString, "XYTrend");
+    return PartName(kNameString, "XYTrend");
 }
 
 PortTable CUnitXYTrend::GetPortTable() const

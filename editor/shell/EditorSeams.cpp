@@ -15,6 +15,7 @@
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
+#include "editor/parts/UnitScatrix.h"
 #include "editor/parts/UnitWnd.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
@@ -88,6 +89,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterMoveAnimalParts(registry);
     RegisterTrendParts(registry);
     RegisterWndParts(registry);
+    RegisterScatrixParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);
 }

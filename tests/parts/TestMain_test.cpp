@@ -10,6 +10,7 @@
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
+#include "editor/parts/UnitScatrix.h"
 #include "editor/parts/UnitWnd.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
@@ -30,6 +31,7 @@ public:
         RegisterMoveAnimalParts(UnitRegistry::Global());
         RegisterTrendParts(UnitRegistry::Global());
         RegisterWndParts(UnitRegistry::Global());
+        RegisterScatrixParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
     }
     void TearDown() override { platform::res::SetResourceModule(nullptr); }

@@ -173,6 +173,8 @@ TEST(TrendMapPorts, FoldingTakesTheCountsTheDistanceAndTheColourOnly)
     const Case cases[] = {
         {"total count", &CUnitTrend::m_linkTotalCount, Value::Integer(ValueKind::Int, 70000), true},
         {"real count", &CUnitTrend::m_linkRealCount, Value::Integer(ValueKind::Word, 12), true},
+        {"real count past 16 bits", &CUnitTrend::m_linkRealCount, Value::Integer(ValueKind::Int, 70000), false},
+        {"real count below 0", &CUnitTrend::m_linkRealCount, Value::Integer(ValueKind::Int, -1), false},
         {"distance", &CUnitTrend::m_linkDistance, Value::Integer(ValueKind::Int, 3), true},
         {"colour", &CUnitTrend::m_linkColor, Value::Integer(ValueKind::Color, 0x00FF00), true},
         {"total count, panel only", &CUnitTrend::m_linkTotalCount, Value::None(ValueKind::NoValue), false},
