@@ -15,8 +15,8 @@ namespace {
 // The fixed part of the list; the runtime's shared libraries of ours follow
 // `simtera`, since it does not start without them.
 const char* const kFixedFiles[] = {
-    "RunData.kmd",        "Screenlib.so",        "SoftWare.ini",     "simtera",
-    "libvelt_platform.so", "libvelt_common.so",  "Device/Common.so", "Device/Anydev.so",
+    "RunData.kmd",       "Screenlib.so",   "SoftWare.ini",         "simtera",          "libvelt_platform.so",
+    "libvelt_common.so", "libvelt_gui.so", "libvelt_resources.so", "Device/Common.so", "Device/Anydev.so",
     "Device/Device.ini",
 };
 

@@ -16,8 +16,8 @@ namespace {
 
 // The files every station gets, whatever the device and panel settings.
 const std::vector<std::string> kFixed = {
-    "RunData.kmd",         "Screenlib.so",      "SoftWare.ini",     "simtera",
-    "libvelt_platform.so", "libvelt_common.so", "Device/Common.so", "Device/Anydev.so",
+    "RunData.kmd",       "Screenlib.so",   "SoftWare.ini",         "simtera",          "libvelt_platform.so",
+    "libvelt_common.so", "libvelt_gui.so", "libvelt_resources.so", "Device/Common.so", "Device/Anydev.so",
     "Device/Device.ini",
 };
 

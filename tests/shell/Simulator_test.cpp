@@ -184,6 +184,7 @@ TEST_F(SimulatorTest, ARuntimeStartedOutsideTheEditorIsLeftAlone)
     ASSERT_TRUE(outside);
     ASSERT_TRUE(WaitForStarts(1));
     frame->OnRunOnLine();
+    ASSERT_TRUE(WaitForStarts(2));
     frame->OnRunOnLine();
     ASSERT_TRUE(WaitForStarts(3));
     const pid_t outsider = outside->pid();
