@@ -1,6 +1,6 @@
 #include "editor/model/InvertRgb.h"
 
-int InvertRgb(ColorRef* color)
+int InvertRgb(uint32_t* color)
 {
     *color = ~*color & 0x00FFFFFFu;
     return 1;

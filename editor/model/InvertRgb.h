@@ -1,9 +1,8 @@
-// InvertRgb: a colour turned into its complement, as the bevel of the frame
-// part and the view's drawing take it.
+// The inverse of a colour, in which the frame part draws its bevel.
 #pragma once
 
-#include "editor/model/Value.h"
+#include <cstdint>
 
-// Inverts the red, green and blue bytes of *color in place and clears its
-// top byte; answers 1.
-int InvertRgb(ColorRef* color);
+// Replaces the colour by its inverse: each of red, green and blue x becomes
+// 255 - x, the top byte 0. Answers 1.
+int InvertRgb(uint32_t* color);

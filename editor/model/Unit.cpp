@@ -7,6 +7,7 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/PropertyDispatch.h"
 #include "editor/model/UnitRegistry.h"
+#include "editor/model/ViewState.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
@@ -434,7 +435,19 @@ void CUnit::DrawCreating(platform::gui::Canvas&, int x, int y)
     m_rect.h = y - m_rect.y;
 }
 
-void CUnit::DrawHandles(platform::gui::Canvas&, bool) {}
+void CUnit::DrawHandles(platform::gui::Canvas& dc, bool focused)
+{
+    const ViewState* state = ViewStateOf(dc);
+    const ViewState none;
+    const ViewState& colours = state ? *state : none;
+    const ColorRef colour = m_bLocked ? colours.lockSelectColor : focused ? colours.freeSelectColor : kGripGrey;
+    const platform::gui::Brush brush = platform::gui::Brush::Solid(colour);
+    for (int grip = kGripTopLeft; grip <= kGripLeft; ++grip) {
+        int x = 0, y = 0;
+        GetGripPoint(grip, &x, &y);
+        dc.FillRect({x - kGripHalfSize, y - kGripHalfSize, x + kGripHalfSize + 1, y + kGripHalfSize + 1}, brush);
+    }
+}
 
 void CUnit::Move(UnitView* view, int x0, int y0, int x1, int y1)
 {

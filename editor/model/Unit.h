@@ -116,6 +116,7 @@ inline constexpr int kGripBottom = 8;
 inline constexpr int kGripBottomLeft = 9;
 inline constexpr int kGripLeft = 10;
 inline constexpr int kGripHalfSize = 3;
+inline constexpr uint32_t kGripGrey = 0x808080;
 
 class CUnit {
 public:
@@ -350,9 +351,11 @@ public:
     // rectangle of negative size keeps its sign.
     virtual void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle);
 
-    // Base: draws nothing; the grip places are GetGripPoint. Drawing layers
-    // paint the eight grips (lock colour, selection colour, or grey).
-    virtual void DrawHandles(platform::gui::Canvas& dc, bool primary);
+    // Base: the eight grips at GetGripPoint, squares of kGripHalfSize about
+    // each point: in the lock colour on a locked part, else in the selection
+    // colour while the view has the focus and grey without (the colours of
+    // the canvas's view state).
+    virtual void DrawHandles(platform::gui::Canvas& dc, bool focused);
 
     // Pure: draws the part in the editor (flag 1 adds editor-only marks).
     virtual void Draw(platform::gui::Canvas& dc, int flag) = 0;

@@ -56,6 +56,7 @@ PicViewLink* CDocTemplate::OpenPicView(CPic& pic, void* treeItem)
     }
     doc->m_frame = std::make_unique<CChildFrame>(window);
     m_documents.push_back(std::move(doc));
+    view->setFocus(); // the view of the new active window takes the keys
     return m_documents.back().get();
 }
 

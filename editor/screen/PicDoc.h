@@ -1,25 +1,23 @@
-// The screen document, its view and the child frame that holds them: the
-// document keeps the screen and its tree item, the view shows the screen,
-// the child frame is the view's window in the main frame's client area.
-// They reach the shell through their template's host.
+// The screen document and the child frame that holds its view: the
+// document keeps the screen, its tree item and the editing state, the child
+// frame is the view's window in the main frame's client area. They reach
+// the shell through their template's host.
 #pragma once
 
 #include <memory>
 #include <vector>
-
-#include <QWidget>
 
 #include "editor/model/Unit.h"
 #include "editor/model/ViewState.h"
 #include "editor/project/Pic.h"
 #include "editor/project/PicView.h"
 #include "editor/screen/PartFactory.h"
+#include "editor/screen/PicView.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/Geometry.h"
 #include "platform/gui/Messages.h"
 
 class CProject;
-class CPicView;
 class CChildFrame;
 class CDocTemplate;
 class ScreenHost;
@@ -152,38 +150,3 @@ private:
     CDocTemplate* m_template = nullptr;
     bool m_modified = false;
 };
-
-// Shows the screen: its background and its parts at 100 %. It answers the
-// messages of the frame's combos and, while its child window is active,
-// the commands registered on it.
-class CPicView : public QWidget,
-                 public UnitView,
-                 public platform::gui::MessageTarget,
-                 public platform::gui::CommandTarget {
-public:
-    explicit CPicView(CPicDoc& doc);
-    ~CPicView() override;
-
-    CPicDoc* GetDocument() const { return m_doc; }
-    // The shell, through the document's template; none without one.
-    ScreenHost* Host() const { return m_host; }
-    void SetScrollSizes(int width, int height);
-
-    // UnitView
-    void InvalidateRect(const UnitRect& rect) override;
-    void SetCursor(int cursorId) override;
-    // In the font of the editor's main window; a canvas's default font once
-    // that window is gone.
-    TextExtent MeasureText(const std::string& utf8) const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-
-private:
-    friend class CPicDoc;
-    friend class CDocTemplate;
-    CPicDoc* m_doc;
-    ScreenHost* m_host;
-};
-

@@ -26,6 +26,7 @@ std::unique_ptr<CUnit> TakeFrom(CPic& pic, const CUnit* part)
     return owned;
 }
 
+
 bool Holds(const CPic& pic, const CUnit* part)
 {
     return std::any_of(pic.m_units.begin(), pic.m_units.end(), [part](const auto& u) { return u.get() == part; });

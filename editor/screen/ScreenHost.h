@@ -12,6 +12,11 @@
 
 #include "editor/screen/EditorOptions.h"
 
+// The messages the frame's zoom and state combos send the active view when
+// Enter is pressed in them; the view then reads the combo.
+inline constexpr int kMsgZoomComboEnter = 2024;
+inline constexpr int kMsgStateComboEnter = 2025;
+
 class CPicDoc;
 class CPicView;
 class CProject;

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 
+#include "editor/screen/ScreenHost.h"
 #include "platform/gui/Geometry.h"
 #include "platform/gui/Timer.h"
 
@@ -20,12 +21,10 @@ class CPicView;
 class QPainter;
 class QPalette;
 
-// The control ids of the two combos, and the message each sends the active
-// screen view on Enter.
+// The control ids of the two combos; the message each sends the active
+// screen view on Enter is the screen editor's.
 inline constexpr int kZoomComboId = 32865;
 inline constexpr int kStateComboId = 32795;
-inline constexpr int kMsgZoomComboEnter = 2024;
-inline constexpr int kMsgStateComboEnter = 2025;
 
 enum class FlatLook { Flat, Raised, Pressed };
 

@@ -1,5 +1,6 @@
 #include "platform/gui/Bitmap.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -92,9 +93,26 @@ void Bitmap::SetPixel(int x, int y, ColorRef c)
 
 void Bitmap::Fill(ColorRef c)
 {
-    for (int y = 0; y < Height(); ++y)
-        for (int x = 0; x < Width(); ++x)
-            SetPixel(x, y, c);
+    Fill(Rect{0, 0, Width(), Height()}, c);
+}
+
+void Bitmap::Fill(const Rect& r, ColorRef c)
+{
+    const Rect area = r.Normalized().Intersect(Rect{0, 0, Width(), Height()});
+    if (area.IsEmpty())
+        return;
+    if (m_bits != 32) {
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                SetPixel(x, y, c);
+        return;
+    }
+    const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(RedOf(c)) << 16)
+                         | (static_cast<uint32_t>(GreenOf(c)) << 8) | BlueOf(c);
+    for (int y = area.top; y < area.bottom; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(Row(y));
+        std::fill(row + area.left, row + area.right, pixel);
+    }
 }
 
 QImage Bitmap::ToImage() const

@@ -46,6 +46,8 @@ public:
     ColorRef GetPixel(int x, int y) const;
     void SetPixel(int x, int y, ColorRef color);
     void Fill(ColorRef color);
+    // Fills the part of `rect` that lies inside the bitmap.
+    void Fill(const Rect& rect, ColorRef color);
 
     // The pixels as a 32-bit Qt image (for showing on a widget or saving).
     QImage ToImage() const;

@@ -384,6 +384,11 @@ void Canvas::Pie(const Rect& r, Point start, Point end)
 void Canvas::FillRect(const Rect& r, const Brush& brush)
 {
     const Rect d = m_state.mapping.RectToDevice(r).Normalized();
+    // A solid colour over a colour bitmap needs no mask.
+    if (brush.Kind() == BrushKind::Solid && !m_state.clip && m_target->BitsPerPixel() == 32) {
+        m_target->Fill(d, brush.Color());
+        return;
+    }
     const QRect box(d.left, d.top, d.Width(), d.Height());
     const Mask m = RenderMask(box, Limit(*m_target), false, [&](QPainter& p) { p.fillRect(box, Qt::white); });
     const LineMode mode = std::exchange(m_state.lineMode, LineMode::CopyPen);

@@ -4,6 +4,7 @@
 // Coordinates are logical and go through the canvas's mapping.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -162,6 +163,12 @@ public:
     void StretchBlt(int x, int y, int width, int height, const Bitmap& source, int sx, int sy, int sw, int sh,
                     uint32_t code, ColorRef sourceBackground = kWhite);
 
+    // What the drawing code above the platform hands to what it draws along
+    // with the canvas (the screen editor's view state, for one); empty
+    // unless set. Not part of the saved drawing state.
+    void SetContext(std::any context) { m_context = std::move(context); }
+    const std::any& Context() const { return m_context; }
+
     // Smooth drawing, antialiased, blending by alpha.
     void FillPath(const SmoothBrush& brush, const Path& path);
     void DrawPath(const SmoothPen& pen, const Path& path);
@@ -209,9 +216,14 @@ private:
     void DrawTextLine(const QString& line, int x, int y, bool opaque);
     void SmoothFill(const QPainterPath& logicalPath, const SmoothBrush& brush);
 
+    // A plain copy between 32-bit bitmaps whose destination pixels each take
+    // one source pixel; false when the blit is not of that kind.
+    bool FastCopy(const Rect& dest, const Bitmap& source, const Rect& src, uint32_t code);
+
     Bitmap* m_target;
     State m_state;
     std::vector<State> m_saved;
+    std::any m_context;
 };
 
 } // namespace platform::gui

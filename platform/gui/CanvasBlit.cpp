@@ -69,6 +69,9 @@ void Canvas::Blit(int x, int y, int w, int h, const Bitmap& sourceBitmap, const 
     if (&sourceBitmap == m_target)
         copy = sourceBitmap.Copy();
     const Bitmap& snapshot = &sourceBitmap == m_target ? copy : sourceBitmap;
+    if (!flipX && !flipY
+        && FastCopy(Rect{dLeft, dTop, dLeft + nx, dTop + ny}, snapshot, Rect{sLeft, sTop, sLeft + mx, sTop + my}, code))
+        return;
     const bool usesSource = BlitUsesSource(code);
     const bool monoTarget = m_target->BitsPerPixel() == 1;
     const bool monoSource = snapshot.BitsPerPixel() == 1;
@@ -115,6 +118,34 @@ void Canvas::Blit(int x, int y, int w, int h, const Bitmap& sourceBitmap, const 
             m_target->SetPixel(px, py, ApplyBlitCode(code, p, s, m_target->GetPixel(px, py)));
         }
     }
+}
+
+bool Canvas::FastCopy(const Rect& dest, const Bitmap& source, const Rect& src, uint32_t code)
+{
+    const int nx = dest.Width(), ny = dest.Height(), mx = src.Width(), my = src.Height();
+    const bool onePixelEach = m_state.stretchMode == StretchMode::ColorOnColor || (nx >= mx && ny >= my);
+    if (code != blit::SourceCopy || m_state.clip || !onePixelEach || m_target->BitsPerPixel() != 32
+        || source.BitsPerPixel() != 32 || src.left < 0 || src.top < 0 || src.right > source.Width()
+        || src.bottom > source.Height())
+        return false;
+    // The destination columns inside the target, each with its source column.
+    const int i0 = std::max(0, -dest.left), i1 = std::min(nx, m_target->Width() - dest.left);
+    std::vector<int> column;
+    column.reserve(static_cast<size_t>(std::max(0, i1 - i0)));
+    for (int i = i0; i < i1; ++i) {
+        int first = 0, last = 0;
+        SourceSpan(i, nx, mx, first, last);
+        column.push_back(src.left + first);
+    }
+    for (int j = std::max(0, -dest.top); j < ny && dest.top + j < m_target->Height(); ++j) {
+        int first = 0, last = 0;
+        SourceSpan(j, ny, my, first, last);
+        const auto* in = reinterpret_cast<const uint32_t*>(source.Row(src.top + first));
+        auto* out = reinterpret_cast<uint32_t*>(m_target->Row(dest.top + j)) + dest.left + i0;
+        for (const int c : column)
+            *out++ = in[c];
+    }
+    return true;
 }
 
 } // namespace platform::gui

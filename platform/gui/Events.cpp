@@ -1,5 +1,8 @@
 #include "platform/gui/Events.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <Qt>
 
 namespace platform::gui {
@@ -21,7 +24,59 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Delete, vk::Delete},
 };
 
+unsigned KeyState(Qt::KeyboardModifiers m)
+{
+    unsigned k = 0;
+    if (m & Qt::ShiftModifier) k |= key_state::Shift;
+    if (m & Qt::ControlModifier) k |= key_state::Control;
+    if (m & Qt::AltModifier) k |= key_state::Alt;
+    return k;
+}
+
+MouseButton ButtonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::None;
+    }
+}
+
 } // namespace
+
+MouseEvent MouseEventFromQt(const QMouseEvent& e)
+{
+    MouseEvent m;
+    m.action = e.type() == QEvent::MouseButtonPress     ? MouseAction::Down
+             : e.type() == QEvent::MouseButtonRelease   ? MouseAction::Up
+             : e.type() == QEvent::MouseButtonDblClick  ? MouseAction::DoubleClick
+                                                        : MouseAction::Move;
+    m.button = ButtonOf(e.button());
+    m.pos = {static_cast<int>(e.position().x()), static_cast<int>(e.position().y())};
+    m.keys = KeyState(e.modifiers());
+    return m;
+}
+
+MouseEvent MouseEventFromQt(const QWheelEvent& e)
+{
+    MouseEvent m;
+    m.action = MouseAction::Wheel;
+    m.pos = {static_cast<int>(e.position().x()), static_cast<int>(e.position().y())};
+    m.keys = KeyState(e.modifiers());
+    m.wheelDelta = e.angleDelta().y();
+    return m;
+}
+
+KeyEvent KeyEventFromQt(const QKeyEvent& e)
+{
+    KeyEvent k;
+    k.down = e.type() == QEvent::KeyPress;
+    k.key = VirtualKeyFromQt(e.key());
+    k.keys = KeyState(e.modifiers());
+    k.character = e.text().isEmpty() ? 0 : e.text().at(0).unicode();
+    return k;
+}
 
 int VirtualKeyFromQt(int qtKey)
 {

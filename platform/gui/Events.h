@@ -5,6 +5,10 @@
 #include "platform/gui/Geometry.h"
 #include "platform/Export.h"
 
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+
 VELT_API_BEGIN
 
 namespace platform::gui {
@@ -42,6 +46,11 @@ struct KeyEvent {
 // Between Qt key numbers and virtual-key codes (0 when there is none).
 int VirtualKeyFromQt(int qtKey);
 int QtKeyFromVirtual(int virtualKey);
+
+// Qt's mouse, wheel and key events in these terms.
+MouseEvent MouseEventFromQt(const QMouseEvent& e);
+MouseEvent MouseEventFromQt(const QWheelEvent& e);
+KeyEvent KeyEventFromQt(const QKeyEvent& e);
 
 } // namespace platform::gui
 

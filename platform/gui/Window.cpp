@@ -11,29 +11,6 @@
 
 namespace platform::gui {
 
-namespace {
-
-unsigned KeyState(Qt::KeyboardModifiers m)
-{
-    unsigned k = 0;
-    if (m & Qt::ShiftModifier) k |= key_state::Shift;
-    if (m & Qt::ControlModifier) k |= key_state::Control;
-    if (m & Qt::AltModifier) k |= key_state::Alt;
-    return k;
-}
-
-MouseButton ButtonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::None;
-    }
-}
-
-} // namespace
-
 namespace detail {
 
 // Watches a window's widget for focus, mouse and key events (an event
@@ -64,39 +41,18 @@ public:
 private:
     void Mouse(QMouseEvent* e)
     {
-        if (!m_window.m_mouse)
-            return;
-        MouseEvent m;
-        m.action = e->type() == QEvent::MouseButtonPress ? MouseAction::Down
-                 : e->type() == QEvent::MouseButtonRelease ? MouseAction::Up
-                 : e->type() == QEvent::MouseButtonDblClick ? MouseAction::DoubleClick
-                 : MouseAction::Move;
-        m.button = ButtonOf(e->button());
-        m.pos = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
-        m.keys = KeyState(e->modifiers());
-        m_window.m_mouse(m);
+        if (m_window.m_mouse)
+            m_window.m_mouse(MouseEventFromQt(*e));
     }
     void Wheel(QWheelEvent* e)
     {
-        if (!m_window.m_mouse)
-            return;
-        MouseEvent m;
-        m.action = MouseAction::Wheel;
-        m.pos = {static_cast<int>(e->position().x()), static_cast<int>(e->position().y())};
-        m.keys = KeyState(e->modifiers());
-        m.wheelDelta = e->angleDelta().y();
-        m_window.m_mouse(m);
+        if (m_window.m_mouse)
+            m_window.m_mouse(MouseEventFromQt(*e));
     }
     void Key(QKeyEvent* e)
     {
-        if (!m_window.m_key)
-            return;
-        KeyEvent k;
-        k.down = e->type() == QEvent::KeyPress;
-        k.key = VirtualKeyFromQt(e->key());
-        k.keys = KeyState(e->modifiers());
-        k.character = e->text().isEmpty() ? 0 : e->text().at(0).unicode();
-        m_window.m_key(k);
+        if (m_window.m_key)
+            m_window.m_key(KeyEventFromQt(*e));
     }
 
     Window& m_window;

@@ -292,7 +292,7 @@ TEST_F(SystemTemplateReloadTest, NodesScreensAndAnOpenViewStayTheSameAndTheViewD
     EXPECT_GE(doc->cleared, 1);
     EXPECT_GE(doc->repaints, 1);
     // The view scrolls over the smaller screen.
-    EXPECT_EQ(view->minimumSize(), QSize(160, 120));
+    EXPECT_EQ(view->GetScrollSizes(), (platform::gui::Size{160, 120}));
     EXPECT_EQ(Specs(system.m_units), TemplateThen({{"Lamp", "user", {20, 20, 40, 30}}}));
     for (CUnit* part : Pointers(system.m_units))
         EXPECT_EQ(std::find(old.begin(), old.end(), part), old.end()); // the old parts are gone, copies came

@@ -9,17 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "project/ProjectTestSupport.h"
-#include "support/FakeScreenHost.h"
+#include "screen/ScreenProject.h"
 #include "editor/model/SharedFunctionLibrary.h"
 #include "editor/parts/UnitText.h"
 #include "editor/project/PickSavePartners.h"
-#include "editor/project/Project.h"
-#include "editor/project/TreeNode.h"
 #include "platform/DebugReport.h"
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
-#include "platform/gui/testing/GuiTest.h"
 
 namespace {
 
@@ -49,59 +45,14 @@ std::vector<int> Sorted(std::vector<int> values)
     return values;
 }
 
-class PicDocTest : public ::testing::Test {
+class PicDocTest : public ScreenProjectTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        platform::gui::testing::InitGuiTesting();
-        RegisterTestParts();
-    }
-
-    void SetUp() override
-    {
-        project.Roots() = ProjectRoots::CreateEmpty(PicDefaults{800, 480, 0xFFFFFF});
-        for (int id : {1, 2}) {
-            auto pic = std::make_unique<CPic>(PicDefaults{800, 480, 0xFFFFFF});
-            pic->m_nId = id;
-            project.Roots().screen->m_children.push_back(CTreeNode::MakeLeaf("Screen", std::move(pic)));
-        }
-        host.project = &project;
-    }
-
-    CPic& Screen(int index) { return *project.Roots().screen->m_children[index]->m_pPic; }
-    CPic& Public() { return *project.Roots().publicNode->m_pPic; }
-    CPic& PickSave() { return *project.Roots().PickSaveScreen(); }
-
-    CPicDoc& Open(CPic& pic)
-    {
-        PicViewLink* link = pic.OpenView(docs, nullptr);
-        EXPECT_NE(link, nullptr);
-        return *static_cast<CPicDoc*>(link);
-    }
-
-    static CUnit* Add(CPic& pic, std::unique_ptr<CUnit> part)
-    {
-        part->CommitRect();
-        return pic.m_units.emplace_back(std::move(part)).get();
-    }
-
-    static void Select(CPicDoc& doc, std::vector<CUnit*> parts)
-    {
-        doc.m_selection = std::move(parts);
-        doc.m_pPrimary = doc.m_selection.empty() ? nullptr : doc.m_selection.back();
-    }
-
     static CommandState Query(const CPicDoc& doc, int id)
     {
         CommandState s;
         EXPECT_TRUE(doc.Update(id, s)) << id;
         return s;
     }
-
-    RecordingPrompt prompt;
-    CProject project{prompt};
-    FakeHost host;
-    FakeTemplate docs{host};
 };
 
 } // namespace

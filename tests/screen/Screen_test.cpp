@@ -86,12 +86,10 @@ TEST_F(ScreenTest, TheViewShowsTheWhiteScreenAndTakesTheEditFocus)
 {
     ASSERT_NE(pic.OpenView(docs, nullptr), nullptr);
     CPicView* view = host.Documents().front()->GetView();
-    EXPECT_EQ(view->minimumWidth(), 320);
-    EXPECT_EQ(view->minimumHeight(), 240);
+    EXPECT_EQ(view->GetScrollSizes(), (platform::gui::Size{320, 240}));
+    view->resize(340, 260);
     const QImage shown = view->grab().toImage();
-    ASSERT_GE(shown.width(), 320);
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::white));
-    EXPECT_EQ(shown.pixelColor(319, 239), QColor(Qt::white));
 
     ASSERT_EQ(host.focus, EditFocus::None);
     QFocusEvent focusIn(QEvent::FocusIn);

@@ -1,0 +1,108 @@
+// CPicView: the view of one open screen. It draws the screen with its
+// parts, the public parts, the grid and the grips of the selection into a
+// buffer at scale 1 and copies that to the window at the zoom; it keeps the
+// frame's zoom and state combos in step and tracks the keyboard focus.
+#pragma once
+
+#include <string>
+
+#include "editor/model/Unit.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CommandRouter.h"
+#include "platform/gui/Geometry.h"
+#include "platform/gui/Mapping.h"
+#include "platform/gui/Messages.h"
+#include "platform/gui/ScrollView.h"
+
+class CPic;
+class CPicDoc;
+class QComboBox;
+class ScreenHost;
+struct ViewState;
+
+class CPicView : public platform::gui::ScrollView,
+                 public UnitView,
+                 public platform::gui::MessageTarget,
+                 public platform::gui::CommandTarget {
+public:
+    static constexpr int kCmdZoomIn = 32864;
+    static constexpr int kCmdZoomOut = 32866;
+    static constexpr int kCursorCross = 32515;
+    // The zoom combo's range.
+    static constexpr double kMinZoom = 0.25;
+    static constexpr double kMaxZoom = 5.0;
+    static constexpr uint32_t kMarginGrey = 0x808080;
+
+    explicit CPicView(CPicDoc& doc);
+    ~CPicView() override;
+
+    CPicDoc* GetDocument() const { return m_doc; }
+    // The shell, through the document's template; none without one.
+    ScreenHost* Host() const { return m_host; }
+
+    // ---- Members ------------------------------------------------------------
+    int m_hCursorCross = kCursorCross;  // shown while a drawing tool is current
+    platform::gui::Point m_ptAnchor;    // where a move or resize started
+    platform::gui::Rect m_rcLimit;      // where the mouse may go during a drag
+    int m_nState = 0;                   // 0 idle, 1 creating, 2 moving, 3..10 a grip, 11.. an arc grip
+    platform::gui::Point m_ptLast;      // the last point a drag applied
+    double m_dZoom = 1.0;
+
+    // Scrolls over a screen of `width` x `height` at the zoom.
+    void SetScrollSizes(int width, int height);
+
+    // ---- Drawing ---------------------------------------------------------------
+    // The screen as the view draws it at scale 1, into a buffer that reaches
+    // the right and bottom edges of `logicalClient` and at least the screen's
+    // size: the grey margin, the background, the grid, the public parts on a
+    // screen of the Screen folder, the parts and the selection's grips.
+    platform::gui::Bitmap DrawScreen(const platform::gui::Rect& logicalClient, bool focused);
+    // One part: a placeholder as its dashed outline and label, every other
+    // part by its own drawing with the template-preview mark set for it.
+    void DrawUnit(platform::gui::Canvas& dc, CUnit& part);
+    // The scroll offset and the zoom as a mapping from logical to device.
+    platform::gui::Mapping PrepareMapping() const;
+    platform::gui::Point DeviceToLogical(platform::gui::Point device) const;
+    platform::gui::Rect DeviceRectToLogical(const platform::gui::Rect& device) const;
+    // 0 Screen folder, 1 system screens, 2 Window folder, 3 system windows,
+    // 4 Alarm folder, -1 anything else.
+    int ScreenCategory(const CPic* pic) const;
+
+    // ---- Zoom and state ------------------------------------------------------
+    void OnZoomIn();
+    void OnZoomOut();
+    // A combo text: "150%" and "150" are 150 %, a number up to 5 a factor;
+    // the zoom stays within 25 % to 500 %. A text that is no positive number
+    // restores the combo's text and changes nothing.
+    void SetZoomFromText(const std::string& text);
+    void OnZoomChange(bool selectionChange);
+    void OnStateChange(bool selectionChange);
+
+    // ---- UnitView -------------------------------------------------------------
+    void InvalidateRect(const UnitRect& rect) override;
+    void SetCursor(int cursorId) override;
+    int CursorId() const { return m_cursorId; }
+    // In the font of the editor's main window; a canvas's default font once
+    // that window is gone.
+    TextExtent MeasureText(const std::string& utf8) const override;
+
+protected:
+    void OnDraw(platform::gui::Canvas& dc) override;
+    void OnFocusChange(bool gained) override;
+
+private:
+    friend class CPicDoc;
+    friend class CDocTemplate;
+    void UpdateScrollSizes();
+    void ApplyZoom(double zoom);
+    void ShowZoom(QComboBox& combo) const;
+    ViewState* GetViewState() const;
+    // The panel's screen size, which the zoom maps from.
+    platform::gui::Size PanelSize() const;
+    void RepaintAllViews();
+
+    CPicDoc* m_doc;
+    ScreenHost* m_host;
+    int m_cursorId = 0;
+};

@@ -1,0 +1,143 @@
+#include "platform/gui/ScrollView.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace platform::gui {
+
+ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setMouseTracking(true);
+}
+
+ScrollView::~ScrollView() = default;
+
+void ScrollView::SetScrollSizes(Size total)
+{
+    m_total = {std::max(total.cx, 0), std::max(total.cy, 0)};
+    UpdateBars();
+    InvalidateAll();
+}
+
+Point ScrollView::GetScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void ScrollView::ScrollToPosition(Point position)
+{
+    horizontalScrollBar()->setValue(position.x);
+    verticalScrollBar()->setValue(position.y);
+}
+
+Size ScrollView::GetClientSize() const
+{
+    return {viewport()->width(), viewport()->height()};
+}
+
+QSize ScrollView::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return {m_total.cx + frame, m_total.cy + frame};
+}
+
+void ScrollView::InvalidateDevice(const Rect& rect)
+{
+    const Rect r = rect.Normalized();
+    viewport()->update(r.left, r.top, r.Width(), r.Height());
+}
+
+void ScrollView::InvalidateAll()
+{
+    viewport()->update();
+}
+
+void ScrollView::UpdateBars()
+{
+    const Size client = GetClientSize();
+    horizontalScrollBar()->setRange(0, std::max(0, m_total.cx - client.cx));
+    horizontalScrollBar()->setPageStep(std::max(1, client.cx));
+    horizontalScrollBar()->setSingleStep(std::max(1, client.cx / 10));
+    verticalScrollBar()->setRange(0, std::max(0, m_total.cy - client.cy));
+    verticalScrollBar()->setPageStep(std::max(1, client.cy));
+    verticalScrollBar()->setSingleStep(std::max(1, client.cy / 10));
+}
+
+void ScrollView::paintEvent(QPaintEvent*)
+{
+    const Size client = GetClientSize();
+    if (client.cx <= 0 || client.cy <= 0)
+        return;
+    if (m_buffer.GetSize() != client)
+        m_buffer = Bitmap(client.cx, client.cy, 32);
+    {
+        Canvas dc(m_buffer);
+        OnDraw(dc);
+    }
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, m_buffer.Image());
+}
+
+void ScrollView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateBars();
+}
+
+void ScrollView::scrollContentsBy(int, int)
+{
+    InvalidateAll();
+}
+
+void ScrollView::mousePressEvent(QMouseEvent* event)
+{
+    OnMouseEvent(MouseEventFromQt(*event));
+}
+
+void ScrollView::mouseReleaseEvent(QMouseEvent* event)
+{
+    OnMouseEvent(MouseEventFromQt(*event));
+}
+
+void ScrollView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    OnMouseEvent(MouseEventFromQt(*event));
+}
+
+void ScrollView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseEvent(MouseEventFromQt(*event));
+}
+
+// The view takes its keys itself: the arrows move parts, they do not scroll.
+void ScrollView::keyPressEvent(QKeyEvent* event)
+{
+    OnKeyEvent(KeyEventFromQt(*event));
+}
+
+void ScrollView::keyReleaseEvent(QKeyEvent* event)
+{
+    OnKeyEvent(KeyEventFromQt(*event));
+}
+
+void ScrollView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    OnFocusChange(true);
+}
+
+void ScrollView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        OnFocusChange(false);
+}
+
+} // namespace platform::gui
