@@ -34,4 +34,7 @@ struct EditorOptions {
     // How long RunOnLine and RunOffLine wait for the runtime they started
     // before to exit, in milliseconds.
     int runtimeCloseLimit = 10000;
+    // Where the Replace dialog replaces: 0 the active screen, 1 the whole
+    // project. Kept between runs of the dialog, not saved.
+    int replaceScope = 1;
 };

@@ -6,6 +6,7 @@
 
 #include "editor/model/SharedFunctionLibrary.h"
 #include "editor/project/TreeNode.h"
+#include "editor/screen/DlgReplaceVar.h"
 #include "editor/shell/AboutDlg.h"
 #include "editor/shell/DocTemplate.h"
 #include "editor/shell/EditorSeams.h"
@@ -126,6 +127,8 @@ bool CDisplayApp::InitInstance(const std::vector<std::string>& args)
         return false;
     }
     m_docTemplate->SetFrame(m_mainFrame.get());
+    // Edit/Replace runs the screen editor's Replace dialog.
+    m_mainFrame->SetReplaceDialog([this] { RunReplaceVarDialog(m_screenHost, m_mainFrame.get()); });
     m_mainFrame->ShowMaximized();
 
     // The part classes, the page writers and the project's services reach
