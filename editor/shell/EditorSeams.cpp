@@ -8,10 +8,12 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/VarEnvironment.h"
 #include "editor/panel/LoadPanelIni.h"
+#include "editor/parts/UnitAlter.h"
 #include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
+#include "editor/parts/UnitNop.h"
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
@@ -83,6 +85,8 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterShapeParts(registry);
     RegisterTextParts(registry);
     RegisterPictureParts(registry);
+    RegisterPlaceholderParts(registry);
+    RegisterAlterParts(registry);
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
     RegisterTimeChartParts(registry);

@@ -20,8 +20,14 @@ UnitView* SheetViewOf(const platform::gui::PropertyPage& page)
 void RunStatementSheet(CUnit& unit, UnitView* view, int captionId,
                        std::initializer_list<platform::gui::PropertyPage*> pages)
 {
+    RunStatementSheet(unit, view, platform::res::ResString(captionId), pages);
+}
+
+void RunStatementSheet(CUnit& unit, UnitView* view, const std::string& caption,
+                       std::initializer_list<platform::gui::PropertyPage*> pages)
+{
     UnitSheetHost host(unit.Project().panelPath);
-    CProperty sheet(platform::res::ResString(captionId), host, nullptr, 0);
+    CProperty sheet(caption, host, nullptr, 0);
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;
     CPlacmoveCommon position;

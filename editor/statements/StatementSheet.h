@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "platform/gui/PropertySheet.h"
 
@@ -22,4 +23,7 @@ UnitView* SheetViewOf(const platform::gui::PropertyPage& page);
 // pages in order, then the action position page filled from the statement
 // (locked, x, y, shown). Callers read nothing back.
 void RunStatementSheet(CUnit& unit, UnitView* view, int captionId,
+                       std::initializer_list<platform::gui::PropertyPage*> pages);
+// The same with the caption's text.
+void RunStatementSheet(CUnit& unit, UnitView* view, const std::string& caption,
                        std::initializer_list<platform::gui::PropertyPage*> pages);

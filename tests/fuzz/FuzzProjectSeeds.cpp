@@ -36,6 +36,28 @@ std::unique_ptr<CTreeNode> Leaf(const char* name, int id, int parts)
     return CTreeNode::MakeLeaf(std::string(name), std::move(pic));
 }
 
+// A screen with an IF (a placeholder and a saved part as members, the
+// condition bound to the second), a SWITCH inside it and a placeholder.
+std::unique_ptr<CTreeNode> Containers(int id)
+{
+    auto pic = std::make_unique<CPic>(PicDefaults{320, 240, 0xFFFFFF});
+    pic->m_nId = id;
+    auto ifPart = std::make_unique<CUnitAlterIf>();
+    ifPart->m_rect = {5, 5, 40, 20};
+    ifPart->AppendMember(std::make_unique<CUnitNop>());
+    auto* sw = static_cast<CUnitAlterSwitch*>(ifPart->AppendMember(std::make_unique<CUnitAlterSwitch>()));
+    sw->m_nCurrent = 1;
+    sw->m_bAddLock = 1;
+    sw->AppendMember(std::make_unique<FuzzPart>());
+    sw->AppendMember(std::make_unique<FuzzPart>());
+    ifPart->m_linkCondition.unit = sw;
+    ifPart->m_linkCondition.byIndex = true;
+    ifPart->m_linkCondition.index = CUnitAlter::kPortCondition;
+    pic->m_units.push_back(std::move(ifPart));
+    pic->m_units.push_back(std::make_unique<CUnitNop>());
+    return CTreeNode::MakeLeaf(std::string("Containers"), std::move(pic));
+}
+
 bool Write(const std::string& folder, const char* name, const ProjectData& d)
 {
     const ProjectFileEnv env{"/nonexistent/velt-fuzz-program", "en"};
@@ -58,6 +80,7 @@ int main(int argc, char** argv)
     ProjectData d = NewProject();
     d.roots.screen->m_children.push_back(Leaf("Main", 1, 3));
     d.roots.screen->m_children.push_back(Leaf("Second", 2, 1));
+    d.roots.screen->m_children.push_back(Containers(4));
     d.roots.window->m_children.push_back(Leaf("Window", 3, 2));
     d.roots.window->m_children.back()->m_message = "message";
     d.roots.pickSave->m_pPic->m_units.push_back(std::make_unique<FuzzPart>());

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitAlter.h"
 #include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
+#include "editor/parts/UnitNop.h"
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
@@ -25,6 +27,8 @@ public:
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
         RegisterTextParts(UnitRegistry::Global());
         RegisterPictureParts(UnitRegistry::Global());
+        RegisterPlaceholderParts(UnitRegistry::Global());
+        RegisterAlterParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
         RegisterArrayParts(UnitRegistry::Global());
         RegisterTimeChartParts(UnitRegistry::Global());
