@@ -152,6 +152,8 @@ DialogControl ParseControl(const SourceLine& line)
             c.style &= ~style::Visible;
         else if (flag == "password" && c.kind == ControlKind::Edit)
             c.style |= edit_style::Password;
+        else if (flag == "right" && c.kind == ControlKind::Edit)
+            c.style |= edit_style::Right;
         else if (flag == "number" && c.kind == ControlKind::Edit)
             c.style |= edit_style::Number;
         else

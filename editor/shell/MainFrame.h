@@ -121,6 +121,8 @@ public:
     // File/Upload: the Upload dialog with the upload worker; the project it
     // brings opens untitled.
     void OnUpload();
+    // File/PFW Set: the PFW range dialog on the open project's ranges.
+    void OnPfwSet();
     // RunData.kmd of the open project for the PC runtime (run mode 0
     // off-line, 1 on-line) and, when the build compiled user functions, the
     // screen library beside it. The runtime folder is the registry's

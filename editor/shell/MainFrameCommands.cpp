@@ -1,6 +1,6 @@
 // The main frame's commands: the bar toggles of the View menu, the Edit
 // commands routed to the project tree or the screen view, and the enable
-// rules of the project commands, and the download.
+// rules of the project commands, the download and the PFW ranges.
 #include <QMdiArea>
 #include <QTreeWidgetItem>
 
@@ -11,6 +11,8 @@
 #include "editor/image/Upload.h"
 #include "editor/image/TransferState.h"
 #include "editor/screen/PicDoc.h"
+#include "editor/shell/DlgPfwData.h"
+#include "editor/shell/DlgSetPFWData.h"
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
 #include "editor/shell/ShellGlobals.h"
@@ -42,6 +44,7 @@ constexpr int kCmdFileClose = 32846;
 constexpr int kCmdFileSaveAs = 32848;
 constexpr int kCmdDownload = 32878;
 constexpr int kCmdUpload = 33027;
+constexpr int kCmdPfwSet = 32857;
 constexpr int kCmdRunOffLine = 32798;
 constexpr int kCmdRunOnLine = 32779;
 constexpr int kCmdBuildScada = 32807;
@@ -191,6 +194,8 @@ void CMainFrame::MapProjectCommands()
     OnUpdate(kCmdFileClose, whileOpen);
     OnCommand(kCmdDownload, [this] { OnDownload(); });
     OnCommand(kCmdUpload, [this] { OnUpload(); });
+    OnCommand(kCmdPfwSet, [this] { OnPfwSet(); });
+    OnUpdate(kCmdPfwSet, whileOpen);
     OnCommand(kCmdNewScreen, [this] { OnNewScreen(); });
     OnUpdate(kCmdNewScreen, whileOpen);
     OnUpdate(kCmdFileSetting, whileOpen);
@@ -234,6 +239,23 @@ void CMainFrame::OnDownload()
     m_transferRunning = true;
     dialog.DoModal();
     m_transferRunning = false;
+}
+
+// ---- PFW initial values -----------------------------------------------------------
+
+// The ranges belong to the open project: without one there is nothing to edit.
+// The dialog's changes stay; the close prompt sees them in the project's bytes.
+void CMainFrame::OnPfwSet()
+{
+    if (!m_project.IsOpen() || m_transferRunning)
+        return;
+    const auto* resources = platform::res::GetResourceModule().get();
+    const auto dialogTemplate = resources ? resources->Dialog(CDlgPfwData::kDialogId) : std::nullopt;
+    if (!dialogTemplate)
+        return;
+    CDlgPfwData dialog(*dialogTemplate, m_project.Data().pfwRanges, m_project.Settings().registerSizes.pfwWords,
+                       resources->Dialog(CDlgSetPFWData::kDialogId), this);
+    dialog.DoModal();
 }
 
 // ---- Upload -----------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/TableControl.h"
 
 namespace platform::gui {
 
@@ -65,7 +66,12 @@ std::unique_ptr<Control> Control::Create(Dialog& owner, QWidget* parent, const r
     case ControlKind::Progress:
     case ControlKind::ScrollBar: c = std::make_unique<RangeControl>(owner, parent, tmpl); break;
     case ControlKind::Tab: c = std::make_unique<TabControl>(owner, parent, tmpl); break;
-    case ControlKind::Custom: c = std::make_unique<CustomControl>(owner, parent, tmpl); break;
+    case ControlKind::Custom:
+        if (tmpl.className == kTableControlClass)
+            c = std::make_unique<TableControl>(owner, parent, tmpl);
+        else
+            c = std::make_unique<CustomControl>(owner, parent, tmpl);
+        break;
     }
     Rect r = pixels;
     if (tmpl.kind == ControlKind::ComboBox) // the template's height includes the drop-down list

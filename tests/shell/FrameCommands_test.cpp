@@ -123,6 +123,7 @@ TEST_F(ShellTest, ProjectCommandsFollowTheOpenProject)
         {33027, true, true, true},   // Upload
         {32874, false, true, true},  // New screen
         {32905, false, true, true},  // Setting
+        {32857, false, true, true},  // PFW Set
     };
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);

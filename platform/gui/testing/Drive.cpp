@@ -1,5 +1,7 @@
 #include "platform/gui/testing/Drive.h"
 
+#include "platform/gui/TableControl.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -112,6 +114,20 @@ void SelectText(Dialog& dialog, int id, std::string_view utf8)
     if (index == kNoItem)
         throw std::invalid_argument("control " + std::to_string(id) + " has no item \"" + std::string(utf8) + "\"");
     Select(dialog, id, index);
+}
+
+void DoubleClickItem(Dialog& dialog, int id, int index)
+{
+    ListBox& list = As<ListBox>(dialog, id, "a list box");
+    if (!list.IsEnabled())
+        return;
+    list.Choose(index);
+    dialog.Dispatch(id, Notify::DoubleClick);
+}
+
+void TypeInCell(Dialog& dialog, int id, int row, int column, std::string_view utf8)
+{
+    As<TableControl>(dialog, id, "a table control").TypeText(row, column, utf8);
 }
 
 void SelectTreeItem(Dialog& dialog, int id, TreeItem item)

@@ -23,6 +23,11 @@ void Check(Dialog& dialog, int id, bool checked = true);
 void Select(Dialog& dialog, int id, int index);
 // The item with this text (combo boxes and list boxes).
 void SelectText(Dialog& dialog, int id, std::string_view utf8);
+// A double-click on the item at `index` of a list box: it is chosen, then
+// DoubleClick follows.
+void DoubleClickItem(Dialog& dialog, int id, int index);
+// Table controls: the text as typed into the cell (Change follows).
+void TypeInCell(Dialog& dialog, int id, int row, int column, std::string_view utf8);
 void SelectTreeItem(Dialog& dialog, int id, TreeItem item);
 // Sliders, spin buttons and scroll bars.
 void MoveSlider(Dialog& dialog, int id, int pos);
