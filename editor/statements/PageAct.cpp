@@ -6,34 +6,8 @@
 #include "editor/statements/StatementOpcode.h"
 #include "editor/statements/StatementSheet.h"
 #include "editor/statements/UnitAct.h"
-#include "platform/gui/Prompt.h"
-#include "platform/resources/ResourceModule.h"
 
-namespace {
-
-constexpr int kStringInvalidValue = 57689; // "Invalid Value"
-
-platform::res::DialogTemplate PageTemplate()
-{
-    if (auto module = platform::res::GetResourceModule())
-        if (auto t = module->Dialog(CPageAct::kDialogId))
-            return *t;
-    platform::res::DialogTemplate t;
-    t.id = CPageAct::kDialogId;
-    return t;
-}
-
-std::string RangeText(int64_t min, int64_t max, bool hex)
-{
-    if (!hex)
-        return std::to_string(min) + "~" + std::to_string(max);
-    return FormatValueText(static_cast<int32_t>(min), OperandFormat::Hex) + "~"
-           + FormatValueText(static_cast<int32_t>(max), OperandFormat::Hex);
-}
-
-} // namespace
-
-CPageAct::CPageAct() : PropertyPage(PageTemplate()) {}
+CPageAct::CPageAct() : PropertyPage(StatementPageTemplate(kDialogId)) {}
 
 void CPageAct::SetUnsignedWidth(int width)
 {
@@ -80,12 +54,7 @@ bool CPageAct::OnApply()
     int value = act->m_nValue;
     switch (ReadValue(act->GetType(), m_strValue, value)) {
     case ReadResult::Refused:
-        platform::gui::MessageBox(platform::res::ResString(kStringInvalidValue) + "\n"
-                                      + RangeText(m_nMin, m_nMax, ReadsHex(act->GetType())),
-                                  {}, platform::gui::prompt_style::Ok | platform::gui::prompt_style::IconWarning);
-        if (auto* edit = GetEdit(kIdValue))
-            edit->SetFocus();
-        return false;
+        return RefuseStatementValue(*this, kIdValue, StatementRangeText(m_nMin, m_nMax, ReadsHex(act->GetType())));
     case ReadResult::Kept:
         break;
     case ReadResult::Stored:

@@ -2,10 +2,17 @@
 
 #include "editor/model/UnitRegistry.h"
 #include "editor/statements/UnitActCode.h"
+#include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActJump.h"
+#include "editor/statements/UnitActTriangle.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
 {
     registry.Register(DescribeClass<CUnitActJump>(CUnitActJump::kType, "CRunActJump", CUnitActJump::kSheetCaption));
     registry.Register(DescribeClass<CUnitActCode>(CUnitActCode::kType, "CRunActCode", 57996));
+    registry.Register(DescribeClass<CUnitActTriangle>(CUnitActTriangle::kType, "CRunActTriangle", 0));
+    registry.Register(
+        DescribeClass<CUnitActATriangle>(CUnitActATriangle::kType, "CRunActATriangle", 0));
+    registry.Register(DescribeClass<CUnitActExponentPow>(CUnitActExponentPow::kType, "CRunActExponentPow", 0));
+    registry.Register(DescribeClass<CUnitActExponentSqrt>(CUnitActExponentSqrt::kType, "CRunActExponentSqrt", 0));
 }

@@ -1,11 +1,50 @@
 #include "editor/statements/StatementSheet.h"
 
+#include <cfloat>
+#include <charconv>
+
+#include "common/ValueText.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/Unit.h"
 #include "editor/model/UnitSheetHost.h"
 #include "outside/placmove/CPlacmoveCommon.h"
 #include "outside/propsy/CProperty.h"
+#include "platform/gui/Prompt.h"
 #include "platform/resources/ResourceModule.h"
+
+namespace {
+
+constexpr int kStringInvalidValue = 57689; // "Invalid Value"
+
+std::string GeneralText(double v)
+{
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7);
+    return std::string(buffer, end);
+}
+
+} // namespace
+
+platform::res::DialogTemplate StatementPageTemplate(int dialogId)
+{
+    if (auto module = platform::res::GetResourceModule())
+        if (auto t = module->Dialog(dialogId))
+            return *t;
+    platform::res::DialogTemplate t;
+    t.id = dialogId;
+    return t;
+}
+
+void FillInitialList(platform::gui::PropertyPage& page, int controlId)
+{
+    auto* list = page.GetCombo(controlId);
+    auto module = platform::res::GetResourceModule();
+    if (!list || !module)
+        return;
+    if (const platform::res::ComboList* items = module->FindComboList(page.Template().id, controlId))
+        for (const std::string& item : items->items)
+            list->AddString(item);
+}
 
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page)
 {
@@ -17,17 +56,27 @@ UnitView* SheetViewOf(const platform::gui::PropertyPage& page)
     return CProperty::ViewOf(page);
 }
 
-void RunStatementSheet(CUnit& unit, UnitView* view, int captionId,
-                       std::initializer_list<platform::gui::PropertyPage*> pages)
+void InvalidateSheetUnit(const platform::gui::PropertyPage& page)
 {
-    RunStatementSheet(unit, view, platform::res::ResString(captionId), pages);
+    CUnit* unit = SheetUnitOf(page);
+    UnitView* view = SheetViewOf(page);
+    if (unit && view)
+        view->InvalidateRect(unit->GetShowRect());
 }
 
-void RunStatementSheet(CUnit& unit, UnitView* view, const std::string& caption,
-                       std::initializer_list<platform::gui::PropertyPage*> pages)
+std::string SheetCaption::Text() const
+{
+    return stringId != 0 ? platform::res::ResString(stringId) : text;
+}
+
+void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
+                       std::initializer_list<platform::gui::PropertyPage*> pages, SheetParent parent)
 {
     UnitSheetHost host(unit.Project().panelPath);
-    CProperty sheet(caption, host, nullptr, 0);
+    auto* window = parent == SheetParent::View
+                       ? static_cast<platform::gui::Window*>(unit.Project().plugins.parentWindow)
+                       : nullptr;
+    CProperty sheet(caption.Text(), host, window, 0);
     sheet.m_pUnit = &unit;
     sheet.m_pView = view;
     CPlacmoveCommon position;
@@ -39,4 +88,43 @@ void RunStatementSheet(CUnit& unit, UnitView* view, const std::string& caption,
         sheet.AddPage(*page);
     sheet.AddPage(position);
     sheet.DoModal();
+}
+
+bool RefuseStatementValue(platform::gui::PropertyPage& page, int editId, const std::string& range)
+{
+    platform::gui::MessageBox(platform::res::ResString(kStringInvalidValue) + "\n" + range, {},
+                              platform::gui::prompt_style::Ok | platform::gui::prompt_style::IconWarning);
+    if (auto* edit = page.GetEdit(editId))
+        edit->SetFocus();
+    return false;
+}
+
+std::string StatementRangeText(int64_t min, int64_t max, bool hex)
+{
+    if (!hex)
+        return std::to_string(min) + "~" + std::to_string(max);
+    return FormatValueText(static_cast<int32_t>(min), OperandFormat::Hex) + "~"
+           + FormatValueText(static_cast<int32_t>(max), OperandFormat::Hex);
+}
+
+std::string StatementRangeText(int format)
+{
+    switch (format) {
+    case 1: return StatementRangeText(0, UINT32_MAX, true);
+    case 2: return GeneralText(-FLT_MAX) + "~" + GeneralText(FLT_MAX);
+    case 3: return StatementRangeText(0, UINT32_MAX);
+    default: return StatementRangeText(INT32_MIN, INT32_MAX);
+    }
+}
+
+bool ScanOperandText(const std::string& text, int format, int& value)
+{
+    if (format < 0 || format > 3)
+        return true;
+    const ValueTextResult r = ParseValueText(text, OperandFormatOf(format));
+    if (r.status == ValueTextResult::OutOfRange)
+        return false;
+    if (r.ok())
+        value = r.Bits();
+    return true;
 }

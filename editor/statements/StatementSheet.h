@@ -7,23 +7,69 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/gui/PropertySheet.h"
+#include "platform/resources/ResourceModule.h"
 
 class CUnit;
 class UnitView;
+
+// The dialog template of a statement page from the resource library: the
+// template of that id, or an empty one of that id when the library has none.
+platform::res::DialogTemplate StatementPageTemplate(int dialogId);
+
+// Fills the list `controlId` of a created page with the template's initial
+// items (the combo lists of the resource library), as the dialog's initial
+// data gives them.
+void FillInitialList(platform::gui::PropertyPage& page, int controlId);
 
 // The statement a page of a statement sheet edits; none on a sheet that is
 // no CProperty.
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page);
 UnitView* SheetViewOf(const platform::gui::PropertyPage& page);
+// Repaints the box of the page's statement in the sheet's view (when the
+// sheet has a statement and a view).
+void InvalidateSheetUnit(const platform::gui::PropertyPage& page);
 
-// Builds and runs a statement sheet modally, with no parent window: caption
-// string `captionId`, unit member `unit`, view member `view`, the given
+// A sheet's caption: a string of the resource library, or a fixed text.
+struct SheetCaption {
+    SheetCaption(int id) : stringId(id) {}
+    SheetCaption(const char* fixed) : text(fixed) {}
+    SheetCaption(std::string fixed) : text(std::move(fixed)) {}
+    int stringId = 0;
+    std::string text;
+    // The caption as shown.
+    std::string Text() const;
+};
+
+// The window a statement sheet stands over: none, or the view's, which is
+// the window that parents the sheets of the statement's project.
+enum class SheetParent { None, View };
+
+// Builds and runs a statement sheet modally: caption `caption`, parent
+// window by `parent`, unit member `unit`, view member `view`, the given
 // pages in order, then the action position page filled from the statement
 // (locked, x, y, shown). Callers read nothing back.
-void RunStatementSheet(CUnit& unit, UnitView* view, int captionId,
-                       std::initializer_list<platform::gui::PropertyPage*> pages);
-// The same with the caption's text.
-void RunStatementSheet(CUnit& unit, UnitView* view, const std::string& caption,
-                       std::initializer_list<platform::gui::PropertyPage*> pages);
+void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
+                       std::initializer_list<platform::gui::PropertyPage*> pages,
+                       SheetParent parent = SheetParent::None);
+
+// The refusal of a statement page for a number its record cannot carry:
+// the message "Invalid Value" with the range the field can carry (`range`,
+// as "min~max"), then the focus on the edit `editId`. Answers false, for
+// OnApply to return: the sheet stays open and the old value is kept.
+bool RefuseStatementValue(platform::gui::PropertyPage& page, int editId, const std::string& range);
+// The range text of an integer field: "min~max", in hexadecimal digits
+// (of the 32-bit patterns) when `hex`.
+std::string StatementRangeText(int64_t min, int64_t max, bool hex = false);
+// The range of a 32-bit field read in a format: signed for Dec, the
+// unsigned patterns for Hex and Unsigned, the finite floats for Float.
+std::string StatementRangeText(int format);
+
+// Reads a page's operand text into a 32-bit operand by its format code, as
+// the C library's scanning reads "%d", "%x", "%f" (stored as the float's
+// bits) or "%u": a leading number is stored, a text without one leaves the
+// value, and a format outside 0..3 reads nothing. False for a number the
+// operand cannot carry (the value is left).
+bool ScanOperandText(const std::string& text, int format, int& value);

@@ -1,6 +1,7 @@
 #include "editor/statements/UnitAct.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <utility>
 
@@ -140,6 +141,53 @@ int CUnitAct::OperandSize(int width, const LinkRecord& link) const
 int CUnitAct::OperandRefSizeIfLinked(const LinkRecord& link) const
 {
     return m_byDownMode == kDownModeLinked ? GetLinkType(link) : 0;
+}
+
+// ---- Evaluation -----------------------------------------------------------------
+
+bool CUnitAct::ReadOperand(const LinkRecord& link, int32_t stored, bool asFloat, statement_math::Field& field,
+                           int& kind)
+{
+    using statement_math::Field;
+    kind = ValueKind::None;
+    if (asFloat) {
+        const float f = GetLinkFloat(link, &kind);
+        if (kind == ValueKind::Float)
+            field = Field::OfReal(f);
+    } else {
+        const int v = GetLinkInt(link, &kind);
+        if (kind == ValueKind::Int)
+            field = Field::OfInteger(v);
+    }
+    if (kind == ValueKind::None)
+        field = Field::Of(static_cast<uint32_t>(stored));
+    return kind == ValueKind::None || kind == ValueKind::Float || kind == ValueKind::Int;
+}
+
+void CUnitAct::FoldOperand(int& field, LinkRecord& link, bool asFloat)
+{
+    if (!asFloat) {
+        FoldIntLink(field, link);
+        return;
+    }
+    int kind = ValueKind::None;
+    const float f = GetLinkFloat(link, &kind);
+    if (kind == ValueKind::Float) {
+        field = std::bit_cast<int>(f);
+        link.Clear();
+    } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {
+        link.Clear();
+    }
+}
+
+Value CUnitAct::ResultValue(const statement_math::Result& result)
+{
+    switch (result.kind) {
+    case statement_math::Result::Float: return Value::Real(result.real);
+    case statement_math::Result::Integer: return Value::Integer(ValueKind::Int, result.integer);
+    case statement_math::Result::None:
+    default: return Value::None(ValueKind::NoValue);
+    }
 }
 
 // ---- Editing --------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/StatementMath.h"
 #include "editor/model/Unit.h"
 #include "editor/statements/StatementOpcode.h"
 
@@ -87,6 +88,20 @@ protected:
     int OperandSize(int width, const LinkRecord& link) const;
     // The bytes WriteOperandRefIfLinked writes.
     int OperandRefSizeIfLinked(const LinkRecord& link) const;
+
+    // An operand as the statement's evaluation reads it: the number its
+    // link gives (GetLinkFloat when `asFloat`, else GetLinkInt) or,
+    // unlinked, the stored bits. False, with the link's kind in `kind`,
+    // when the link gives no number (14 or 17).
+    bool ReadOperand(const LinkRecord& link, int32_t stored, bool asFloat, statement_math::Field& field,
+                     int& kind);
+    // Folds an operand's link into its field: when `asFloat`, a float
+    // constant is stored as its bits, else an int constant as it is; a link
+    // that gives no value or names no port is cleared; any other stays.
+    void FoldOperand(int& field, LinkRecord& link, bool asFloat);
+    // A statement's result as a value: a float (kind 9), an int (kind 10),
+    // or none with kind 17, which leaves the computation to the panel.
+    static Value ResultValue(const statement_math::Result& result);
 };
 
 // The box of a part that shows no picture (a statement, a read or a write):

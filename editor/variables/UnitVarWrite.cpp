@@ -1,12 +1,10 @@
 #include "editor/variables/UnitVarWrite.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
+#include "common/ValueText.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
@@ -19,13 +17,6 @@ namespace {
 // Bytes per register of a block when the object is in no table entry.
 constexpr int kDefaultRegisterBytes = 2;
 
-const char* SkipBlanks(const char* p)
-{
-    while (*p && std::isspace(static_cast<unsigned char>(*p)))
-        ++p;
-    return p;
-}
-
 // The text up to its first zero byte, as it is saved and converted.
 std::string_view TextOf(const std::string& s)
 {
@@ -36,34 +27,17 @@ std::string_view TextOf(const std::string& s)
 
 int64_t DecimalNumberOf(const std::string& text)
 {
-    const char* p = SkipBlanks(text.c_str());
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = *p++ == '-';
-    int64_t n = 0;
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        const int digit = *p - '0';
-        n = n > (kMax - digit) / 10 ? kMax : n * 10 + digit; // saturates as strtol does
-    }
-    return negative ? -n : n;
+    return LeadingDecimal(TextOf(text)).value_or(0);
 }
 
 int64_t IntegerNumberOf(const std::string& text)
 {
-    return std::strtoll(text.c_str(), nullptr, 0);
+    return LeadingInteger(TextOf(text)).value_or(0);
 }
 
 float FloatNumberOf(const std::string& text)
 {
-    const char* p = SkipBlanks(text.c_str());
-    if (*p == '+' && p[1] != '-')
-        ++p;
-    double d = 0.0;
-    const char* end = text.c_str() + text.size();
-    if (std::from_chars(p, end, d).ec != std::errc())
-        return 0.0f;
-    return static_cast<float>(d);
+    return static_cast<float>(LeadingFloat(TextOf(text)).value_or(0.0));
 }
 
 CUnitVarWrite::CUnitVarWrite() : CUnitVar(kType, nullptr) {}

@@ -90,6 +90,8 @@ public:
 
     std::string Caption() const override { return m_caption; }
     void SetCaption(std::string utf8);
+    // The window the sheet was made over; none for a sheet of its own.
+    Window* ParentWindow() const { return m_parent; }
 
     // Runs the sheet modally: result::Ok, result::Cancel or result::WizardFinish.
     int DoModal();

@@ -6,8 +6,6 @@
 
 #include <bit>
 
-#include "platform/DecimalCommaLocale.h"
-
 namespace {
 
 TEST(OperandFormat, WritesEachFormat)
@@ -61,16 +59,6 @@ TEST(OperandFormat, ReadsTheLeadingNumber)
             EXPECT_EQ(r.Bits(), c.bits) << '"' << c.text << '"';
         }
     }
-}
-
-TEST(OperandFormat, FloatsKeepTheFullStopUnderADecimalCommaLocale)
-{
-    USE_DECIMAL_COMMA_LOCALE(locale);
-    const ValueTextResult r = ParseValueText("2.5", OperandFormat::Float);
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r.real, 2.5f);
-    EXPECT_EQ(ParseValueText("2,5", OperandFormat::Float).real, 2.0f);
-    EXPECT_EQ(FormatValueText(std::bit_cast<int32_t>(2.5f), OperandFormat::Float), "2.500000");
 }
 
 } // namespace

@@ -28,13 +28,6 @@ using platform::gui::testing::ScriptedPrompts;
 using platform::gui::testing::SetText;
 using P = CPlacmoveCommon;
 
-class RecordingView : public UnitView {
-public:
-    void InvalidateRect(const UnitRect& rect) override { repaints.push_back(rect); }
-    void SetCursor(int) override {}
-    std::vector<UnitRect> repaints;
-};
-
 class StatementSheetTest : public ::testing::Test {
 protected:
     StatementSheetTest()

@@ -59,6 +59,14 @@ struct TestDownload {
     }
 };
 
+// A view that records the places it is asked to repaint.
+class RecordingView : public UnitView {
+public:
+    void InvalidateRect(const UnitRect& rect) override { repaints.push_back(rect); }
+    void SetCursor(int) override {}
+    std::vector<UnitRect> repaints;
+};
+
 // Links `link` to port `port` of `target`.
 inline void LinkToPort(LinkRecord& link, CUnit& target, int port)
 {

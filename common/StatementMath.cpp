@@ -1,0 +1,124 @@
+#include "common/StatementMath.h"
+
+#include <bit>
+#include <cmath>
+
+namespace statement_math {
+
+namespace {
+
+constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr double kRadiansToDegrees = 57.29577951308232;
+
+double SignedOf(uint32_t bits)
+{
+    return static_cast<double>(static_cast<int32_t>(bits));
+}
+
+double UnsignedOf(uint32_t bits)
+{
+    return static_cast<double>(bits);
+}
+
+bool IsUnsignedKind(int kind)
+{
+    return kind == kKindHex || kind == kKindUnsigned;
+}
+
+// The 32 bits a float operand gives an integer kind: truncated toward
+// zero, its low 32 bits (0 for a number past the 64-bit range or none).
+uint32_t TruncatedBits(float real)
+{
+    const double whole = std::trunc(static_cast<double>(real));
+    if (!(std::fabs(whole) < 9.2e18))
+        return 0;
+    return static_cast<uint32_t>(static_cast<int64_t>(whole));
+}
+
+} // namespace
+
+double TypedNumber(const Field& field, int kind, bool raw)
+{
+    if (kind == kKindFloat) {
+        switch (field.source) {
+        case Field::Real: return field.real;
+        case Field::Integer: return raw ? std::bit_cast<float>(field.bits) : SignedOf(field.bits);
+        case Field::Constant:
+        default: return std::bit_cast<float>(field.bits);
+        }
+    }
+    const uint32_t bits = field.source == Field::Real ? TruncatedBits(field.real) : field.bits;
+    return IsUnsignedKind(kind) ? UnsignedOf(bits) : SignedOf(bits);
+}
+
+double RoundHalfAway(double v)
+{
+    return std::trunc(v > 0.0 ? v + 0.5 : v - 0.5);
+}
+
+Result FloatResult(double v)
+{
+    const auto f = static_cast<float>(v);
+    return std::isfinite(f) ? Result::OfFloat(f) : Result::NoResult();
+}
+
+Result RoundedResult(double v)
+{
+    if (!std::isfinite(v))
+        return Result::NoResult();
+    const double r = v == 0.0 ? 0.0 : RoundHalfAway(v);
+    if (r < -2147483648.0 || r > 2147483647.0)
+        return Result::NoResult();
+    return Result::OfInteger(static_cast<int32_t>(r));
+}
+
+double TriangleAngle(const Field& field, int kind)
+{
+    return TypedNumber(field, kind == kKindFloat ? kKindFloat : kKindSigned);
+}
+
+Result Trigonometric(double angle, int function, bool radians, int kind)
+{
+    const double x = radians ? angle : angle * kDegreesToRadians;
+    double r = angle;
+    switch (function) {
+    case kSine: r = std::sin(x); break;
+    case kCosine: r = std::cos(x); break;
+    case kTangent: r = std::tan(x); break;
+    case kCotangent: r = 1.0 / std::tan(x); break;
+    default: break; // the angle as read
+    }
+    return kind == kKindFloat ? FloatResult(r) : RoundedResult(r);
+}
+
+Result InverseTrigonometric(float input, int function, bool radians)
+{
+    const double x = input;
+    double r = x;
+    switch (function) {
+    case kSine: r = std::asin(x); break;
+    case kCosine: r = std::acos(x); break;
+    case kTangent: r = std::atan(x); break;
+    case kCotangent: r = std::atan(1.0 / x); break;
+    default: break; // the input
+    }
+    if (radians)
+        return FloatResult(r);
+    const double degrees = std::trunc(r * kRadiansToDegrees + 0.5);
+    if (!std::isfinite(degrees) || degrees < -2147483648.0 || degrees > 2147483647.0)
+        return Result::NoResult();
+    return Result::OfInteger(static_cast<int32_t>(degrees));
+}
+
+Result Power(double x, double y, bool floatResult)
+{
+    const double r = std::pow(x, y);
+    return floatResult ? FloatResult(r) : RoundedResult(r);
+}
+
+Result Root(double x, double y, bool floatResult)
+{
+    return Power(x, 1.0 / y, floatResult);
+}
+
+} // namespace statement_math

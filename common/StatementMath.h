@@ -1,0 +1,99 @@
+// The statement arithmetic: what a statement computes from its operands, as
+// the panel computes it. The editor evaluates statements with these
+// functions when it folds constants into a download copy, and the runtime
+// executes the statements with the same ones, so that folding never changes
+// what the panel does.
+//
+// Operands are typed numbers read by their number kind (the value format
+// codes): 0 signed, 1 and 3 unsigned 32-bit integers, 2 the IEEE single
+// that the 32 bits hold. All arithmetic is IEEE double. A result is a
+// float or a 32-bit integer, or no result where the panel's own
+// computation gives nothing a constant could stand for: a result that is
+// not finite, or an integer result outside the 32-bit range.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Export.h"
+
+VELT_API_BEGIN
+
+namespace statement_math {
+
+// Number kinds of a statement's operands.
+inline constexpr int kKindSigned = 0;
+inline constexpr int kKindHex = 1;
+inline constexpr int kKindFloat = 2;
+inline constexpr int kKindUnsigned = 3;
+
+// A field of a statement record as it is read: the field's own 32 bits (a
+// constant), the integer a linked operand gives (its 32 bits), or the
+// float a linked operand gives.
+struct Field {
+    enum Source { Constant, Integer, Real };
+    Source source = Constant;
+    uint32_t bits = 0;
+    float real = 0.0f;
+
+    static Field Of(uint32_t constantBits) { return {Constant, constantBits, 0.0f}; }
+    static Field OfInteger(int64_t value) { return {Integer, static_cast<uint32_t>(value), 0.0f}; }
+    static Field OfReal(float value) { return {Real, 0, value}; }
+};
+
+// The number a field gives as a typed number of `kind`. Kind 2: the
+// constant's bits as a float, a float operand as it is, an integer operand
+// as its number; read raw (the fields the panel marks raw), an integer
+// operand's bits as a float. Kinds 1 and 3: unsigned. Kind 0 and every
+// other kind: signed. A float operand read as an integer kind is taken
+// truncated toward zero.
+double TypedNumber(const Field& field, int kind, bool raw = false);
+
+// A statement's result.
+struct Result {
+    enum Kind { None, Float, Integer };
+    Kind kind = None;
+    float real = 0.0f;
+    int32_t integer = 0;
+
+    static Result NoResult() { return {}; }
+    static Result OfFloat(float v) { return {Float, v, 0}; }
+    static Result OfInteger(int32_t v) { return {Integer, 0.0f, v}; }
+    bool HasValue() const { return kind != None; }
+};
+
+// Rounded as the panel rounds: halves away from zero, 0 stays 0.
+double RoundHalfAway(double v);
+// The double as a float result; none when it is not finite as a float.
+Result FloatResult(double v);
+// The double rounded half away from zero as an integer result; none when
+// it is not finite or falls outside the signed 32-bit range.
+Result RoundedResult(double v);
+
+// Trigonometric functions (opcode 0x40).
+inline constexpr int kSine = 0;
+inline constexpr int kCosine = 1;
+inline constexpr int kTangent = 2;
+inline constexpr int kCotangent = 3;
+// The operand of the trigonometric statement: a float for kind 2, every
+// other kind signed.
+double TriangleAngle(const Field& field, int kind);
+// Sine, cosine, tangent or cotangent (1 / tangent) of the angle, in
+// degrees unless `radians`; another function gives the angle as read. A
+// float for kind 2, else the rounded integer.
+Result Trigonometric(double angle, int function, bool radians, int kind);
+
+// Inverse trigonometric functions (opcode 0x41): arc sine, arc cosine, arc
+// tangent and arc cotangent (the arc tangent of 1 / input: 0 gives pi/2);
+// another function gives the input. `radians`: the angle as a float;
+// otherwise in degrees, times 57.29577951308232 plus 0.5, truncated toward
+// zero.
+Result InverseTrigonometric(float input, int function, bool radians);
+
+// Power (opcode 0x42): x to the power y; root (0x43): x to the power 1 / y.
+// A float when either operand's kind is 2, else the rounded integer.
+Result Power(double x, double y, bool floatResult);
+Result Root(double x, double y, bool floatResult);
+
+} // namespace statement_math
+
+VELT_API_END

@@ -1,0 +1,264 @@
+// The pages of the trigonometric, power and root statements, driven as a
+// user would: what each page shows, what OK and Apply write back (the text
+// read by the format chosen on the page), the refusals, and the sheet over
+// the view's window.
+#include <gtest/gtest.h>
+
+#include <bit>
+
+#include "StatementTestSupport.h"
+#include "editor/model/ProjectContext.h"
+#include "editor/statements/PageExponent.h"
+#include "editor/statements/PageTriangle.h"
+#include "editor/statements/UnitActExponent.h"
+#include "editor/statements/UnitActTriangle.h"
+#include "outside/placmove/CPlacmoveCommon.h"
+#include "platform/gui/testing/Drive.h"
+#include "platform/gui/testing/ModalScript.h"
+#include "platform/gui/testing/ScriptedPrompts.h"
+
+namespace {
+
+using platform::gui::PropertyPage;
+using platform::gui::PropertySheet;
+using platform::gui::testing::Click;
+using platform::gui::testing::ModalScript;
+using platform::gui::testing::ScriptedPrompts;
+using platform::gui::testing::Select;
+using platform::gui::testing::SetText;
+
+int FloatBits(float f)
+{
+    return std::bit_cast<int>(f);
+}
+
+// A statement in a project whose sheets stand over `frame`; each run
+// records the sheet's caption and parent and whether OK closed it.
+class StatementPages : public ::testing::Test {
+protected:
+    StatementPages() { project.plugins.parentWindow = &frame; }
+
+    // Runs the statement's sheet with `step` on its first page, then OK
+    // (a sheet that stays open is cancelled and reported).
+    void Run(CUnit& unit, std::function<void(PropertyPage&)> step)
+    {
+        unit.BindProject(&project);
+        unit.m_rect = UnitRect{10, 20, 30, 12};
+        script.ThenSheet([&, step](PropertySheet& sheet) {
+            caption = sheet.Caption();
+            parent = sheet.ParentWindow();
+            pages = sheet.GetPageCount();
+            lastIsPosition = dynamic_cast<CPlacmoveCommon*>(sheet.GetPage(pages - 1)) != nullptr;
+            PropertyPage& page = *sheet.GetPage(0);
+            modifiedBefore = page.IsModified();
+            step(page);
+            modifiedAfter = page.IsModified();
+            sheet.PressOK();
+            stayedOpen = sheet.Result() != platform::gui::result::Ok;
+            if (stayedOpen)
+                sheet.PressCancel();
+        });
+        EXPECT_EQ(unit.ShowProperties(&view), 1);
+        EXPECT_TRUE(script.Errors().empty());
+        EXPECT_EQ(pages, 2);
+        EXPECT_TRUE(lastIsPosition);
+        EXPECT_EQ(parent, &frame);
+    }
+
+    ProjectContext project;
+    platform::gui::Window frame;
+    ScriptedPrompts prompts;
+    ModalScript script;
+    RecordingView view;
+    std::string caption;
+    platform::gui::Window* parent = nullptr;
+    int pages = 0;
+    bool lastIsPosition = false;
+    bool modifiedBefore = true;
+    bool modifiedAfter = false;
+    bool stayedOpen = false;
+};
+
+using P = CPageTriangle;
+
+TEST_F(StatementPages, TrianglePageShowsTheStatement)
+{
+    CUnitActTriangle t;
+    t.m_nFormat = 2;
+    t.m_byFunction = 3;
+    t.m_byUnit = 1;
+    t.m_nValue = FloatBits(2.5f);
+    Run(t, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetItemText(P::kIdOperand), "2.500000");
+        EXPECT_EQ(page.GetRadioIndex(P::kIdSin), 3);
+        EXPECT_EQ(page.GetRadioIndex(P::kIdDec), 2);
+        EXPECT_EQ(page.GetRadioIndex(P::kIdAngle), 1);
+    });
+    EXPECT_EQ(caption, "Trigonometric");
+    EXPECT_FALSE(modifiedBefore);
+
+    struct Shown {
+        int format;
+        int value;
+        const char* text;
+    };
+    for (const Shown s : {Shown{0, -5, "-5"}, Shown{1, 255, "ff"}, Shown{3, -1, "4294967295"}, Shown{6, 9, ""}}) {
+        t.m_nFormat = s.format;
+        t.m_nValue = s.value;
+        Run(t, [&](PropertyPage& page) { EXPECT_EQ(page.GetItemText(P::kIdOperand), s.text) << s.format; });
+    }
+}
+
+TEST_F(StatementPages, TriangleReadsTheTextByTheFormatChosenOnThePage)
+{
+    CUnitActTriangle t;
+    Run(t, [](PropertyPage& page) {
+        Click(page, P::kIdFloat);
+        SetText(page, P::kIdOperand, "2.5");
+        Click(page, P::kIdCos);
+        Click(page, P::kIdArc);
+    });
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(t.m_nFormat, 2);
+    EXPECT_EQ(t.m_nValue, FloatBits(2.5f));
+    EXPECT_EQ(t.m_byFunction, 1);
+    EXPECT_EQ(t.m_byUnit, 1);
+    ASSERT_FALSE(view.repaints.empty());
+    EXPECT_EQ(view.repaints.front(), t.GetShowRect());
+
+    // The text left as shown ("2.500000") read as Dec.
+    Run(t, [](PropertyPage& page) { Click(page, P::kIdDec); });
+    EXPECT_EQ(t.m_nFormat, 0);
+    EXPECT_EQ(t.m_nValue, 2);
+
+    Run(t, [](PropertyPage& page) {
+        Click(page, P::kIdHex);
+        SetText(page, P::kIdOperand, "ff");
+    });
+    EXPECT_EQ(t.m_nFormat, 1);
+    EXPECT_EQ(t.m_nValue, 255);
+
+    // No number keeps the value.
+    Run(t, [](PropertyPage& page) {
+        Click(page, P::kIdUnsigned);
+        SetText(page, P::kIdOperand, "none");
+    });
+    EXPECT_EQ(t.m_nFormat, 3);
+    EXPECT_EQ(t.m_nValue, 255);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(StatementPages, TriangleRefusesANumberTheOperandCannotCarry)
+{
+    CUnitActTriangle t;
+    t.m_nValue = 7;
+    Run(t, [](PropertyPage& page) {
+        Click(page, P::kIdTan);
+        SetText(page, P::kIdOperand, "2147483648");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(t.m_nValue, 7);
+    EXPECT_EQ(t.m_byFunction, 0);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].text.find("Invalid Value"), std::string::npos);
+    EXPECT_NE(prompts.Messages()[0].text.find("-2147483648~2147483647"), std::string::npos);
+}
+
+TEST_F(StatementPages, InversePageTakesAFloatAndRefusesAnythingElse)
+{
+    using A = CPageATriangle;
+    CUnitActATriangle a;
+    a.m_nValue = FloatBits(0.25f);
+    Run(a, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetItemText(A::kIdOperand), "0.25");
+        EXPECT_EQ(page.GetRadioIndex(A::kIdArcSin), 0);
+        EXPECT_EQ(page.GetRadioIndex(A::kIdAngle), 1);
+        Click(page, A::kIdArcCtan);
+        Click(page, A::kIdAngle);
+        SetText(page, A::kIdOperand, " -0.5 ");
+    });
+    EXPECT_EQ(caption, "AntiTrigonometric");
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(a.m_byFunction, 3);
+    EXPECT_EQ(a.m_byUnit, 0);
+    EXPECT_EQ(a.m_nValue, FloatBits(-0.5f));
+    EXPECT_FALSE(view.repaints.empty());
+
+    for (const char* text : {"abc", "0.5x", ""}) {
+        Run(a, [&](PropertyPage& page) {
+            Click(page, A::kIdArcSin);
+            SetText(page, A::kIdOperand, text);
+        });
+        EXPECT_TRUE(stayedOpen) << text;
+        EXPECT_EQ(a.m_byFunction, 3) << text;
+        EXPECT_EQ(a.m_nValue, FloatBits(-0.5f)) << text;
+    }
+    EXPECT_EQ(prompts.Messages().size(), 3u);
+}
+
+using E = CPageExponent;
+
+TEST_F(StatementPages, ExponentPageIsTheSameForPowerAndRoot)
+{
+    CUnitActExponentPow pow;
+    CUnitActExponentSqrt root;
+    for (CUnitActExponent* e : {static_cast<CUnitActExponent*>(&pow), static_cast<CUnitActExponent*>(&root)}) {
+        e->m_nFormatX = 1;
+        e->m_nValue = 26;
+        e->m_nFormatY = 2;
+        e->m_nValueY = FloatBits(0.5f);
+        view.repaints.clear();
+        Run(*e, [](PropertyPage& page) {
+            EXPECT_EQ(page.GetItemText(E::kIdX), "1a");
+            EXPECT_EQ(page.GetItemText(E::kIdY), "0.500000");
+            EXPECT_EQ(page.GetCombo(E::kIdFormatX)->GetCurSel(), 1);
+            EXPECT_EQ(page.GetCombo(E::kIdFormatY)->GetCurSel(), 2);
+            EXPECT_EQ(page.GetCombo(E::kIdFormatX)->GetCount(), 4);
+            Select(page, E::kIdFormatX, 3);
+            SetText(page, E::kIdX, "4294967295");
+            Select(page, E::kIdFormatY, 0);
+        });
+        EXPECT_EQ(caption, "Pow ");
+        EXPECT_TRUE(modifiedAfter);
+        EXPECT_FALSE(stayedOpen);
+        EXPECT_EQ(e->m_nFormatX, 3);
+        EXPECT_EQ(e->m_nValue, -1);
+        EXPECT_EQ(e->m_nFormatY, 0);
+        EXPECT_EQ(e->m_nValueY, 0); // "0.500000" read as Dec
+        EXPECT_TRUE(view.repaints.empty());
+    }
+}
+
+TEST_F(StatementPages, ExponentRefusesAnOperandTheRecordCannotCarry)
+{
+    CUnitActExponentPow pow;
+    pow.m_nValue = 2;
+    pow.m_nValueY = 3;
+    Run(pow, [](PropertyPage& page) {
+        SetText(page, E::kIdX, "5");
+        Select(page, E::kIdFormatY, 1);
+        SetText(page, E::kIdY, "1ffffffff");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(pow.m_nValue, 2);
+    EXPECT_EQ(pow.m_nValueY, 3);
+    EXPECT_EQ(pow.m_nFormatY, 0);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].text.find("0~ffffffff"), std::string::npos);
+}
+
+TEST(StatementPageTemplates, TemplatesHoldTheListedControls)
+{
+    struct Case {
+        std::unique_ptr<PropertyPage> page;
+        size_t controls;
+    };
+    Case cases[] = {{std::make_unique<CPageTriangle>(), 15}, {std::make_unique<CPageATriangle>(), 10},
+                    {std::make_unique<CPageExponent>(), 8}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.page->Template().controls.size(), c.controls) << c.page->Template().id;
+}
+
+} // namespace
