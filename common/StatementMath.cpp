@@ -121,4 +121,50 @@ Result Root(double x, double y, bool floatResult)
     return Power(x, 1.0 / y, floatResult);
 }
 
+namespace {
+
+constexpr double kMinSpan = 1e-6;
+
+Result ConvertedResult(double y, int outKind)
+{
+    return outKind == kKindFloat ? FloatResult(y) : RoundedResult(y);
+}
+
+} // namespace
+
+Result Convert(double high, double low, double x, double outHigh, double outLow, int outKind)
+{
+    if (x > high)
+        x = high;
+    if (x < low)
+        x = low;
+    const double span = high - low;
+    if (span < kMinSpan)
+        return Result::NoResult();
+    return ConvertedResult((high * outLow + x * outHigh - x * outLow - low * outHigh) / span, outKind);
+}
+
+Result ConvertRatio(double high, double low, double x, double outHigh, double outLow, double ratio, int outKind)
+{
+    const double e = (high - low) * (ratio - 100.0) * 0.01;
+    const double narrowHigh = high - e;
+    const double narrowLow = low + e;
+    const double span = narrowHigh - narrowLow;
+    if (span < kMinSpan)
+        return Result::NoResult();
+    return ConvertedResult((outLow * (narrowHigh - x) + outHigh * (x - narrowLow)) / span, outKind);
+}
+
+Result RangeCheck(int kind, double x, bool checkHigh, double high, bool checkLow, double low)
+{
+    if (kind < 0 || kind > kKindUnsigned)
+        return Result::NoResult();
+    int inside = 1;
+    if (checkHigh && x > high)
+        inside = 0;
+    if (checkLow && x < low)
+        inside = 0;
+    return Result::OfInteger(inside);
+}
+
 } // namespace statement_math

@@ -94,6 +94,19 @@ Result InverseTrigonometric(float input, int function, bool radians);
 Result Power(double x, double y, bool floatResult);
 Result Root(double x, double y, bool floatResult);
 
+// Linear conversion (opcode 0x32): x clamped into low..high of the source
+// range, then mapped onto outLow..outHigh. The ratio conversion (0x4F)
+// does not clamp and first narrows the source range by span x (ratio -
+// 100) x 0.01 at each end. A float for output kind 2, else the rounded
+// integer; none when the (narrowed) source span is below 1e-6.
+Result Convert(double high, double low, double x, double outHigh, double outLow, int outKind);
+Result ConvertRatio(double high, double low, double x, double outHigh, double outLow, double ratio, int outKind);
+
+// Range check (opcode 0x24): 1 unless the upper check applies and x is
+// above the upper limit, or the lower check applies and x is below the
+// lower limit; else 0. None for a number kind above 3.
+Result RangeCheck(int kind, double x, bool checkHigh, double high, bool checkLow, double low);
+
 } // namespace statement_math
 
 VELT_API_END

@@ -2,8 +2,10 @@
 
 #include "editor/model/UnitRegistry.h"
 #include "editor/statements/UnitActCode.h"
+#include "editor/statements/UnitActConvert.h"
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActJump.h"
+#include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActTriangle.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
@@ -15,4 +17,7 @@ void RegisterStatementClasses(UnitRegistry& registry)
         DescribeClass<CUnitActATriangle>(CUnitActATriangle::kType, "CRunActATriangle", 0));
     registry.Register(DescribeClass<CUnitActExponentPow>(CUnitActExponentPow::kType, "CRunActExponentPow", 0));
     registry.Register(DescribeClass<CUnitActExponentSqrt>(CUnitActExponentSqrt::kType, "CRunActExponentSqrt", 0));
+    registry.Register(DescribeClass<CUnitActConvert>(CUnitActConvert::kType, "CRunActConvert", 0));
+    registry.Register(DescribeClass<CUnitActConvertEx>(CUnitActConvertEx::kType, "CRunActConvertEx", 0));
+    registry.Register(DescribeClass<CUnitActRange>(CUnitActRange::kType, "CRunActRange", 0));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -145,12 +146,25 @@ int CUnitAct::OperandRefSizeIfLinked(const LinkRecord& link) const
 
 // ---- Evaluation -----------------------------------------------------------------
 
+std::optional<int64_t> CUnitAct::RawIntegerOf(const LinkRecord& link)
+{
+    if (!link.IsBound())
+        return std::nullopt;
+    const Value v = EvalLink(link);
+    if (!ValueKind::IsNumeric(v.kind) || !v.AsInteger())
+        return std::nullopt;
+    return *v.AsInteger();
+}
+
 bool CUnitAct::ReadOperand(const LinkRecord& link, int32_t stored, bool asFloat, statement_math::Field& field,
-                           int& kind)
+                           int& kind, bool raw)
 {
     using statement_math::Field;
     kind = ValueKind::None;
-    if (asFloat) {
+    if (asFloat && raw && RawIntegerOf(link)) {
+        field = Field::OfInteger(*RawIntegerOf(link));
+        kind = ValueKind::Int;
+    } else if (asFloat) {
         const float f = GetLinkFloat(link, &kind);
         if (kind == ValueKind::Float)
             field = Field::OfReal(f);
@@ -164,9 +178,9 @@ bool CUnitAct::ReadOperand(const LinkRecord& link, int32_t stored, bool asFloat,
     return kind == ValueKind::None || kind == ValueKind::Float || kind == ValueKind::Int;
 }
 
-void CUnitAct::FoldOperand(int& field, LinkRecord& link, bool asFloat)
+void CUnitAct::FoldOperand(int& field, LinkRecord& link, bool asFloat, bool raw)
 {
-    if (!asFloat) {
+    if (!asFloat || (raw && RawIntegerOf(link))) {
         FoldIntLink(field, link);
         return;
     }

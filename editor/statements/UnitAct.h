@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "common/StatementMath.h"
@@ -91,14 +92,19 @@ protected:
 
     // An operand as the statement's evaluation reads it: the number its
     // link gives (GetLinkFloat when `asFloat`, else GetLinkInt) or,
-    // unlinked, the stored bits. False, with the link's kind in `kind`,
-    // when the link gives no number (14 or 17).
+    // unlinked, the stored bits. A raw float field (one the panel reads
+    // raw) takes an integer link's value as its bits. False, with the
+    // link's kind in `kind`, when the link gives no number (14 or 17).
     bool ReadOperand(const LinkRecord& link, int32_t stored, bool asFloat, statement_math::Field& field,
-                     int& kind);
+                     int& kind, bool raw = false);
     // Folds an operand's link into its field: when `asFloat`, a float
-    // constant is stored as its bits, else an int constant as it is; a link
-    // that gives no value or names no port is cleared; any other stays.
-    void FoldOperand(int& field, LinkRecord& link, bool asFloat);
+    // constant is stored as its bits (for a raw field an integer constant
+    // as it is), else an int constant as it is; a link that gives no value
+    // or names no port is cleared; any other stays.
+    void FoldOperand(int& field, LinkRecord& link, bool asFloat, bool raw = false);
+    // The integer a link gives, for a raw float field; none when the link
+    // gives a float or no number.
+    std::optional<int64_t> RawIntegerOf(const LinkRecord& link);
     // A statement's result as a value: a float (kind 9), an int (kind 10),
     // or none with kind 17, which leaves the computation to the panel.
     static Value ResultValue(const statement_math::Result& result);

@@ -8,7 +8,11 @@
 
 #include "StatementTestSupport.h"
 #include "editor/model/ProjectContext.h"
+#include "editor/statements/PageConvert.h"
 #include "editor/statements/PageExponent.h"
+#include "editor/statements/PageRange.h"
+#include "editor/statements/UnitActConvert.h"
+#include "editor/statements/UnitActRange.h"
 #include "editor/statements/PageTriangle.h"
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActTriangle.h"
@@ -249,6 +253,64 @@ TEST_F(StatementPages, ExponentRefusesAnOperandTheRecordCannotCarry)
     EXPECT_NE(prompts.Messages()[0].text.find("0~ffffffff"), std::string::npos);
 }
 
+TEST_F(StatementPages, ConvertPagesReadTheTextsByTheirGroupsFormat)
+{
+    using V = CPageConvert;
+    CUnitActConvertEx c;
+    struct Case {
+        int format;
+        const char* text;
+        int value;
+    };
+    for (const Case k : {Case{1, "1A", 26}, Case{1, "0x1A", 0}, Case{0, "010", 8}, Case{0, "0x10", 16}}) {
+        Run(c, [&](PropertyPage& page) {
+            Select(page, V::kIdSrcFormat, k.format);
+            SetText(page, V::kIdValue, k.text);
+        });
+        EXPECT_FALSE(stayedOpen);
+        EXPECT_EQ(c.m_nSrcFormat, k.format);
+        EXPECT_EQ(c.m_nValue, k.value) << k.text;
+    }
+    EXPECT_EQ(caption, "ConvertEx");
+    for (const char* ratio : {"501", "-1"}) {
+        Run(c, [&](PropertyPage& page) { SetText(page, CPageConvertEx::kIdRatio, ratio); });
+        EXPECT_TRUE(stayedOpen) << ratio;
+        EXPECT_EQ(c.m_nRatio, 100);
+    }
+    Run(c, [&](PropertyPage& page) { SetText(page, CPageConvertEx::kIdRatio, "500"); });
+    EXPECT_EQ(c.m_nRatio, 500);
+}
+
+TEST_F(StatementPages, RangePageTogglesItsLimitsAndTakesAFloatValue)
+{
+    using G = CPageRange;
+    CUnitActRange r;
+    r.BindProject(&project);
+    script.ThenSheet([&](PropertySheet& sheet) {
+        parent = sheet.ParentWindow();
+        PropertyPage& page = *sheet.GetPage(0);
+        EXPECT_TRUE(page.GetEdit(G::kIdMax)->IsEnabled());
+        Click(page, G::kIdCheckMax);
+        EXPECT_FALSE(page.GetEdit(G::kIdMax)->IsEnabled());
+        Click(page, G::kIdCheckMax);
+        EXPECT_TRUE(page.GetEdit(G::kIdMax)->IsEnabled());
+        Click(page, G::kIdCheckMin);
+        Click(page, G::kIdCheckMin);
+        EXPECT_TRUE(page.GetEdit(G::kIdMin)->IsEnabled());
+        Click(page, G::kIdFloat);
+        SetText(page, G::kIdValue, "-1.25");
+        SetText(page, G::kIdMax, "1.5");
+        sheet.PressOK();
+    });
+    r.ShowProperties(&view);
+    EXPECT_EQ(parent, nullptr); // the range sheet has no parent window
+    EXPECT_EQ(r.m_nFormat, 2);
+    EXPECT_EQ(r.m_nValue, FloatBits(-1.25f));
+    EXPECT_EQ(r.m_nMax, FloatBits(1.5f));
+    EXPECT_EQ(r.m_bCheckMax, 1);
+    EXPECT_FALSE(view.repaints.empty());
+}
+
 TEST(StatementPageTemplates, TemplatesHoldTheListedControls)
 {
     struct Case {
@@ -256,7 +318,8 @@ TEST(StatementPageTemplates, TemplatesHoldTheListedControls)
         size_t controls;
     };
     Case cases[] = {{std::make_unique<CPageTriangle>(), 15}, {std::make_unique<CPageATriangle>(), 10},
-                    {std::make_unique<CPageExponent>(), 8}};
+                    {std::make_unique<CPageExponent>(), 8}, {std::make_unique<CPageConvert>(), 16},
+                    {std::make_unique<CPageConvertEx>(), 19}, {std::make_unique<CPageRange>(), 16}};
     for (const Case& c : cases)
         EXPECT_EQ(c.page->Template().controls.size(), c.controls) << c.page->Template().id;
 }
