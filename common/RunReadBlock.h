@@ -24,7 +24,8 @@ public:
     // The blocks of the screen's port from this one on count as one run of
     // bytes: what this block does not hold comes from the next block of the
     // same screen and port, from its first byte on; zeros behind the last.
-    // Answers 1.
+    // Answers 1 when all `count` bytes were there, else 0 (also for a
+    // negative offset or count, which copy nothing).
     virtual int Read(int offset, BYTE* destination, int count);
     // 1
     virtual ~CRunReadBlock();

@@ -24,11 +24,13 @@ CRunData::~CRunData()
     Clear();
 }
 
+// The ports go first: their poll threads stop, and no node keeps a pointer
+// into a read block that is freed.
 void CRunData::Clear()
 {
+    m_ports.clear();
     ClearProject();
     m_palette.clear();
-    m_ports.clear();
 }
 
 void CRunData::ClearProject()
@@ -101,7 +103,20 @@ uint16_t CRunData::GetPortDelay(int port) const
 
 void CRunData::AddPort(std::unique_ptr<CRunPort> port)
 {
+    port->SetRunData(this);
     m_ports.push_back(std::move(port));
+}
+
+void CRunData::StartPorts(const std::atomic<int>* stop)
+{
+    for (const auto& port : m_ports)
+        port->Start(stop);
+}
+
+void CRunData::WaitPorts()
+{
+    for (const auto& port : m_ports)
+        port->Wait();
 }
 
 CRunPort* CRunData::FindPort(int number) const

@@ -9,6 +9,7 @@
 // areas, every screen, window, font, picture and rules block, and the ports.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -86,8 +87,9 @@ public:
     bool Load(std::span<const uint8_t> payload, const RunUnitRegistry& registry, std::string& why);
     // The same with the runtime's own unit classes.
     bool Load(std::span<const uint8_t> payload, std::string& why);
-    // Deletes the rules blocks, fonts, screens, windows, pictures and ports,
-    // frees the register areas and empties the palette.
+    // Deletes the ports (their poll threads stopped), the rules blocks,
+    // fonts, screens, windows and pictures, frees the register areas and
+    // empties the palette.
     void Clear();
 
     // The screen or window of an id; none without one.
@@ -108,7 +110,12 @@ public:
     int GetImageCount() const { return static_cast<int>(m_images.size()); }
     // The delay of port 1 or 2 in ms; 0 for another number.
     uint16_t GetPortDelay(int port) const;
+    // Appends a port, which then takes its settings and registers from here.
     void AddPort(std::unique_ptr<CRunPort> port);
+    // Starts every port's poll thread, which runs until `*stop` is non-zero;
+    // waits for them to end.
+    void StartPorts(const std::atomic<int>* stop);
+    void WaitPorts();
     // The port of number 1 or 2; none without it.
     CRunPort* FindPort(int number) const;
     // The bytes of the rules block of port id 0 (port 1) or 1 (port 2); none without one.

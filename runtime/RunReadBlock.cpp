@@ -11,9 +11,11 @@ CRunReadBlock::~CRunReadBlock() = default;
 
 int CRunReadBlock::Read(int offset, BYTE* destination, int count)
 {
+    if (offset < 0 || count < 0)
+        return 0;
     const CRunReadBlock* block = this;
-    size_t at = static_cast<size_t>(std::max(offset, 0));
-    size_t left = static_cast<size_t>(std::max(count, 0));
+    size_t at = static_cast<size_t>(offset);
+    size_t left = static_cast<size_t>(count);
     while (left > 0 && block) {
         const size_t size = block->m_buffer.size();
         if (at < size) {
@@ -28,5 +30,5 @@ int CRunReadBlock::Read(int offset, BYTE* destination, int count)
         block = block->m_pScreen ? block->m_pScreen->NextReadBlock(block) : nullptr;
     }
     std::memset(destination, 0, left);
-    return 1;
+    return left == 0 ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/gui/Controls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include "platform/gui/Canvas.h"
@@ -162,6 +165,13 @@ EditBox::EditBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl)
     Attach(w);
 }
 
+int EditBox::GetCaretLine() const
+{
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(Widget()))
+        return multi->textCursor().blockNumber();
+    return 0;
+}
+
 void EditBox::SetText(std::string_view utf8)
 {
     QuietScope quiet(m_quiet);
@@ -196,8 +206,15 @@ void EditBox::SetLimitText(int maxChars)
 
 void EditBox::SetSel(int start, int end)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(Widget()))
+    if (auto* line = qobject_cast<QLineEdit*>(Widget())) {
         line->setSelection(start, end < 0 ? line->text().size() - start : end - start);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(Widget())) {
+        QTextCursor cursor = multi->textCursor();
+        const int length = static_cast<int>(multi->toPlainText().size());
+        cursor.setPosition(std::clamp(start, 0, length));
+        cursor.setPosition(end < 0 ? length : std::clamp(end, 0, length), QTextCursor::KeepAnchor);
+        multi->setTextCursor(cursor);
+    }
 }
 
 void EditBox::TypeText(std::string_view utf8)

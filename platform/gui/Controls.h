@@ -95,6 +95,8 @@ public:
     void SetSel(int start, int end);
     // As a user's typing: the text changes and Change is sent.
     void TypeText(std::string_view utf8);
+    // The zero-based line of the caret (0 in a single-line edit).
+    int GetCaretLine() const;
 };
 
 class Button : public Control {

@@ -1,5 +1,6 @@
 #include "platform/gui/Window.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,21 +22,48 @@ public:
 
     bool eventFilter(QObject* object, QEvent* e) override
     {
-        if (object != m_window.m_widget)
+        if (object != m_window.m_widget) {
+            if (object == ViewportOf(m_window.m_widget) && IsMouse(e->type()) && m_window.m_mouseBefore)
+                m_window.m_mouseBefore(MouseEventFromQt(*static_cast<QMouseEvent*>(e)));
             return false;
+        }
         switch (e->type()) {
         case QEvent::FocusIn: m_window.FocusChanged(true); break;
         case QEvent::FocusOut: m_window.FocusChanged(false); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: Mouse(static_cast<QMouseEvent*>(e)); break;
+        case QEvent::MouseMove:
+            if (m_window.m_mouseBefore)
+                m_window.m_mouseBefore(MouseEventFromQt(*static_cast<QMouseEvent*>(e)));
+            Mouse(static_cast<QMouseEvent*>(e));
+            break;
         case QEvent::Wheel: Wheel(static_cast<QWheelEvent*>(e)); break;
         case QEvent::KeyPress:
-        case QEvent::KeyRelease: Key(static_cast<QKeyEvent*>(e)); break;
+        case QEvent::KeyRelease:
+            Key(static_cast<QKeyEvent*>(e));
+            if (m_window.m_keyAfter) {
+                // The widget handles the key first (event() itself passes no filter).
+                static_cast<QObject*>(m_window.m_widget)->event(e);
+                m_window.m_keyAfter(KeyEventFromQt(*static_cast<QKeyEvent*>(e)));
+                return true;
+            }
+            break;
         default: break;
         }
         return false;
+    }
+
+    static QWidget* ViewportOf(QWidget* w)
+    {
+        auto* area = qobject_cast<QAbstractScrollArea*>(w);
+        return area ? area->viewport() : nullptr;
+    }
+
+    static bool IsMouse(QEvent::Type t)
+    {
+        return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick
+               || t == QEvent::MouseMove;
     }
 
 private:
@@ -76,6 +104,8 @@ void Window::Attach(QWidget* widget)
     m_life->generation.fetch_add(1); // odd: a widget exists
     m_watch = std::make_unique<detail::EventWatch>(*this);
     widget->installEventFilter(m_watch.get());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        area->viewport()->installEventFilter(m_watch.get());
     QObject::connect(widget, &QObject::destroyed, m_watch.get(), [this] {
         if (m_widget)
             m_life->generation.fetch_add(1);
@@ -178,6 +208,16 @@ void Window::OnMouse(std::function<void(const MouseEvent&)> handler)
 void Window::OnKey(std::function<void(const KeyEvent&)> handler)
 {
     m_key = std::move(handler);
+}
+
+void Window::OnMouseBefore(std::function<void(const MouseEvent&)> handler)
+{
+    m_mouseBefore = std::move(handler);
+}
+
+void Window::OnKeyAfter(std::function<void(const KeyEvent&)> handler)
+{
+    m_keyAfter = std::move(handler);
 }
 
 } // namespace platform::gui

@@ -60,6 +60,11 @@ public:
     // Mouse and key events reaching the window (after the widget's own use).
     void OnMouse(std::function<void(const MouseEvent&)> handler);
     void OnKey(std::function<void(const KeyEvent&)> handler);
+    // Mouse events before the widget's own handling, also those over the
+    // viewport of a scrolled widget (a multi-line edit, a list).
+    void OnMouseBefore(std::function<void(const MouseEvent&)> handler);
+    // Key events after the widget's own handling (a caret already moved).
+    void OnKeyAfter(std::function<void(const KeyEvent&)> handler);
 
 protected:
     // Takes the widget; the Qt parent owns it when it has one, else this window does.
@@ -77,6 +82,8 @@ private:
     bool m_owns = false;
     std::function<void(const MouseEvent&)> m_mouse;
     std::function<void(const KeyEvent&)> m_key;
+    std::function<void(const MouseEvent&)> m_mouseBefore;
+    std::function<void(const KeyEvent&)> m_keyAfter;
     std::unique_ptr<detail::EventWatch> m_watch;
     const std::shared_ptr<detail::WindowLife> m_life = std::make_shared<detail::WindowLife>();
 };

@@ -474,10 +474,13 @@ TEST_F(RunDataLoad, AReadRunsOnIntoTheNextBlocksOfItsPort)
     screen.FindReadBlock(0, 1)->m_buffer = {0xEE, 0xEE};
     uint8_t out[8];
     std::fill(std::begin(out), std::end(out), 0xCC);
-    EXPECT_EQ(first.Read(2, out, 6), 1);
+    EXPECT_EQ(first.Read(2, out, 4), 1);
+    EXPECT_EQ(Bytes(out, out + 4), (Bytes{3, 4, 5, 6}));
+    EXPECT_EQ(first.Read(2, out, 6), 0) << "two bytes past the last block";
     EXPECT_EQ(Bytes(out, out + 8), (Bytes{3, 4, 5, 6, 0, 0, 0xCC, 0xCC}));
-    EXPECT_EQ(first.Read(5, out, 2), 1);
+    EXPECT_EQ(first.Read(5, out, 2), 0);
     EXPECT_EQ(Bytes(out, out + 2), (Bytes{6, 0}));
+    EXPECT_EQ(first.Read(-1, out, 2), 0);
 }
 
 TEST_F(RunDataLoad, ScreenOrDefault)
