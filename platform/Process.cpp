@@ -62,6 +62,9 @@ void PrepareSpawn(SpawnSetup& s, const ProcessOptions& options)
     }
     if (!options.workingFolder.empty())
         posix_spawn_file_actions_addchdir_np(&s.actions, options.workingFolder.c_str());
+    // Nothing the caller holds open reaches the program beyond its three
+    // standard descriptors.
+    posix_spawn_file_actions_addclosefrom_np(&s.actions, 3);
 }
 
 // The state letter of /proc/<pid>/stat ('Z' for an ended process not yet
@@ -159,6 +162,12 @@ void Process::Kill()
         return;
     if (::kill(-m_pid, SIGKILL) != 0)
         ::kill(m_pid, SIGKILL);
+}
+
+void Process::Terminate()
+{
+    if (!m_exit)
+        ::kill(m_pid, SIGTERM);
 }
 
 RunResult RunProcess(const std::vector<std::string>& argv, std::chrono::milliseconds limit,

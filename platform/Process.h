@@ -35,7 +35,7 @@ class Process {
 public:
     // Starts argv[0] (looked up in PATH when it holds no '/') with the
     // arguments exactly as given, in a process group of its own, input from
-    // /dev/null. Nothing when it cannot start; `error` says why.
+    // /dev/null and no other descriptor of the caller's beyond output and error. Nothing when it cannot start; `error` says why.
     static std::unique_ptr<Process> Start(const std::vector<std::string>& argv, const ProcessOptions& options = {},
                                           std::string* error = nullptr);
     // A process still running is left to run on.
@@ -49,6 +49,9 @@ public:
     bool IsRunning() { return !Wait(std::chrono::milliseconds(0)); }
     // Ends the process and whatever it started in its group, at once.
     void Kill();
+    // Asks the process alone (not its group) to end: SIGTERM. Nothing once
+    // it has been seen to end.
+    void Terminate();
     // How it ended, once Wait has seen the end.
     const std::optional<ProcessExit>& exit() const { return m_exit; }
 

@@ -242,7 +242,7 @@ void CDlgReplaceVar::ChooseAddress(bool find)
 
 void CDlgReplaceVar::ChangeKind(int kind)
 {
-    if (!m_pFind || kind == m_pFind->m_addr.UnitType)
+    if (!m_pFind || kind < 0 || kind > 2 || kind == m_pFind->m_addr.UnitType)
         return;
     SetReplaceKind(*m_pFind, kind);
     if (m_pReplace)

@@ -31,6 +31,9 @@ struct EditorOptions {
     int viewRatio = 100;
     // The largest zipped project source an upload reads, in bytes.
     uint32_t uploadLimit = 16u << 20;
+    // How long RunOnLine and RunOffLine wait for the runtime they started
+    // before to exit, in milliseconds.
+    int runtimeCloseLimit = 10000;
     // Where the Replace dialog replaces: 0 the active screen, 1 the whole
     // project. Kept between runs of the dialog, not saved.
     int replaceScope = 1;

@@ -17,6 +17,7 @@
 #include "editor/shell/MyBar.h"
 #include "editor/shell/GuiMessagePrompt.h"
 #include "editor/shell/ProjectLifecycle.h"
+#include "platform/Process.h"
 #include "platform/gui/FrameWindow.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/Timer.h"
@@ -130,6 +131,19 @@ public:
     // left in `runtimeFolder`. False, after a message, when no file was
     // written; a failed link is reported and leaves the answer true.
     bool BuildScreenLibrary(uint8_t runMode, std::string& runtimeFolder);
+    // File/RunOnLine and File/RunOffLine: RunSimulator(1) and RunSimulator(0).
+    void OnRunOnLine() { RunSimulator(1); }
+    void OnRunOffLine() { RunSimulator(0); }
+    // Builds the run data (mode 1 on-line, 0 off-line); then asks the runtime
+    // this frame started, when it still runs, to exit and waits for its end
+    // (Option.dat [software] `RuntimeCloseLimit`); then deletes PFW.dat of the
+    // runtime folder and starts its `simtera`. A runtime that does not end in
+    // time is reported, and PFW.dat stays and no second one starts. Programs
+    // this frame did not start are never touched.
+    void RunSimulator(int mode);
+    // File/Build SCADA: the run data for on-line running, then the runtime
+    // with it packed into a folder the user chooses.
+    void OnBuildScada();
     // A transfer dialog is up; its worker reads the project.
     bool TransferRunning() const { return m_transferRunning; }
     // The replace-variable dialog that Edit/Replace runs (the screen editor sets it).
@@ -166,6 +180,8 @@ private:
     // Shows `menu` (one of the application's) with the recent files in it.
     void ShowMenu(const platform::res::Menu& menu);
     void UpdateRouteTargets();
+    // Asks the kept runtime to exit and waits for it; true once none runs.
+    bool StopRuntime();
 
     CDisplayApp& m_app;
     GuiMessagePrompt m_prompt;
@@ -183,6 +199,8 @@ private:
     std::string m_frameTitle; // the frame's own title (string 127)
     bool m_modelTools = true;
     bool m_transferRunning = false;
+    // The runtime this frame started last: it stays our child until waited for.
+    std::unique_ptr<platform::Process> m_runtime;
     const platform::res::Menu* m_baseMenu = nullptr; // the menu shown, before the recent files went in
     // The client area's activation signal; cut when the frame goes, so that
     // the windows closing after it reach no part of it.

@@ -194,6 +194,9 @@ void CMainFrame::MapProjectCommands()
     OnUpdate(kCmdFileClose, whileOpen);
     OnCommand(kCmdDownload, [this] { OnDownload(); });
     OnCommand(kCmdUpload, [this] { OnUpload(); });
+    OnCommand(kCmdRunOnLine, [this] { OnRunOnLine(); });
+    OnCommand(kCmdRunOffLine, [this] { OnRunOffLine(); });
+    OnCommand(kCmdBuildScada, [this] { OnBuildScada(); });
     OnCommand(kCmdPfwSet, [this] { OnPfwSet(); });
     OnUpdate(kCmdPfwSet, whileOpen);
     OnCommand(kCmdNewScreen, [this] { OnNewScreen(); });

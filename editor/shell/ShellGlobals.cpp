@@ -33,6 +33,9 @@ EditorOptions ReadEditorOptions(const std::string& programDir)
     const int uploadLimit = option.GetInt("software", "UploadLimit", 0);
     if (uploadLimit > 0)
         o.uploadLimit = static_cast<uint32_t>(uploadLimit);
+    const int closeLimit = option.GetInt("software", "RuntimeCloseLimit", 0);
+    if (closeLimit > 0)
+        o.runtimeCloseLimit = closeLimit;
     return o;
 }
 

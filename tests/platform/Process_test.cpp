@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -154,6 +156,51 @@ TEST(Process, WaitObservesTheEnd)
     ASSERT_TRUE(p->exit());
     EXPECT_EQ(p->exit()->signal, SIGKILL);
     p->Kill(); // once ended, a kill does nothing
+}
+
+// A descriptor the caller left open without close-on-exec does not reach the
+// program; its standard three do.
+TEST(Process, PassesNoDescriptorOfTheCallerBeyondTheStandardOnes)
+{
+    TempFolder dir;
+    const std::string held = dir / "held.txt";
+    const int fd = ::open(held.c_str(), O_WRONLY | O_CREAT, 0600); // no O_CLOEXEC on purpose
+    ASSERT_GE(fd, 3);
+    ProcessOptions options;
+    options.stdoutFile = dir / "fds.txt";
+    RunResult r = RunProcess({"/bin/sh", "-c", "for f in /proc/self/fd/*; do readlink $f; done; exit 0"}, 5s, options);
+    ::close(fd);
+    ASSERT_TRUE(r.Succeeded());
+    std::ifstream in(dir / "fds.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("fds.txt"), std::string::npos);
+    EXPECT_EQ(text.find("held.txt"), std::string::npos);
+}
+
+// Terminate asks the process alone: what it started in its group runs on.
+TEST(Process, TerminateAsksTheProcessAloneToEnd)
+{
+    TempFolder dir;
+    ProcessOptions options;
+    options.stdoutFile = dir / "child.txt";
+    auto p = Process::Start({"/bin/sh", "-c", "sleep 30 & echo $!; wait"}, options);
+    ASSERT_TRUE(p);
+    KillAtEnd guard{p.get()};
+    pid_t child = 0;
+    for (int i = 0; i < 200 && child == 0; ++i) {
+        std::ifstream in(dir / "child.txt");
+        in >> child;
+        if (child == 0)
+            std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_GT(child, 0);
+    p->Terminate();
+    ASSERT_TRUE(p->Wait(5s));
+    EXPECT_EQ(p->exit()->signal, SIGTERM);
+    EXPECT_FALSE(EndsWithin(child, 100ms));
+    ::kill(child, SIGKILL);
+    EXPECT_TRUE(EndsWithin(child, 5s));
+    p->Terminate(); // once ended, nothing
 }
 
 TEST(Process, FindsAndClosesARunningProgramByItsPath)

@@ -236,6 +236,16 @@ TEST_F(ShellTest, TheAboutBoxShowsTheVersionAndTheOwner)
     EXPECT_EQ(caption, "AboutVistrane Edit Tool");
 }
 
+// Edit/Replace (57641) runs the screen editor's Replace dialog.
+TEST_F(ShellTest, EditReplaceOpensTheReplaceDialog)
+{
+    ASSERT_NE(Start(), nullptr);
+    platform::gui::testing::ModalScript script;
+    script.ThenCancel();
+    app->GetMainFrame()->SendCommand(57641);
+    EXPECT_EQ(script.Captions(), std::vector<std::string>{"Replace"});
+}
+
 TEST(AboutOwnerText, ListsWhatIsGiven)
 {
     struct Case {
