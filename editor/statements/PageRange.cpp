@@ -16,8 +16,8 @@ bool CPageRange::OnInitDialog()
     for (auto [check, edit, on] : {std::tuple{kIdCheckMax, kIdMax, m_bCheckMax}, std::tuple{kIdCheckMin, kIdMin, m_bCheckMin}}) {
         CheckButton(check, on ? 1 : 0);
         EnableItem(edit, on != 0);
-        OnClick(check, [this, edit] {
-            EnableItem(edit, !GetEdit(edit)->IsEnabled());
+        OnClick(check, [this, id = edit] {
+            EnableItem(id, !GetEdit(id)->IsEnabled());
             SetModified(true);
         });
     }
