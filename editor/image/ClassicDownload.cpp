@@ -44,7 +44,7 @@ std::string HmiIniPath(const std::string& programDir, const std::string& panelFo
 
 int EndWithText(CDown& down, std::string text)
 {
-    down.g_strResultText = std::move(text);
+    down.m_strResultText = std::move(text);
     return ReportDownloadResult(down, down_result::kOwnText);
 }
 

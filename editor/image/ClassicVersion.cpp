@@ -151,7 +151,7 @@ int CheckClassicVersion(CDown& down, uint32_t& memoryLimit, bool& firmwareNeeded
                                    ? NativeDeviceIniPath(settings->plcDeviceIni, programDir)
                                    : std::string();
     const ClassicCheckResult result =
-        CheckClassicIdentity(classic::PanelIdentity::From(down.g_panelIdentity), hmi, platform::IniFile(plcIni));
+        CheckClassicIdentity(classic::PanelIdentity::From(down.m_panelIdentity), hmi, platform::IniFile(plcIni));
     memoryLimit = result.memoryLimit;
     firmwareNeeded = result.firmwareNeeded;
     message = result.message;
@@ -165,7 +165,7 @@ int ClassicFirmwareUpdate(CDown& down, const std::string& downloadDeviceIni)
     const ProjectSettings& settings = down.job.project->settings;
     const FirmwareSources sources{platform::GetProgramDir(), settings.panelFolder, settings.plcDeviceIni,
                                   downloadDeviceIni};
-    const std::optional<std::vector<uint8_t>> firmware = BuildClassicFirmware(sources, &down.g_strResultText);
+    const std::optional<std::vector<uint8_t>> firmware = BuildClassicFirmware(sources, &down.m_strResultText);
     if (!firmware)
         return down_result::kOwnText;
     const TransferState& transfer = down.Transfer();

@@ -14,16 +14,16 @@ constexpr int kStrLinkingPanel = 57711; // "Linking panel..."
 
 void DownloadThread(CDown& down, TransferState& dialog)
 {
-    down.g_pDownDlg = &dialog;
-    down.g_bDownloading = true;
+    down.m_pDownDlg = &dialog;
+    down.m_bDownloading = true;
     const ProjectData* project = down.job.project;
-    down.g_bQDPanel = project && IsQD10Panel(project->settings.panelFolder);
+    down.m_bQDPanel = project && IsQD10Panel(project->settings.panelFolder);
     SetDownloadStatus(down, platform::res::ResString(kStrLinkingPanel));
     if (const int code = FindPanelPort(down); code != down_result::kOk) {
         ReportDownloadResult(down, code);
         return;
     }
-    if (down.g_bQDPanel)
+    if (down.m_bQDPanel)
         DownloadQD(down);
     else
         DownloadClassic(down);
@@ -31,7 +31,7 @@ void DownloadThread(CDown& down, TransferState& dialog)
 
 void SetDownloadStatus(const CDown& down, std::string text)
 {
-    const TransferState* dialog = down.g_bDownloading ? down.g_pDownDlg : down.g_pUpDlg;
+    const TransferState* dialog = down.m_bDownloading ? down.m_pDownDlg : down.m_pUpDlg;
     if (dialog)
         dialog->SetDownloadStatus(std::move(text));
 }

@@ -48,24 +48,24 @@ class CDown {
 public:
     explicit CDown(DownloadJob job = {}) : job(std::move(job)) {}
 
-    int g_nRetries = 3;              // tries per classic frame exchange
-    bool g_bDownloading = false;     // the download worker runs (else the upload worker)
-    TransferState* g_pDownDlg = nullptr;
-    TransferState* g_pUpDlg = nullptr;
-    bool g_bQDPanel = false;
-    uint32_t g_nLastFileError = 0;   // a QD-series panel's Win32 error code
-    std::string g_strCurrentFile;    // the file a QD-series transfer handles
-    std::string g_strResultText;     // the final text of result kOwnText
-    classic::IdentityRecord g_panelIdentity{}; // the classic panel's answer to the identity query
-    classic::UploadSource g_uploadRecord{};    // its answer to the upload query
-    std::string g_strUploadedProject;          // the project file an upload unpacked
+    int m_nRetries = 3;              // tries per classic frame exchange
+    bool m_bDownloading = false;     // the download worker runs (else the upload worker)
+    TransferState* m_pDownDlg = nullptr;
+    TransferState* m_pUpDlg = nullptr;
+    bool m_bQDPanel = false;
+    uint32_t m_nLastFileError = 0;   // a QD-series panel's Win32 error code
+    std::string m_strCurrentFile;    // the file a QD-series transfer handles
+    std::string m_strResultText;     // the final text of result kOwnText
+    classic::IdentityRecord m_panelIdentity{}; // the classic panel's answer to the identity query
+    classic::UploadSource m_uploadRecord{};    // its answer to the upload query
+    std::string m_strUploadedProject;          // the project file an upload unpacked
 
     DownloadJob job;
 
     // The running dialog's transfer: the download's or the upload's (set).
-    TransferState& Transfer() const { return g_bDownloading ? *g_pDownDlg : *g_pUpDlg; }
-    ClassicFrameEngine Classic() { return {Transfer(), g_nRetries}; }
-    ByteCommandEngine QD() { return {Transfer(), g_nLastFileError}; }
+    TransferState& Transfer() const { return m_bDownloading ? *m_pDownDlg : *m_pUpDlg; }
+    ClassicFrameEngine Classic() { return {Transfer(), m_nRetries}; }
+    ByteCommandEngine QD() { return {Transfer(), m_nLastFileError}; }
 };
 
 // The worker's entry: the whole download on `dialog`'s transfer.

@@ -18,7 +18,7 @@ inline constexpr int kNoComPort = 10;
 inline constexpr int kPswLack = 11;
 inline constexpr int kCheckText = 12;      // the version check composed its own text
 // Ours: the transfer ends, after the finish frame, with a text of its own
-// (CDown::g_strResultText): an image that cannot be built, PFW ranges that
+// (CDown::m_strResultText): an image that cannot be built, PFW ranges that
 // do not fit the panel's PFW area; an upload that is refused or cannot be
 // unpacked.
 inline constexpr int kOwnText = 20;

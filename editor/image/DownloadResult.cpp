@@ -45,8 +45,8 @@ std::string WithoutLineEnd(std::string text)
 
 std::string FileErrorText(const CDown& down)
 {
-    const std::string system = WithoutLineEnd(SystemErrorText(down.g_nLastFileError));
-    return "QD file error (" + down.g_strCurrentFile + ") !  ( " + system + " )";
+    const std::string system = WithoutLineEnd(SystemErrorText(down.m_nLastFileError));
+    return "QD file error (" + down.m_strCurrentFile + ") !  ( " + system + " )";
 }
 
 // The codes after which the panel is told that the conversation ends.
@@ -69,7 +69,7 @@ std::string DownloadResultText(const CDown& down, int code)
     if (code == down_result::kQDFileError)
         return FileErrorText(down);
     if (code == down_result::kOwnText)
-        return down.g_strResultText;
+        return down.m_strResultText;
     return {};
 }
 
@@ -77,7 +77,7 @@ int ReportDownloadResult(CDown& down, int code)
 {
     // A probe that failed has closed the port: nothing to send it on.
     if (SendsFinish(code) && down.Transfer().port.IsOpen()) {
-        if (down.g_bQDPanel)
+        if (down.m_bQDPanel)
             down.QD().QDFinish();
         else
             down.Classic().ClassicFinish();

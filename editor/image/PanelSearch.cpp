@@ -54,11 +54,11 @@ bool DeviceExists(std::string_view name, const std::string& softwareIni)
 // upload query; one try.
 int FirstExchange(CDown& down)
 {
-    const int saved = down.g_nRetries;
-    down.g_nRetries = 1;
+    const int saved = down.m_nRetries;
+    down.m_nRetries = 1;
     ClassicFrameEngine engine = down.Classic();
-    const int code = down.g_bDownloading ? engine.ClassicLink() : engine.ClassicUploadQuery(down.g_uploadRecord);
-    down.g_nRetries = saved;
+    const int code = down.m_bDownloading ? engine.ClassicLink() : engine.ClassicUploadQuery(down.m_uploadRecord);
+    down.m_nRetries = saved;
     return code;
 }
 
@@ -77,9 +77,9 @@ int ProbeClassicOnce(CDown& down, const std::string& port)
             return -1;
         code = FirstExchange(down);
     }
-    if (code == down_result::kOk && down.g_bDownloading) {
+    if (code == down_result::kOk && down.m_bDownloading) {
         std::this_thread::sleep_for(down.Transfer().timings.afterLink);
-        code = down.Classic().ClassicIdentity(down.g_panelIdentity);
+        code = down.Classic().ClassicIdentity(down.m_panelIdentity);
     }
     return code;
 }
@@ -146,10 +146,10 @@ int FindPanelPort(CDown& down)
 {
     const uint32_t timeout = ProbeTimeoutMs(down);
     const auto probe = [&](const std::string& port) {
-        return down.g_bQDPanel ? ProbeQDPanel(down, port, port, timeout) : ProbePanel(down, port);
+        return down.m_bQDPanel ? ProbeQDPanel(down, port, port, timeout) : ProbePanel(down, port);
     };
     const auto ends = [](int code) { return code == down_result::kOk || code == down_result::kCancelled; };
-    if (down.g_bQDPanel) {
+    if (down.m_bQDPanel) {
         const int code = ProbeQDPanel(down, std::string(platform::kUsbPortName), kUsbDevice, timeout);
         if (down.job.userMode == 0 || ends(code))
             return code;

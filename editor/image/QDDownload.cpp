@@ -32,8 +32,8 @@ constexpr uint32_t kFileNotFound = 2;  // Win32: the local file is missing or un
 // text naming `name`.
 int LocalFileError(CDown& down, const std::string& name, uint32_t code)
 {
-    down.g_strCurrentFile = name;
-    down.g_nLastFileError = code;
+    down.m_strCurrentFile = name;
+    down.m_nLastFileError = code;
     return down_result::kQDFileError;
 }
 
@@ -81,7 +81,7 @@ int CheckQDVersion(CDown& down)
 int SendQDFile(CDown& down, const QDFile& file)
 {
     const std::string name = file.panelName.empty() ? FileNameOf(file.localPath) : file.panelName;
-    down.g_strCurrentFile = name;
+    down.m_strCurrentFile = name;
     // The local copy is read first, so that a missing one ends the download
     // before the panel opens the file.
     std::optional<std::vector<uint8_t>> data = platform::ReadWholeFile(file.localPath);
@@ -141,12 +141,12 @@ int WritePanelRunData(CDown& down)
     try {
         data = PanelRunDataBytes(BuildRunDataPieces(build, project, env, true));
     } catch (const std::exception& e) {
-        down.g_strResultText = e.what();
+        down.m_strResultText = e.what();
         return ReportDownloadResult(down, down_result::kOwnText);
     }
     SetDownloadStatus(down, platform::res::ResString(kStrDownloadingData));
     const std::string name(kPanelRunDataName);
-    down.g_strCurrentFile = name;
+    down.m_strCurrentFile = name;
     ByteCommandEngine qd = down.QD();
     uint32_t panelVersion = 0; // not consulted: the run data always goes
     if (const int code = qd.QDOpen(name, panelVersion); code != down_result::kOk)

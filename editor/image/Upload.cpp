@@ -32,7 +32,7 @@ constexpr std::array<std::pair<int, int>, 7> kUploadStrings{{
 
 int EndWithText(CDown& down, std::string text)
 {
-    down.g_strResultText = std::move(text);
+    down.m_strResultText = std::move(text);
     return FinishUpload(down, down_result::kOwnText);
 }
 
@@ -62,13 +62,13 @@ int CheckUploadCode(CDown& down)
 int ReadSource(CDown& down, std::vector<uint8_t>& zip)
 {
     ClassicFrameEngine engine = down.Classic();
-    classic::UploadSource& source = down.g_uploadRecord;
+    classic::UploadSource& source = down.m_uploadRecord;
     if (const int code = engine.ClassicUploadQuery(source); code != down_result::kOk)
         return code;
     if (!source.HasSource())
         return down_result::kLackProject;
     if (source.zipLength > down.job.uploadLimit) {
-        down.g_strResultText = "The panel's project source has " + std::to_string(source.zipLength)
+        down.m_strResultText = "The panel's project source has " + std::to_string(source.zipLength)
                                + " bytes, more than the " + std::to_string(down.job.uploadLimit)
                                + " bytes an upload reads (Option.dat [software] UploadLimit), can't Upload !";
         return down_result::kOwnText;
@@ -101,14 +101,14 @@ int FinishUpload(CDown& down, int code)
 // speaks the classic protocol only, which such a panel never answers.
 void UploadThread(CDown& down, TransferState& dialog)
 {
-    down.g_pUpDlg = &dialog;
-    down.g_bDownloading = false;
+    down.m_pUpDlg = &dialog;
+    down.m_bDownloading = false;
     const ProjectData* project = down.job.project;
     if (project && IsQD10Panel(project->settings.panelFolder)) {
         EndWithText(down, "A QD-series panel keeps no project source for an upload, can't Upload !");
         return;
     }
-    down.g_bQDPanel = false;
+    down.m_bQDPanel = false;
     SetDownloadStatus(down, platform::res::ResString(kStrLinkingPanel));
     if (const int code = FindPanelPort(down); code != down_result::kOk) {
         FinishUpload(down, code);
@@ -128,7 +128,7 @@ void UploadThread(CDown& down, TransferState& dialog)
         EndWithText(down, error);
         return;
     }
-    down.g_strUploadedProject = *unpacked;
+    down.m_strUploadedProject = *unpacked;
     FinishDownload(down, UploadResultText(down, down_result::kOk));
     dialog.EndDialog(platform::gui::result::Ok);
 }

@@ -11,7 +11,7 @@ class CDown;
 class TransferState;
 
 // The worker's entry: the whole upload on `dialog`'s transfer. On success
-// `down.g_strUploadedProject` names the unpacked project file.
+// `down.m_strUploadedProject` names the unpacked project file.
 void UploadThread(CDown& down, TransferState& dialog);
 
 // The upload end (0x37) when the port is open, the port closed, and the

@@ -286,6 +286,6 @@ void CMainFrame::OnUpload()
     m_transferRunning = true;
     const int result = dialog.DoModal();
     m_transferRunning = false;
-    if (result == platform::gui::result::Ok && !down.g_strUploadedProject.empty())
-        m_lifecycle.OpenUploadedProjectFile(down.g_strUploadedProject);
+    if (result == platform::gui::result::Ok && !down.m_strUploadedProject.empty())
+        m_lifecycle.OpenUploadedProjectFile(down.m_strUploadedProject);
 }

@@ -92,9 +92,9 @@ protected:
         job.userMode = userMode;
         CDown down(std::move(job));
         return testing_support::RunDownloadDialog(state, [&](TransferState& s) {
-            down.g_pDownDlg = &s;
-            down.g_bDownloading = true;
-            down.g_bQDPanel = true;
+            down.m_pDownDlg = &s;
+            down.m_bDownloading = true;
+            down.m_bQDPanel = true;
             if (!s.port.Open("COM3", 57600, 40)) {
                 FinishDownload(down, "COM3 did not open");
                 return;

@@ -133,9 +133,9 @@ TEST_F(UploadTest, TheStoredProjectComesBackAndTheDialogClosesByItself)
     EXPECT_TRUE(closedByWorker);
     EXPECT_EQ(result, gui::result::Ok);
     EXPECT_EQ(asked, 1);
-    ASSERT_FALSE(down->g_strUploadedProject.empty());
-    EXPECT_EQ(fs::path(down->g_strUploadedProject).filename(), "Velt.vqj");
-    EXPECT_EQ(platform::ReadWholeFile(down->g_strUploadedProject), projectBytes);
+    ASSERT_FALSE(down->m_strUploadedProject.empty());
+    EXPECT_EQ(fs::path(down->m_strUploadedProject).filename(), "Velt.vqj");
+    EXPECT_EQ(platform::ReadWholeFile(down->m_strUploadedProject), projectBytes);
     EXPECT_FALSE(fs::exists(folder / "UpLoad/Velt.zip"));
     // The probe's query, the worker's, the code, the pages, the end.
     Vec expected{0x36, 0x36, 0x38};
@@ -206,7 +206,7 @@ TEST_F(UploadTest, EachEndShowsItsTextAndOpensNothing)
         EXPECT_EQ(texts.back().rfind(c.text, 0), 0u) << texts.back();
         EXPECT_FALSE(closedByWorker);
         EXPECT_EQ(result, gui::result::Cancel);
-        EXPECT_TRUE(down->g_strUploadedProject.empty());
+        EXPECT_TRUE(down->m_strUploadedProject.empty());
         EXPECT_TRUE(UploadFolderEmpty());
         EXPECT_EQ(asked, c.asks);
         const size_t pages = panel->State().Count(0x39);
@@ -237,7 +237,7 @@ TEST_F(UploadTest, CancelAnsweredYesDuringThePagesEndsWithUploadCancel)
     });
     EXPECT_EQ(texts.back(), "Upload Cancel");
     ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_TRUE(down->g_strUploadedProject.empty());
+    EXPECT_TRUE(down->m_strUploadedProject.empty());
 }
 
 // Once the upload has ended, the close box closes the dialog without the

@@ -19,32 +19,32 @@ constexpr int kOtherSystemScreen = 60001;
 constexpr const char* kNg = "Call_Commu_NG_Window";
 
 // What the tests compare of a part: its name, its text and its rectangle.
-struct PartSpec {
+struct TextPartCase {
     std::string name;
     std::string text;
     UnitRect rect;
-    bool operator==(const PartSpec&) const = default;
+    bool operator==(const TextPartCase&) const = default;
 };
 
-void PrintTo(const PartSpec& p, std::ostream* os)
+void PrintTo(const TextPartCase& p, std::ostream* os)
 {
     *os << p.name << " '" << p.text << "' (" << p.rect.x << ", " << p.rect.y << ", " << p.rect.w << ", " << p.rect.h
         << ")";
 }
 
-std::unique_ptr<CUnit> MakeText(const PartSpec& spec)
+std::unique_ptr<CUnit> MakeText(const TextPartCase& part)
 {
     auto text = std::make_unique<CUnitText>();
-    text->m_strName = spec.name;
-    text->m_strText = spec.text;
-    text->m_rect = spec.rect;
+    text->m_strName = part.name;
+    text->m_strText = part.text;
+    text->m_rect = part.rect;
     text->CommitRect();
     return text;
 }
 
-std::vector<PartSpec> Specs(const UnitList& units)
+std::vector<TextPartCase> PartsOf(const UnitList& units)
 {
-    std::vector<PartSpec> out;
+    std::vector<TextPartCase> out;
     for (const auto& unit : units) {
         const auto* text = dynamic_cast<const CUnitText*>(unit.get());
         out.push_back({unit->m_strName, text ? text->m_strText : std::string("?"), unit->m_rect});
@@ -91,7 +91,7 @@ public:
 };
 
 // The template's own parts of the system screen.
-const std::vector<PartSpec> kTemplateParts = {{kNg, "ng-a", {4, 4, 80, 20}}, {kNg, "ng-b", {90, 4, 60, 20}}};
+const std::vector<TextPartCase> kTemplateParts = {{kNg, "ng-a", {4, 4, 80, 20}}, {kNg, "ng-b", {90, 4, 60, 20}}};
 
 class SystemTemplateReloadTest : public ShellTest {
 protected:
@@ -109,27 +109,27 @@ protected:
     }
 
     void WriteTemplate(const std::string& prefix, int id, int width, int height,
-                       const std::vector<PartSpec>& parts) const
+                       const std::vector<TextPartCase>& parts) const
     {
         CPic pic(PicDefaults{width, height, 0x00FFFFFF});
         pic.m_nId = id;
-        for (const PartSpec& spec : parts)
-            pic.m_units.push_back(MakeText(spec));
+        for (const TextPartCase& part : parts)
+            pic.m_units.push_back(MakeText(part));
         ASSERT_TRUE(pic.SaveTemplate(templates, prefix, 0, kProjectFormatVersion));
     }
 
-    static std::unique_ptr<CTreeNode> Leaf(const std::string& name, int id, const std::vector<PartSpec>& parts)
+    static std::unique_ptr<CTreeNode> Leaf(const std::string& name, int id, const std::vector<TextPartCase>& parts)
     {
         auto pic = std::make_unique<CPic>(PicDefaults{320, 240, 0x00FFFFFF});
         pic->m_nId = id;
-        for (const PartSpec& spec : parts)
-            pic->m_units.push_back(MakeText(spec));
+        for (const TextPartCase& part : parts)
+            pic->m_units.push_back(MakeText(part));
         return CTreeNode::MakeLeaf(name, std::move(pic));
     }
 
     // Opens the sample project with a system screen 60001, one system
     // window, and a system screen 0xFFFF of `systemParts` unless none.
-    void OpenProject(const std::optional<std::vector<PartSpec>>& systemParts)
+    void OpenProject(const std::optional<std::vector<TextPartCase>>& systemParts)
     {
         ProjectData d = SampleProject();
         d.roots.screen->m_children.front()->m_pPic->m_units.push_back(MakeText({"", "main", {1, 2, 30, 10}}));
@@ -157,9 +157,9 @@ protected:
     CPic& SystemWindow() const { return *frame->Project().Roots().sysWindow->m_children.front()->m_pPic; }
     CPic& MainScreen() const { return *frame->Project().Roots().screen->m_children.front()->m_pPic; }
 
-    static std::vector<PartSpec> TemplateThen(const std::vector<PartSpec>& user)
+    static std::vector<TextPartCase> TemplateThen(const std::vector<TextPartCase>& user)
     {
-        std::vector<PartSpec> out = kTemplateParts;
+        std::vector<TextPartCase> out = kTemplateParts;
         out.insert(out.end(), user.begin(), user.end());
         return out;
     }
@@ -171,12 +171,12 @@ protected:
 
 TEST_F(SystemTemplateReloadTest, TheUsersPartsComeBackAfterTheTemplatesInTheirOrderAndPlace)
 {
-    const PartSpec oldNg{kNg, "old-ng", {0, 0, 50, 20}};
+    const TextPartCase oldNg{kNg, "old-ng", {0, 0, 50, 20}};
     struct Case {
         const char* what;
-        std::vector<PartSpec> before;
+        std::vector<TextPartCase> before;
         int width, height; // of the system screen's template
-        std::vector<PartSpec> after;
+        std::vector<TextPartCase> after;
     };
     const std::vector<Case> cases = {
         {"only the template's parts", {oldNg, {kNg, "old-ng-2", {5, 5, 5, 5}}}, 320, 240, kTemplateParts},
@@ -207,15 +207,15 @@ TEST_F(SystemTemplateReloadTest, TheUsersPartsComeBackAfterTheTemplatesInTheirOr
         OpenProject(c.before);
         Reload();
         CPic& system = SystemPic(kSystemScreen);
-        EXPECT_EQ(Specs(system.m_units), c.after);
+        EXPECT_EQ(PartsOf(system.m_units), c.after);
         EXPECT_EQ(system.m_nWidth, c.width);
         EXPECT_EQ(system.m_nHeight, c.height);
         // A moved part is committed where it went: the next drag starts there.
         for (const auto& unit : system.m_units)
             EXPECT_EQ(unit->m_rcCommit, unit->m_rect);
-        EXPECT_EQ(Specs(SystemWindow().m_units), (std::vector<PartSpec>{{"", "window", {8, 8, 100, 20}}}));
-        EXPECT_EQ(Specs(SystemPic(kOtherSystemScreen).m_units),
-                  (std::vector<PartSpec>{{"", "other", {30, 40, 50, 20}}}));
+        EXPECT_EQ(PartsOf(SystemWindow().m_units), (std::vector<TextPartCase>{{"", "window", {8, 8, 100, 20}}}));
+        EXPECT_EQ(PartsOf(SystemPic(kOtherSystemScreen).m_units),
+                  (std::vector<TextPartCase>{{"", "other", {30, 40, 50, 20}}}));
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(SystemTemplateReloadTest, AMovedUserPartTakesItsMembersAlong)
     group->m_memberList.push_back(MakeText({"", "first", {200, 150, 20, 10}}));
     group->m_memberList.push_back(MakeText({"", "second", {230, 170, 20, 10}}));
     group->CommitRect();
-    OpenProject(std::vector<PartSpec>{});
+    OpenProject(std::vector<TextPartCase>{});
     CPic& system = SystemPic(kSystemScreen);
     system.m_units.push_back(std::move(group));
     system.m_units.push_back(MakeText({"", "after", {20, 20, 10, 10}}));
@@ -234,10 +234,10 @@ TEST_F(SystemTemplateReloadTest, AMovedUserPartTakesItsMembersAlong)
     Reload();
     ASSERT_EQ(system.m_units.size(), 4u);
     const CUnit& back = **std::next(system.m_units.begin(), 2);
-    EXPECT_EQ(Specs(system.m_units)[2], (PartSpec{"Group", "group", {10, 10, 60, 40}}));
-    EXPECT_EQ(Specs(back.m_memberList), (std::vector<PartSpec>{{"", "first", {10, 10, 20, 10}},
+    EXPECT_EQ(PartsOf(system.m_units)[2], (TextPartCase{"Group", "group", {10, 10, 60, 40}}));
+    EXPECT_EQ(PartsOf(back.m_memberList), (std::vector<TextPartCase>{{"", "first", {10, 10, 20, 10}},
                                                                 {"", "second", {40, 30, 20, 10}}}));
-    EXPECT_EQ(Specs(system.m_units)[3], (PartSpec{"", "after", {20, 20, 10, 10}}));
+    EXPECT_EQ(PartsOf(system.m_units)[3], (TextPartCase{"", "after", {20, 20, 10, 10}}));
 }
 
 TEST_F(SystemTemplateReloadTest, WithoutASystemScreenOnlyTheTemplatesAreReloaded)
@@ -247,10 +247,10 @@ TEST_F(SystemTemplateReloadTest, WithoutASystemScreenOnlyTheTemplatesAreReloaded
     Reload();
     ProjectRoots& roots = frame->Project().Roots();
     ASSERT_EQ(roots.sysScreen->m_children.size(), 1u); // no system screen appears
-    EXPECT_EQ(Specs(SystemPic(kOtherSystemScreen).m_units), (std::vector<PartSpec>{{"", "other", {30, 40, 50, 20}}}));
-    EXPECT_EQ(Specs(SystemWindow().m_units), (std::vector<PartSpec>{{"", "window", {8, 8, 100, 20}}}));
+    EXPECT_EQ(PartsOf(SystemPic(kOtherSystemScreen).m_units), (std::vector<TextPartCase>{{"", "other", {30, 40, 50, 20}}}));
+    EXPECT_EQ(PartsOf(SystemWindow().m_units), (std::vector<TextPartCase>{{"", "window", {8, 8, 100, 20}}}));
     EXPECT_EQ(SystemWindow().m_nWidth, 200);
-    EXPECT_EQ(Specs(MainScreen().m_units), (std::vector<PartSpec>{{"", "main", {1, 2, 30, 10}}}));
+    EXPECT_EQ(PartsOf(MainScreen().m_units), (std::vector<TextPartCase>{{"", "main", {1, 2, 30, 10}}}));
 }
 
 TEST_F(SystemTemplateReloadTest, NodesScreensAndAnOpenViewStayTheSameAndTheViewDropsTheDeletedParts)
@@ -264,7 +264,7 @@ TEST_F(SystemTemplateReloadTest, NodesScreensAndAnOpenViewStayTheSameAndTheViewD
             return made;
         },
         {});
-    OpenProject(std::vector<PartSpec>{{kNg, "old-ng", {0, 0, 50, 20}}, {"Lamp", "user", {20, 20, 40, 30}}});
+    OpenProject(std::vector<TextPartCase>{{kNg, "old-ng", {0, 0, 50, 20}}, {"Lamp", "user", {20, 20, 40, 30}}});
     ProjectRoots& roots = frame->Project().Roots();
     std::vector<const void*> before;
     for (CTreeNode* folder : {roots.sysScreen.get(), roots.sysWindow.get()})
@@ -293,28 +293,28 @@ TEST_F(SystemTemplateReloadTest, NodesScreensAndAnOpenViewStayTheSameAndTheViewD
     EXPECT_GE(doc->repaints, 1);
     // The view scrolls over the smaller screen.
     EXPECT_EQ(view->GetScrollSizes(), (platform::gui::Size{160, 120}));
-    EXPECT_EQ(Specs(system.m_units), TemplateThen({{"Lamp", "user", {20, 20, 40, 30}}}));
+    EXPECT_EQ(PartsOf(system.m_units), TemplateThen({{"Lamp", "user", {20, 20, 40, 30}}}));
     for (CUnit* part : Pointers(system.m_units))
         EXPECT_EQ(std::find(old.begin(), old.end(), part), old.end()); // the old parts are gone, copies came
 }
 
 TEST_F(SystemTemplateReloadTest, AMissingTemplateFileLosesNoUserPart)
 {
-    const std::vector<PartSpec> parts = {
+    const std::vector<TextPartCase> parts = {
         {kNg, "old-ng", {0, 0, 50, 20}}, {"A", "a", {200, 150, 40, 30}}, {"B", "b", {20, 20, 10, 10}}};
     OpenProject(parts);
     Reload();
     CPic& system = SystemPic(kSystemScreen);
-    EXPECT_EQ(Specs(system.m_units), parts);
+    EXPECT_EQ(PartsOf(system.m_units), parts);
     EXPECT_EQ(system.m_nWidth, 320);
-    EXPECT_EQ(Specs(SystemWindow().m_units), (std::vector<PartSpec>{{"", "window", {8, 8, 100, 20}}}));
+    EXPECT_EQ(PartsOf(SystemWindow().m_units), (std::vector<TextPartCase>{{"", "window", {8, 8, 100, 20}}}));
 }
 
 TEST_F(SystemTemplateReloadTest, APartThatCannotBeCopiedIsKeptItself)
 {
     WriteTemplate("Screen", kSystemScreen, 320, 240, kTemplateParts);
     ASSERT_EQ(UnitRegistry::Global().Create(9157), nullptr);
-    OpenProject(std::vector<PartSpec>{{"A", "a", {20, 20, 10, 10}}});
+    OpenProject(std::vector<TextPartCase>{{"A", "a", {20, 20, 10, 10}}});
     CPic& system = SystemPic(kSystemScreen);
     auto odd = std::make_unique<UncopiablePart>();
     odd->m_strName = "Odd";
@@ -327,9 +327,9 @@ TEST_F(SystemTemplateReloadTest, APartThatCannotBeCopiedIsKeptItself)
     Reload();
     ASSERT_EQ(system.m_units.size(), 5u);
     EXPECT_EQ(Pointers(system.m_units)[3], kept);
-    EXPECT_EQ(Specs(system.m_units)[2], (PartSpec{"A", "a", {20, 20, 10, 10}}));
+    EXPECT_EQ(PartsOf(system.m_units)[2], (TextPartCase{"A", "a", {20, 20, 10, 10}}));
     EXPECT_EQ(kept->m_rect, (UnitRect{200, 150, 40, 30}));
-    EXPECT_EQ(Specs(system.m_units)[4], (PartSpec{"B", "b", {30, 30, 10, 10}}));
+    EXPECT_EQ(PartsOf(system.m_units)[4], (TextPartCase{"B", "b", {30, 30, 10, 10}}));
 }
 
 } // namespace

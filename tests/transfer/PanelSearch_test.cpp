@@ -42,9 +42,9 @@ protected:
         job.userMode = userMode;
         job.keepDefaultPort = [this](const std::string& port) { kept.push_back(port); };
         CDown down(std::move(job));
-        down.g_pDownDlg = &state;
-        down.g_bDownloading = true;
-        down.g_bQDPanel = IsQD10(project.settings.panelFolder);
+        down.m_pDownDlg = &state;
+        down.m_bDownloading = true;
+        down.m_bQDPanel = IsQD10(project.settings.panelFolder);
         return down;
     }
     static bool IsQD10(const std::string& folder) { return folder.find("QD10") != std::string::npos; }
@@ -80,24 +80,24 @@ TEST_F(PanelSearchTest, ClassicPanelThatAnswersOnlyAt57600IsFoundOnTheFirstTry)
     EXPECT_EQ(requests[2], ClassicFrame(0x11));
     EXPECT_TRUE(state.port.IsOpen());
     EXPECT_EQ(com.SlaveBaud(), 57600);
-    EXPECT_EQ(down.g_nRetries, 3);
-    EXPECT_TRUE(std::equal(identity.begin(), identity.end(), down.g_panelIdentity.begin()));
+    EXPECT_EQ(down.m_nRetries, 3);
+    EXPECT_TRUE(std::equal(identity.begin(), identity.end(), down.m_panelIdentity.begin()));
 }
 
 TEST_F(PanelSearchTest, UploadProbeSendsTheUploadQueryAndNoIdentityQuery)
 {
     StartPeer(ClassicPanelResponder(com, ClassicPanel{57600, {}, {}}));
     CDown down = Down("COM3");
-    down.g_bDownloading = false;
-    down.g_pDownDlg = nullptr;
-    down.g_pUpDlg = &state;
+    down.m_bDownloading = false;
+    down.m_pDownDlg = nullptr;
+    down.m_pUpDlg = &state;
     EXPECT_EQ(ProbePanel(down, "COM3"), 0);
     const auto requests = peer->Requests();
     EXPECT_EQ(requests, (std::vector<Bytes>{ClassicFrame(0x36), ClassicFrame(0x36)}));
     // The record B0 B1 ... B8: status, then the mode word and the zip length.
-    EXPECT_EQ(down.g_uploadRecord.status, 0xB0);
-    EXPECT_EQ(down.g_uploadRecord.modeWord, 0xB4B3B2B1u);
-    EXPECT_EQ(down.g_uploadRecord.zipLength, 0xB8B7B6B5u);
+    EXPECT_EQ(down.m_uploadRecord.status, 0xB0);
+    EXPECT_EQ(down.m_uploadRecord.modeWord, 0xB4B3B2B1u);
+    EXPECT_EQ(down.m_uploadRecord.zipLength, 0xB8B7B6B5u);
     EXPECT_TRUE(state.port.IsOpen());
 }
 
@@ -260,7 +260,7 @@ TEST_F(PanelSearchTest, EveryCodeHasItsTextAndOnlyPanelCodesSendTheFinishFrame)
 TEST_F(PanelSearchTest, QDFileErrorNamesTheFileAndTheSystemText)
 {
     CDown down = Down("COM3");
-    down.g_strCurrentFile = "QD.exe";
+    down.m_strCurrentFile = "QD.exe";
     const struct {
         uint32_t error;
         const char* text;
@@ -270,7 +270,7 @@ TEST_F(PanelSearchTest, QDFileErrorNamesTheFileAndTheSystemText)
         {9999, "QD file error (QD.exe) !  ( System error 9999. )"},
     };
     for (const auto& c : cases) {
-        down.g_nLastFileError = c.error;
+        down.m_nLastFileError = c.error;
         EXPECT_EQ(DownloadResultText(down, 193), c.text);
     }
 }
