@@ -24,8 +24,10 @@ public:
     Size PageSize() const override { return m_page; }
     bool StartPage() override
     {
+        if (!PagePrinter::StartPage())
+            return false;
         m_record->calls.emplace_back("StartPage");
-        return PagePrinter::StartPage();
+        return true;
     }
 
 protected:

@@ -1,4 +1,4 @@
-// A printer for tests: every call is recorded in order and every page is
+// A printer for tests: every step it takes is recorded in order and every page is
 // kept as a picture. The record belongs to the service, so it outlives the
 // printers the code under test makes and releases.
 #pragma once
