@@ -5,6 +5,14 @@
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
+#include "runtime/RunBlock.h"
+#include "runtime/RunFrame.h"
+#include "runtime/RunPaintArc.h"
+#include "runtime/RunPaintArcMask.h"
+#include "runtime/RunPaintBlockEx.h"
+#include "runtime/RunPaintFold.h"
+#include "runtime/RunPaintLine.h"
+#include "runtime/RunPaintRect.h"
 #include "runtime/RunUnit.h"
 
 namespace {
@@ -43,7 +51,22 @@ std::unique_ptr<CRunUnit> RunUnitRegistry::Create(uint8_t typeByte) const
 
 void RegisterRunUnitClasses(RunUnitRegistry& registry)
 {
-    registry.Register<CRunNop>(records::DownloadCode::Nop);
+    using namespace records::DownloadCode;
+    registry.Register<CRunNop>(Nop);
+    registry.Register<CRunPaintLine>(Line);
+    registry.Register<CRunPaintRect>(Rectangle);
+    registry.Register<CRunPaintRectRound>(RoundRect);
+    registry.Register<CRunPaintEllipse>(Ellipse);
+    registry.Register<CRunPaintCircle>(Circle);
+    registry.Register<CRunPaintFoldPolygon>(Polygon);
+    registry.Register<CRunPaintFoldPolyline>(Polyline);
+    registry.Register<CRunFrame>(Frame);
+    registry.Register<CRunBlock>(Block);
+    registry.Register<CRunPaintBlockEx>(PolygonBlock);
+    registry.Register<CRunPaintArcSimple>(ArcPoints);
+    registry.Register<CRunPaintArc>(Arc);
+    registry.Register<CRunPaintArcMask>(MaskOutline);
+    registry.Register<CRunPaintArcFillMask>(MaskFill);
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)

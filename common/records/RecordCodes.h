@@ -13,7 +13,17 @@ namespace records {
 
 // Download codes of the parts.
 namespace DownloadCode {
+inline constexpr uint8_t Line = 0x00;           // line from its position by its size
+inline constexpr uint8_t Rectangle = 0x01;      // outlined rectangle with an optional solid fill
 inline constexpr uint8_t Frame = 0x02;          // bevelled frame with an optional fill
+inline constexpr uint8_t Polygon = 0x03;        // closed polygon of one-pixel outline, optional solid fill
+inline constexpr uint8_t Polyline = 0x04;       // open polyline of one pixel
+inline constexpr uint8_t Circle = 0x05;         // the ellipse's record under a code no writer uses
+inline constexpr uint8_t Ellipse = 0x06;        // ellipse by centre and radii
+inline constexpr uint8_t ArcPoints = 0x09;      // one-pixel arc with its end points worked out
+inline constexpr uint8_t Arc = 0x0A;            // arc by its angles
+inline constexpr uint8_t MaskOutline = 0x0B;    // a figure as one outline mask (pies, wide lines)
+inline constexpr uint8_t MaskFill = 0x0C;       // a figure as an outline mask and a fill mask
 inline constexpr uint8_t Picture = 0x0D;        // picture part: an index into the picture pool
 inline constexpr uint8_t Nop = 0x0E;            // the placeholder of a member optimised away: the head only
 inline constexpr uint8_t TextGlyphMask = 0x0F;  // static text as a one-bit glyph mask
@@ -29,6 +39,8 @@ inline constexpr uint8_t ReadFixed = 0x1D;      // device read served by polling
 inline constexpr uint8_t WritePanel = 0x1E;     // write to panel memory
 inline constexpr uint8_t WriteDevice = 0x1F;    // write to a device
 inline constexpr uint8_t Block = 0x33;          // filled block aligned in its area
+inline constexpr uint8_t PolygonBlock = 0x49;   // polygon showing a level in a colour of its own
+inline constexpr uint8_t RoundRect = 0x4D;      // the rectangle's record and a corner size
 inline constexpr uint8_t WindowPosition = 0x34; // a window's place beside the part
 inline constexpr uint8_t XYTrend = 0x51;        // sampled points as a line or dots
 inline constexpr uint8_t XYPolyMap = 0x5B;      // points read from registers, as a polyline and marks

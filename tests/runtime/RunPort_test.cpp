@@ -91,6 +91,9 @@ protected:
     std::mutex sleepLock;
     std::vector<int> sleeps;
     std::atomic<int> stop{0};
+    // The pointers of requesters that a running port keeps up: they outlive
+    // the poll threads, which let them go when they stop in TearDown.
+    CRunRequest* subscribers[2] = {};
 };
 
 TEST(RequestRecords, MatchByKindAndAddress)
@@ -164,7 +167,7 @@ TEST_F(RunPortTest, AServedReadJoinsTheCyclicListAndAnswersTheNextAtOnce)
     CRunPort& port = Port(2);
     port.Start(&stop);
     CRunValue v;
-    CRunRequest* node = nullptr;
+    CRunRequest*& node = subscribers[0];
     EXPECT_TRUE(port.Request(Record(2, 10), &v, &node));
     EXPECT_EQ(v.GetWord(), 42);
     EXPECT_EQ(port.CyclicCount(), 1u);
@@ -172,7 +175,7 @@ TEST_F(RunPortTest, AServedReadJoinsTheCyclicListAndAnswersTheNextAtOnce)
     Device(2).answer = 43;
     Device(2).hold = true; // the device answers nothing more
     CRunValue again;
-    CRunRequest* second = nullptr;
+    CRunRequest*& second = subscribers[1];
     EXPECT_TRUE(port.Request(Record(2, 10), &again, &second));
     EXPECT_EQ(again.GetWord(), 42) << "from the listed read, without asking the device";
     EXPECT_EQ(second, node);
@@ -181,8 +184,8 @@ TEST_F(RunPortTest, AServedReadJoinsTheCyclicListAndAnswersTheNextAtOnce)
 TEST_F(RunPortTest, ACyclicReadNotAskedForTwoCyclesIsFreedAndLetGo)
 {
     CRunPort& port = Port(2);
-    CRunRequest* kept = nullptr;
-    CRunRequest* dropped = nullptr;
+    CRunRequest*& kept = subscribers[0];
+    CRunRequest*& dropped = subscribers[1];
     CRunValue v;
     port.Request(Record(1, 10, 0, 2, kAccessBlock), &v, &kept);
     port.Request(Record(1, 20, 0, 2, kAccessBlock), &v, &dropped);
