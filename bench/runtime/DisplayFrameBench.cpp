@@ -15,13 +15,12 @@
 #include "runtime/RunContext.h"
 #include "runtime/RunDisplayFrame.h"
 #include "runtime/RunScreen.h"
+#include "BlitReference.h"
 #include "tests/runtime/ProbeUnits.h"
 
 namespace {
 
 namespace gui = platform::gui;
-
-constexpr int kLcdWidth = 800, kLcdHeight = 480; // QD10-70.ini LCDWidth, LCDHeight
 
 std::unique_ptr<CRunScreen> ProbeScreen(uint16_t id, int width, int height, int parts, int left = 0, int top = 0)
 {
@@ -38,20 +37,6 @@ std::unique_ptr<CRunScreen> ProbeScreen(uint16_t id, int width, int height, int 
         AddPart(*screen, std::make_unique<FillProbe>(gui::Rect{x + 2, y + 2, x + cellW - 2, y + cellH - 2}, color));
     }
     return screen;
-}
-
-// The mean time of one plain blit of an LCD picture into another.
-double BlitSeconds(int repeats)
-{
-    gui::Bitmap source(kLcdWidth, kLcdHeight), target(kLcdWidth, kLcdHeight);
-    source.Fill(gui::Rgb(1, 2, 3));
-    gui::Canvas canvas(target);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) {
-        canvas.BitBlt(0, 0, kLcdWidth, kLcdHeight, source, 0, 0, gui::blit::SourceCopy);
-        benchmark::DoNotOptimize(target.Bits());
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
 }
 
 void BM_PlainBlitQD10(benchmark::State& state)
@@ -80,7 +65,7 @@ void BM_DisplayFrameQD10(benchmark::State& state)
     gui::Bitmap lcd(kLcdWidth, kLcdHeight);
     gui::Canvas picture(lcd);
 
-    const double blit = BlitSeconds(200);
+    const double blit = BlitSeconds(kLcdWidth, kLcdHeight, 200);
     int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {

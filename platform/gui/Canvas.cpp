@@ -133,8 +133,33 @@ void Canvas::ForEachPixel(const Mask& mask, const std::function<void(int, int, i
     }
 }
 
+bool Canvas::FastPaint(const Mask& mask, ColorRef color, const Mask* exclude)
+{
+    if (m_state.lineMode != LineMode::CopyPen || m_target->BitsPerPixel() != 32)
+        return false;
+    if (mask.IsEmpty())
+        return true;
+    QRegion area(mask.box.intersected(Limit(*m_target)));
+    if (m_state.clip)
+        area = area.intersected(m_state.clip->Q());
+    const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(RedOf(color)) << 16)
+                         | (static_cast<uint32_t>(GreenOf(color)) << 8) | BlueOf(color);
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(mask.image.constScanLine(y - mask.box.top()));
+            auto* out = reinterpret_cast<uint32_t*>(m_target->Row(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qAlpha(row[x - mask.box.left()]) >= kThreshold && !(exclude && exclude->At(x, y) >= kThreshold))
+                    out[x] = pixel;
+        }
+    }
+    return true;
+}
+
 void Canvas::ApplyBrush(const Mask& mask, const Brush& brush, const Mask* exclude)
 {
+    if (brush.Kind() == BrushKind::Solid && FastPaint(mask, brush.Color(), exclude))
+        return;
     const bool opaque = m_state.bkMode == BackgroundMode::Opaque;
     ForEachPixel(mask, [&](int x, int y, int coverage) {
         if (coverage < kThreshold || (exclude && exclude->At(x, y) >= kThreshold))
@@ -149,6 +174,8 @@ void Canvas::ApplyBrush(const Mask& mask, const Brush& brush, const Mask* exclud
 
 void Canvas::ApplyPen(const Mask& dashes, const Mask* gaps)
 {
+    if (!gaps && FastPaint(dashes, m_state.pen.color, nullptr))
+        return;
     ForEachPixel(dashes, [&](int x, int y, int coverage) {
         if (coverage >= kThreshold)
             m_target->SetPixel(x, y, ApplyLineMode(m_state.lineMode, m_state.pen.color, m_target->GetPixel(x, y)));

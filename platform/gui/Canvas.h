@@ -224,6 +224,13 @@ private:
     // A plain copy between 32-bit bitmaps whose destination pixels each take
     // one source pixel; false when the blit is not of that kind.
     bool FastCopy(const Rect& dest, const Bitmap& source, const Rect& src, uint32_t code);
+    // A blit without a stretch, a pattern or a clip between 32-bit bitmaps,
+    // pixel by pixel on the rows; false when the blit is not of that kind.
+    bool FastRaster(const Rect& dest, const Bitmap& source, const Rect& src, uint32_t code);
+    // Paints the covered pixels of a mask in one colour on a 32-bit bitmap
+    // in the copy mode, those that `exclude` covers left out; false when the
+    // drawing is not of that kind.
+    bool FastPaint(const detail::Mask& mask, ColorRef color, const detail::Mask* exclude);
 
     Bitmap* m_target;
     State m_state;

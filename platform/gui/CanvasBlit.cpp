@@ -70,7 +70,9 @@ void Canvas::Blit(int x, int y, int w, int h, const Bitmap& sourceBitmap, const 
         copy = sourceBitmap.Copy();
     const Bitmap& snapshot = &sourceBitmap == m_target ? copy : sourceBitmap;
     if (!flipX && !flipY
-        && FastCopy(Rect{dLeft, dTop, dLeft + nx, dTop + ny}, snapshot, Rect{sLeft, sTop, sLeft + mx, sTop + my}, code))
+        && (FastCopy(Rect{dLeft, dTop, dLeft + nx, dTop + ny}, snapshot, Rect{sLeft, sTop, sLeft + mx, sTop + my}, code)
+            || FastRaster(Rect{dLeft, dTop, dLeft + nx, dTop + ny}, snapshot, Rect{sLeft, sTop, sLeft + mx, sTop + my},
+                          code)))
         return;
     const bool usesSource = BlitUsesSource(code);
     const bool monoTarget = m_target->BitsPerPixel() == 1;
@@ -144,6 +146,43 @@ bool Canvas::FastCopy(const Rect& dest, const Bitmap& source, const Rect& src, u
         auto* out = reinterpret_cast<uint32_t*>(m_target->Row(dest.top + j)) + dest.left + i0;
         for (const int c : column)
             *out++ = in[c];
+    }
+    return true;
+}
+
+namespace {
+
+// A blit code over raw 32-bit pixels (the colour bits only), the common
+// codes without the truth table's walk.
+uint32_t RasterOf(uint32_t code, uint32_t s, uint32_t d)
+{
+    switch (code) {
+    case blit::SourceCopy: return s;
+    case blit::SourceInvert: return s ^ d;
+    case blit::SourceAnd: return s & d;
+    case blit::SourcePaint: return s | d;
+    case blit::SourceErase: return s & ~d;
+    case blit::NotSourceCopy: return ~s;
+    case blit::MergePaint: return ~s | d;
+    default: return ApplyBlitCode(code, 0, s, d);
+    }
+}
+
+} // namespace
+
+bool Canvas::FastRaster(const Rect& dest, const Bitmap& source, const Rect& src, uint32_t code)
+{
+    const int nx = dest.Width(), ny = dest.Height();
+    if (nx != src.Width() || ny != src.Height() || BlitUsesPattern(code) || m_state.clip
+        || m_target->BitsPerPixel() != 32 || source.BitsPerPixel() != 32 || src.left < 0 || src.top < 0
+        || src.right > source.Width() || src.bottom > source.Height())
+        return false;
+    const int i0 = std::max(0, -dest.left), i1 = std::min(nx, m_target->Width() - dest.left);
+    for (int j = std::max(0, -dest.top); j < ny && dest.top + j < m_target->Height(); ++j) {
+        const auto* in = reinterpret_cast<const uint32_t*>(source.Row(src.top + j)) + src.left;
+        auto* out = reinterpret_cast<uint32_t*>(m_target->Row(dest.top + j)) + dest.left;
+        for (int i = i0; i < i1; ++i)
+            out[i] = 0xFF000000u | (RasterOf(code, in[i], out[i]) & 0xFFFFFFu);
     }
     return true;
 }
