@@ -80,7 +80,15 @@ void CUnitPaintFold::FoldConstantLinks()
 
 int CUnitPaintFold::Normalise(int64_t distance, int64_t extent)
 {
-    return extent == 0 ? 0 : ClampToInt(distance * kExtent / extent);
+    if (extent == 0)
+        return 0;
+    // Rounded up where the quotient is positive, so that turning the vertex
+    // back into a coordinate (truncated) gives the pixel it came from.
+    const int64_t scaled = distance * kExtent;
+    int64_t q = scaled / extent;
+    if (scaled % extent != 0 && (scaled > 0) == (extent > 0))
+        ++q;
+    return ClampToInt(q);
 }
 
 int CUnitPaintFold::Denormalise(int64_t extent, int64_t value)

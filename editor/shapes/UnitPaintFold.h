@@ -115,8 +115,9 @@ public:
 protected:
     CUnitPaintFold(int classType, const ProjectContext* project);
 
-    // A normalised coordinate from a distance to the origin and an extent,
-    // and back; 64-bit products, results kept within int.
+    // A normalised coordinate from a distance to the origin and an extent
+    // (rounded up: the pixel it came from is what Denormalise gives back),
+    // and back (truncated); 64-bit products, results kept within int.
     static int Normalise(int64_t distance, int64_t extent);
     static int Denormalise(int64_t extent, int64_t value);
 
