@@ -2,6 +2,7 @@
 // against vectors worked out by hand, the choice of the form, and the sizes.
 #include <gtest/gtest.h>
 
+#include "ShapeDownloads.h"
 #include "ShapeSupport.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
@@ -14,28 +15,9 @@ namespace {
 
 using Point = CUnitPaintFold::Point;
 
-struct Downloaded {
-    Vec bytes;
-    CImageManager images;
-};
-
-void Download(CUnit& part, const panel::PanelSettings& settings, Downloaded& out)
+Vec Download(CUnit& part)
 {
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings, false), build};
-    ctx.images = &out.images;
-    const int size = part.GetDownloadSize(ctx);
-    platform::ByteWriter writer;
-    WritePartDownload(part, writer, ctx); // refuses a record of another size than counted
-    EXPECT_EQ(static_cast<int>(writer.size()), size);
-    out.bytes = writer.take();
-}
-
-Vec Download(CUnit& part, const panel::PanelSettings& settings = MakePanel(16, 24))
-{
-    Downloaded d;
-    Download(part, settings, d);
-    return d.bytes;
+    return Download(part, MakePanel(16, 24));
 }
 
 // At (10, 20), 40 wide and 30 high: (0, 0), (20, 30) and (40, 0) of it; a red line.
