@@ -1,6 +1,7 @@
 // A program folder whose SoftWare.ini names the test template plug-in for
-// one template type: a part of that type shows the plug-in's sheet (which
-// names the part "edited by plug-in") in place of its own.
+// one template type (5 unless the test names another): a part of that type
+// shows the plug-in's sheet (which names the part "edited by plug-in") in
+// place of its own.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +24,8 @@ protected:
     static constexpr int kTemplateType = 5;
     static constexpr int kTemplateKind = (1 << 16) | kTemplateType;
 
+    explicit TemplatePlugFolder(int pluggedType = kTemplateType) : m_pluggedType(pluggedType) {}
+
     static void SetUpTestSuite()
     {
         ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), "");
@@ -37,7 +40,7 @@ protected:
         namespace fs = std::filesystem;
         fs::copy_file(TEMPLATE_PLUG_PATH, dir / "TestTemplatePlug.so");
         fs::copy_file(std::string(VELT_BIN_DIR) + "/function.so", dir / "function.so");
-        dir.Write("SoftWare.ini", "[TempDLL]\r\nDLLName" + std::to_string(kTemplateType) + "=TestTemplatePlug\r\n");
+        dir.Write("SoftWare.ini", "[TempDLL]\r\nDLLName" + std::to_string(m_pluggedType) + "=TestTemplatePlug\r\n");
         project.plugins.hmiIniPath = dir.Write("Panel/QD/hmi.ini", "[UnitTempPath]\r\n");
         platform::SetProgramDirForTesting(dir.path());
         ReloadSharedFunctionLibrary();
@@ -51,4 +54,7 @@ protected:
     testing_support::TempFolder dir;
     ProjectContext project;
     platform::gui::testing::ModalScript script;
+
+private:
+    int m_pluggedType;
 };
