@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/gui/Prompt.h"
+#include "runtime/AtomicBit.h"
 #include "runtime/DeviceObjects.h"
 #include "runtime/OperateLog.h"
 #include "runtime/RunData.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds kIdleSleep{10};
-constexpr int kPrintReadyBit = 16; // PSB16: print data ready
 constexpr int kErrorBit = 15;      // PSB15: the last request failed
 
 // The statistics words of a port: PSW60 on for port 1, PSW70 on for port 2.
@@ -359,7 +359,7 @@ void CRunPort::Run()
             }
         }
         lock.unlock();
-        if (allDone && m_pData && !m_pData->Psb().GetBit(kPrintReadyBit))
+        if (allDone && m_pData && !GetBitAtomic(m_pData->Psb(), kPrintReadyBit))
             m_bReadPassLatched = true;
     }
     Shutdown();
