@@ -1,6 +1,8 @@
-// The records that the editor's line, rectangle, block and frame write, at
-// both catalogue panels, read by the runtime's shape classes to the last
-// byte with the fields the editor gave them, and drawn.
+// The records that the editor's line, rectangle, block, frame and polyline
+// write, at both catalogue panels, read by the runtime's shape classes to
+// the last byte with the fields the editor gave them, and drawn: the
+// polylines and polygons, native or as masks, to the pixels the editor
+// draws them with.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,6 +14,7 @@
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/parts/UnitBlock.h"
 #include "editor/parts/UnitFrame.h"
+#include "editor/shapes/UnitPaintFold.h"
 #include "editor/shapes/UnitPaintLine.h"
 #include "editor/shapes/UnitPaintRect.h"
 #include "platform/Bytes.h"
@@ -21,6 +24,8 @@
 #include "runtime/RunContext.h"
 #include "runtime/RunData.h"
 #include "runtime/RunFrame.h"
+#include "runtime/RunPaintArcMask.h"
+#include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
 #include "runtime/RunUnitFactory.h"
@@ -72,6 +77,7 @@ protected:
         platform::ByteWriter out;
         WritePartDownload(part, out, download);
         const Bytes bytes = out.take();
+        code = bytes.at(0);
         platform::ByteReader in(bytes);
         unit = LoadTopLevelUnit(in, registry, data);
         EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
@@ -89,6 +95,7 @@ protected:
     RunUnitRegistry registry;
     RunContext ctx;
     std::unique_ptr<CRunUnit> unit;
+    uint8_t code = 0; // the type byte of the last record read back
     gui::Bitmap picture{100, 80};
     gui::Canvas canvas{picture};
 };
@@ -168,6 +175,55 @@ TEST_P(EditorShapes, TheFrame)
     run.Execute(&ctx, &canvas, nullptr);
     EXPECT_EQ(gui::testing::PixelAt(picture, 10, 10), kRed);
     EXPECT_EQ(gui::testing::PixelAt(picture, 11, 11), data.GetInverseColor(kRed));
+}
+
+// A triangle at (10, 10), 40 wide and 30 high, in red, filled white when closed.
+std::unique_ptr<CUnitPaintFold> Triangle(const ProjectContext& project, bool open, int width)
+{
+    auto fold = std::make_unique<CUnitPaintFold>(&project);
+    fold->m_rect = {10, 10, 40, 30};
+    fold->m_points = {{0, 0}, {1000000, 0}, {500000, 1000000}};
+    fold->m_bOpen = open ? 1 : 0;
+    fold->m_nLineWidth = width;
+    fold->m_crLine = kRed;
+    fold->m_bFill = open ? 0 : 1;
+    fold->m_nFillKind = FillKind::Solid;
+    fold->m_fill.word[0] = kWhite;
+    return fold;
+}
+
+TEST_P(EditorShapes, PolylinesAndPolygonsDrawTheEditorsPixels)
+{
+    struct Case {
+        const char* name;
+        bool open;
+        int width;
+        uint8_t code;
+    };
+    const Case cases[] = {
+        {"polyline", true, 1, CUnitPaintFold::kCodePolyline},
+        {"polygon", false, 1, CUnitPaintFold::kCodePolygon},
+        {"wide polyline: the outline mask", true, 3, CUnitPaintFold::kCodeOutlineMask},
+        {"wide filled polygon: the outline and fill masks", false, 3, CUnitPaintFold::kCodeFillMask},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture.Fill(gui::kBlack);
+        auto fold = Triangle(project, c.open, c.width);
+        CRunUnit* run = nullptr;
+        if (c.width == 1)
+            run = &ReadBack<CRunPaintFold>(*fold);
+        else
+            run = &ReadBack<CRunPaintArcMaskBase>(*fold);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(run->Execute(&ctx, &canvas, nullptr), 1);
+        gui::Bitmap editor(100, 80);
+        gui::Canvas dc(editor);
+        fold->Draw(dc, 0);
+        for (gui::ColorRef colour : {kRed, kWhite})
+            EXPECT_EQ(CountPixels(picture, colour), CountPixels(editor, colour)) << std::hex << colour;
+        EXPECT_GT(CountPixels(picture, kRed), 0);
+    }
 }
 
 } // namespace
