@@ -75,13 +75,18 @@ void CRunPaintArcBase::DrawArc(gui::Canvas& dc, const gui::Pen& pen, gui::Point 
 
 // ---- Type 9 -----------------------------------------------------------------------------
 
-void CRunPaintArcSimple::Load(RunLoad& load)
+void CRunPaintArcBase::LoadCentre(RunLoad& load)
 {
     CRunUnit::Load(load);                                         // head
     LoadCoord(load, m_nX, m_opX);                                 // x
     LoadCoord(load, m_nY, m_opY);                                 // y
     LoadByte(load, m_style);                                      // pen style
     LoadColor(load, m_color);                                     // colour
+}
+
+void CRunPaintArcSimple::Load(RunLoad& load)
+{
+    LoadCentre(load);                                             // head, x, y, pen style, colour
     m_nWidth = load.ReadCoord();                                  // horizontal radius
     m_nHeight = load.ReadCoord();                                 // vertical radius
     m_firstAngle.value = load.in.u16();                           // first angle
@@ -111,11 +116,7 @@ int CRunPaintArcSimple::Execute(RunContext* ctx, gui::Canvas* dc, CRunValue* res
 
 void CRunPaintArc::Load(RunLoad& load)
 {
-    CRunUnit::Load(load);                                         // head
-    LoadCoord(load, m_nX, m_opX);                                 // x
-    LoadCoord(load, m_nY, m_opY);                                 // y
-    LoadByte(load, m_style);                                      // pen style
-    LoadColor(load, m_color);                                     // colour
+    LoadCentre(load);                                             // head, x, y, pen style, colour
     LoadCoord(load, m_nWidth, m_opWidth);                         // horizontal radius
     LoadCoord(load, m_nHeight, m_opHeight);                       // vertical radius
     LoadCoordField(load, m_penWidth);                             // pen width

@@ -29,6 +29,8 @@ public:
     RunDynInt m_secondAngle;  // the editor's start angle
 
 protected:
+    // The head, then x and y, the pen style and the colour, each with its operand.
+    void LoadCentre(RunLoad& load);
     // The arc of the ellipse round `centre` from `start` to `end`, clockwise.
     static void DrawArc(platform::gui::Canvas& dc, const platform::gui::Pen& pen, platform::gui::Point centre,
                         int rx, int ry, platform::gui::Point start, platform::gui::Point end);

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 #include "platform/gui/Canvas.h"
 
@@ -23,4 +24,20 @@ inline double BlitSeconds(int width, int height, int repeats)
         benchmark::DoNotOptimize(target.Bits());
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+}
+
+// Runs one display cycle per iteration and reports the blit's time
+// ("blit_us") and the cycle's ratio to it ("x_blit").
+inline void RunAgainstBlit(benchmark::State& state, const std::function<void()>& cycle)
+{
+    const double blit = BlitSeconds(kLcdWidth, kLcdHeight, 200);
+    int64_t cycles = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        cycle();
+        ++cycles;
+    }
+    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / cycles;
+    state.counters["blit_us"] = blit * 1e6;
+    state.counters["x_blit"] = each / blit;
 }

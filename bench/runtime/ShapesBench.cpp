@@ -98,16 +98,7 @@ void BM_ShapesFrameQD10(benchmark::State& state)
     gui::Bitmap lcd(kLcdWidth, kLcdHeight);
     gui::Canvas picture(lcd);
 
-    const double blit = BlitSeconds(kLcdWidth, kLcdHeight, 200);
-    int64_t frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ComposeDisplayFrame(ctx, {}, picture));
-        ++frames;
-    }
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-    state.counters["blit_us"] = blit * 1e6;
-    state.counters["x_blit"] = frame / blit;
+    RunAgainstBlit(state, [&] { benchmark::DoNotOptimize(ComposeDisplayFrame(ctx, {}, picture)); });
 }
 BENCHMARK(BM_ShapesFrameQD10)->Unit(benchmark::kMicrosecond);
 
