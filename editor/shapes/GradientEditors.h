@@ -34,8 +34,15 @@ protected:
     void MakeCopy();
     // Marks the fill page modified.
     void Modified();
+    // A drag of stop or slider `which` with the mouse captured, and its end.
+    void BeginDrag(int which);
+    void EndDrag();
+    // The face colour over the whole area and the copy's preview in its frame.
+    void PaintFaceAndPreview(platform::gui::Canvas& dc, const platform::gui::Rect& preview);
+
     platform::gui::PropertyPage* m_page;
     std::unique_ptr<CUnitPaint> m_copy;
+    int m_nDragged = -1; // the dragged stop or slider, -1 none
 };
 
 class CPageFillLinear : public GradientEditor {
@@ -104,7 +111,6 @@ private:
     int m_nAngle = 0;
     int m_nKind = 0;
     ColorRef m_crPreset = 0;
-    int m_nDragged = -1;
 
     std::array<CColorComboBox, 3> m_middle;
     CColorComboBox m_first;
@@ -160,7 +166,6 @@ private:
     float m_fCenterY = 0.5f;
     float m_fFocusX = 0.0f;
     float m_fFocusY = 0.0f;
-    int m_nDragged = -1;
     CColorComboBox m_center;
     CColorComboBox m_surround;
 };

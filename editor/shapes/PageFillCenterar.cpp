@@ -116,8 +116,7 @@ void CPageFillCenterar::OnAreaMouse(const platform::gui::MouseEvent& e)
             return;
         for (int s = 0; s < SliderCount; ++s)
             if (MarkerRect(s, MarkerX(s)).Contains(e.pos)) {
-                m_nDragged = s;
-                CaptureMouse();
+                BeginDrag(s);
                 return;
             }
         return;
@@ -132,12 +131,7 @@ void CPageFillCenterar::OnAreaMouse(const platform::gui::MouseEvent& e)
         Modified();
         return;
     }
-    case MouseAction::Up:
-        if (m_nDragged >= 0) {
-            m_nDragged = -1;
-            ReleaseMouse();
-        }
-        return;
+    case MouseAction::Up: EndDrag(); return;
     default: return;
     }
 }
@@ -160,12 +154,7 @@ void CPageFillCenterar::PaintSlider(platform::gui::Canvas& dc, int slider)
 
 void CPageFillCenterar::Paint(platform::gui::Canvas& dc)
 {
-    const platform::gui::Bitmap& target = dc.Target();
-    dc.FillRect({0, 0, target.Width(), target.Height()}, Brush::Solid(kGradientEditorFace));
-    dc.FillRect(kPreview, Brush::Solid(platform::gui::kWhite));
-    if (m_copy)
-        DrawPartPreview(dc, *m_copy, kPreview);
-    DrawSunkenFrame(dc, kPreview);
+    PaintFaceAndPreview(dc, kPreview);
     for (int s = 0; s < SliderCount; ++s)
         PaintSlider(dc, s);
 }

@@ -14,26 +14,6 @@ using platform::gui::MouseAction;
 using platform::gui::Point;
 using platform::gui::SmoothColor;
 
-// ---- GradientEditor ----------------------------------------------------------------------
-
-GradientEditor::GradientEditor(int dialogId, const std::vector<ColorRef>* colours, platform::gui::PropertyPage* page)
-    : FillEditor(dialogId, colours), m_page(page)
-{
-}
-
-GradientEditor::~GradientEditor() = default;
-
-void GradientEditor::MakeCopy()
-{
-    m_copy = MakePreviewCopy(m_page ? CProperty::UnitOf(*m_page) : nullptr);
-}
-
-void GradientEditor::Modified()
-{
-    if (m_page)
-        m_page->SetModified();
-}
-
 // ---- CPageFillLinear ----------------------------------------------------------------------
 
 CPageFillLinear::CPageFillLinear(const std::vector<ColorRef>* colours, platform::gui::PropertyPage* page)
@@ -220,8 +200,7 @@ void CPageFillLinear::OnAreaMouse(const platform::gui::MouseEvent& e)
         for (int i = 0; i + 2 < m_nCount; ++i) {
             const int x = gradient::StopX(kBar, m_stops[static_cast<size_t>(i)]);
             if (platform::gui::Rect{x - 3, kBar.top, x + 3, kBar.bottom}.Contains(e.pos)) {
-                m_nDragged = i;
-                CaptureMouse();
+                BeginDrag(i);
                 return;
             }
         }
@@ -235,12 +214,7 @@ void CPageFillLinear::OnAreaMouse(const platform::gui::MouseEvent& e)
         }
         Changed();
         return;
-    case MouseAction::Up:
-        if (m_nDragged >= 0) {
-            m_nDragged = -1;
-            ReleaseMouse();
-        }
-        return;
+    case MouseAction::Up: EndDrag(); return;
     default: return;
     }
 }
@@ -275,11 +249,6 @@ void CPageFillLinear::PaintBar(platform::gui::Canvas& dc)
 
 void CPageFillLinear::Paint(platform::gui::Canvas& dc)
 {
-    const platform::gui::Bitmap& target = dc.Target();
-    dc.FillRect({0, 0, target.Width(), target.Height()}, Brush::Solid(kGradientEditorFace));
-    dc.FillRect(kPreview, Brush::Solid(platform::gui::kWhite));
-    if (m_copy)
-        DrawPartPreview(dc, *m_copy, kPreview);
-    DrawSunkenFrame(dc, kPreview);
+    PaintFaceAndPreview(dc, kPreview);
     PaintBar(dc);
 }

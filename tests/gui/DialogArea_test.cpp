@@ -10,27 +10,13 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/testing/Drive.h"
+#include "TemplateControls.h"
 
 using namespace platform::gui;
 using namespace platform::gui::testing;
 namespace res = platform::res;
 
 namespace {
-
-res::DialogControl Ctl(res::ControlKind kind, int id, const char* text, int x, int y, int cx, int cy,
-                       uint32_t style = 0)
-{
-    res::DialogControl c;
-    c.kind = kind;
-    c.id = id;
-    c.text = text;
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    c.style = style;
-    return c;
-}
 
 res::DialogTemplate AreaTemplate()
 {
