@@ -2,9 +2,11 @@
 // shapes of 40 x 40 (filled rectangles, ellipses, polygons, frames, level
 // polygons and pies), read from their records and drawn through the display
 // cycle's frame function; the time per cycle and its ratio to the plain
-// blit of an LCD picture ("x_blit"); the goal is at most 5.
+// blit of an LCD picture ("x_blit"); the goal is at most 5. Then 200 shapes
+// of each kind alone, to show where the time goes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -44,11 +46,15 @@ Bytes PieMask()
     return bits;
 }
 
-// The record of the i-th shape at (x, y).
-Bytes ShapeRecord(int i, int x, int y)
+constexpr int kKinds = 6;
+const char* const kKindNames[kKinds + 1] = {"rectangles", "ellipses", "polygons", "frames", "level polygons", "pies",
+                                            "mixed"};
+
+// The record of the i-th shape at (x, y), of that kind (one of kKinds).
+Bytes ShapeRecord(int kind, int i, int x, int y)
 {
     const gui::ColorRef a = Shade(i), b = Shade(i + 100);
-    switch (i % 6) {
+    switch (kind) {
     case 0:
         return RunRecord(code::Rectangle, false, {}, {}, kForm).Coord(x).Coord(y).Coord(kSide).Coord(kSide).U8(0)
             .Coord(1).Color(a).U8(1).Color(b);
@@ -87,7 +93,8 @@ void BM_ShapesFrameQD10(benchmark::State& state)
     CRunScreen screen(1, kLcdWidth, kLcdHeight);
     screen.m_crBackground = gui::Rgb(230, 230, 230);
     for (int i = 0; i < 200; ++i) {
-        const Bytes record = ShapeRecord(i, (i % 20) * kSide, (i / 20) * (kSide + 8));
+        const int kind = state.range(0) < kKinds ? static_cast<int>(state.range(0)) : i % kKinds;
+        const Bytes record = ShapeRecord(kind, i, (i % 20) * kSide, (i / 20) * (kSide + 8));
         platform::ByteReader in(record);
         screen.m_parts.push_back(LoadTopLevelUnit(in, registry, data));
         screen.m_parts.back()->m_pScreen = &screen;
@@ -98,8 +105,10 @@ void BM_ShapesFrameQD10(benchmark::State& state)
     gui::Bitmap lcd(kLcdWidth, kLcdHeight);
     gui::Canvas picture(lcd);
 
+    state.SetLabel(kKindNames[std::min<int64_t>(state.range(0), kKinds)]);
     RunAgainstBlit(state, [&] { benchmark::DoNotOptimize(ComposeDisplayFrame(ctx, {}, picture)); });
 }
-BENCHMARK(BM_ShapesFrameQD10)->Unit(benchmark::kMicrosecond);
+// The mixed screen first, then 200 shapes of each kind alone.
+BENCHMARK(BM_ShapesFrameQD10)->Unit(benchmark::kMicrosecond)->Arg(kKinds)->DenseRange(0, kKinds - 1);
 
 } // namespace
