@@ -1,8 +1,10 @@
 #include "editor/shapes/ShapeParts.h"
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/shapes/UnitPaintEllipse.h"
 #include "editor/shapes/UnitPaintLine.h"
 #include "editor/shapes/UnitPaintRect.h"
+#include "editor/shapes/UnitPaintRectRound.h"
 
 void RegisterShapeParts(UnitRegistry& registry)
 {
@@ -12,4 +14,8 @@ void RegisterShapeParts(UnitRegistry& registry)
     registry.Register(std::move(line));
     registry.Register(
         DescribeClass<CUnitPaintRect>(CUnitPaintRect::kClassType, "CRunPaintRect", CUnitPaintRect::kNameString));
+    registry.Register(DescribeClass<CUnitPaintEllipse>(CUnitPaintEllipse::kClassType, "CRunPaintEllipse",
+                                                       CUnitPaintEllipse::kNameString));
+    registry.Register(DescribeClass<CUnitPaintRectRound>(CUnitPaintRectRound::kClassType, "CRunPaintRectRound",
+                                                         CUnitPaintRectRound::kNameString));
 }
