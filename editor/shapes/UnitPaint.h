@@ -243,17 +243,18 @@ protected:
     // colours), then copied onto `dc` at the box.
     void DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box, const FigureFill& fillFigure,
                         const std::vector<platform::gui::PointF>* boundary = nullptr);
+    // The same cache shown only inside the figure: `maskFigure` draws the
+    // figure with the canvas's default pen and brush on a black bitmap of
+    // the screen size, which is inverted; the cache is XORed onto `dc`, the
+    // mask ANDed and the cache XORed again, so that the outline and what
+    // lies outside keep what `dc` showed.
+    void DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box, const FigureFill& fillFigure,
+                              const std::function<void(platform::gui::Canvas&)>& maskFigure,
+                              const std::vector<platform::gui::PointF>* boundary = nullptr);
     // The rendering step alone: m_bmCache holds the fill (null when it
     // paints nothing).
     void RenderCachedFill(const UnitRect& box, const FigureFill& fillFigure,
                           const std::vector<platform::gui::PointF>* boundary = nullptr);
-    // Shows the cache at `box` inside the shape alone: `figure` draws the
-    // shape with the canvas's default pen and brush (a black outline, white
-    // inside) on a black bitmap of the box size, its origin at the box's top
-    // left; the cache shows where that is white, and `dc` keeps what it
-    // showed on the outline and outside it.
-    void ShowCacheInside(platform::gui::Canvas& dc, const UnitRect& box,
-                         const std::function<void(platform::gui::Canvas&)>& figure);
 
     // ---- Picture form ---------------------------------------------------------
 
@@ -264,6 +265,16 @@ protected:
     // `box` copied out and converted, with the mask given (a one-bit
     // drawing, white where the picture shows) as a mask record, else none.
     int AddShapePicture(DownloadContext& ctx, const UnitRect& box, const platform::gui::Bitmap* mask = nullptr);
+    // The same with the mask made on the drawn screen: `maskOver` draws over
+    // it once the picture is cut out, the box is cut out again and
+    // inverted, and its white pixels are the mask's set bits.
+    int AddShapePicture(DownloadContext& ctx, const UnitRect& box,
+                        const std::function<void(platform::gui::Canvas&)>& maskOver);
+    // The mask record of `box` of a drawing of the download's screen (one
+    // bit or colour): u32 byte count, then a set bit for each white pixel.
+    static void WriteShapeMask(platform::ByteWriter& out, DownloadContext& ctx, const platform::gui::Bitmap& screen,
+                               const UnitRect& box);
+
     // The picture record 0x0D: its size with the children, its mode set from
     // the X and Y links alone.
     int PictureRecordSize(DownloadContext& ctx);

@@ -155,10 +155,9 @@ void CUnitPaintEllipse::DrawGradient(Canvas& dc, const UnitRect& r)
     platform::gui::Path figure;
     figure.AddEllipse(SmoothRectOf(r));
     const std::vector<platform::gui::PointF> boundary = figure.Outline();
-    RenderCachedFill(
-        r, [&](Canvas& c, const platform::gui::SmoothBrush& brush) { c.FillEllipse(brush, SmoothRectOf(r)); },
-        &boundary);
-    ShowCacheInside(dc, r, [&](Canvas& mask) { mask.Ellipse({0, 0, r.w, r.h}); });
+    DrawCachedFillMasked(
+        dc, r, [&](Canvas& c, const platform::gui::SmoothBrush& brush) { c.FillEllipse(brush, SmoothRectOf(r)); },
+        [&](Canvas& mask) { mask.Ellipse(GdiRectOf(r)); }, &boundary);
 }
 
 void CUnitPaintEllipse::InvertBand(Canvas& dc) const

@@ -157,21 +157,23 @@ void CUnitPaint::DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box, 
         dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, platform::gui::blit::SourceCopy);
 }
 
-void CUnitPaint::ShowCacheInside(platform::gui::Canvas& dc, const UnitRect& box,
-                                 const std::function<void(platform::gui::Canvas&)>& figure)
+void CUnitPaint::DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box, const FigureFill& fillFigure,
+                                      const std::function<void(platform::gui::Canvas&)>& maskFigure,
+                                      const std::vector<PointF>* boundary)
 {
+    RenderCachedFill(box, fillFigure, boundary);
     if (m_bmCache.IsNull())
         return;
-    // Black inside the shape, white on its outline and around it: the cache
-    // xor-ed on, masked, and xor-ed off again keeps the canvas wherever the
-    // mask is white.
-    Bitmap mask(box.w, box.h, 32);
+    Bitmap mask = ScreenBitmap(Project().panel, box);
     {
-        platform::gui::Canvas m(mask);
-        figure(m);
-        m.PatBlt(0, 0, box.w, box.h, platform::gui::blit::DestInvert);
+        platform::gui::Canvas canvas(mask);
+        canvas.SelectPen(Pen::Solid(platform::gui::kBlack));
+        canvas.SelectBrush(Brush::Solid(platform::gui::kWhite));
+        maskFigure(canvas);
+        canvas.PatBlt(0, 0, mask.Width(), mask.Height(), platform::gui::blit::DestInvert);
     }
-    dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, platform::gui::blit::SourceInvert);
-    dc.BitBlt(box.x, box.y, box.w, box.h, mask, 0, 0, platform::gui::blit::SourceAnd);
-    dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, platform::gui::blit::SourceInvert);
+    using namespace platform::gui::blit;
+    dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, SourceInvert);
+    dc.BitBlt(box.x, box.y, box.w, box.h, mask, box.x, box.y, SourceAnd);
+    dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, SourceInvert);
 }

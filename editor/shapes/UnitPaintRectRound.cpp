@@ -142,8 +142,9 @@ void CUnitPaintRectRound::Draw(Canvas& dc, int)
     }
     if (fill && (kind == FillKind::Linear || kind == FillKind::Centerar)) {
         // Shown through the rounded shape, so that the corners of the box keep the canvas.
-        RenderCachedFill(r, [&](Canvas& c, const platform::gui::SmoothBrush& brush) { c.FillPath(brush, path); });
-        ShowCacheInside(dc, r, [&](Canvas& mask) { mask.RoundRect({0, 0, r.w, r.h}, std::max(cw, 0), std::max(ch, 0)); });
+        DrawCachedFillMasked(
+            dc, r, [&](Canvas& c, const platform::gui::SmoothBrush& brush) { c.FillPath(brush, path); },
+            [&](Canvas& mask) { mask.RoundRect(GdiRectOf(r), std::max(cw, 0), std::max(ch, 0)); });
         return;
     }
     // Dot, no fill (and a kind outside 0..5, as the rectangle draws it).

@@ -2,9 +2,11 @@
 // picture download records with the picture's mask, drawing and the rubber band.
 #include <gtest/gtest.h>
 
+#include "ShapeDownloads.h"
 #include "ShapeSupport.h"
 #include "editor/shapes/UnitPaintEllipse.h"
 #include "platform/gui/Canvas.h"
+#include "support/DownloadUnits.h"
 #include "support/ClassContract.h"
 
 namespace {

@@ -3,9 +3,11 @@
 // the corner clamped, and its rubber band.
 #include <gtest/gtest.h>
 
+#include "ShapeDownloads.h"
 #include "ShapeSupport.h"
 #include "editor/shapes/UnitPaintRectRound.h"
 #include "platform/gui/Canvas.h"
+#include "support/DownloadUnits.h"
 #include "support/ClassContract.h"
 
 namespace {
