@@ -257,10 +257,37 @@ Mask StrokeMask(const QPainterPath& path, int width, const QList<qreal>& dashes,
 
 } // namespace
 
+bool Canvas::FastThinStroke(const QPainterPath& path)
+{
+    const Pen& pen = m_state.pen;
+    if ((pen.style != PenStyle::Solid && pen.style != PenStyle::InsideFrame) || DevicePenWidth() != 1
+        || m_state.lineMode != LineMode::CopyPen || m_state.clip || m_target->BitsPerPixel() != 32 || HasCurves(path))
+        return false;
+    const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(RedOf(pen.color)) << 16)
+                         | (static_cast<uint32_t>(GreenOf(pen.color)) << 8) | BlueOf(pen.color);
+    const int width = m_target->Width(), height = m_target->Height();
+    QPoint from;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPoint to(qRound(e.x), qRound(e.y));
+        if (e.isLineTo()) {
+            const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+            for (int step = 0; step < steps; ++step) {
+                const int x = StepPoint(from.x(), to.x(), step, steps);
+                const int y = StepPoint(from.y(), to.y(), step, steps);
+                if (x >= 0 && y >= 0 && x < width && y < height)
+                    reinterpret_cast<uint32_t*>(m_target->Row(y))[x] = pixel;
+            }
+        }
+        from = to;
+    }
+    return true;
+}
+
 void Canvas::StrokeOnly(const QPainterPath& path)
 {
     const Pen& pen = m_state.pen;
-    if (pen.IsNull())
+    if (pen.IsNull() || FastThinStroke(path))
         return;
     const int width = DevicePenWidth();
     const bool styled = IsStyled(pen.style) && (pen.width <= 1 || pen.geometric);
@@ -273,10 +300,16 @@ void Canvas::StrokeOnly(const QPainterPath& path)
     }
 }
 
+// The fill leaves out the outline's pixels, which the pen paints after it;
+// a thin pen that paints them over the fill in the copy mode needs no
+// outline mask, and a plain pen's stroke is the outline mask itself.
 void Canvas::PaintFigure(const QPainterPath& fillPath, const QPainterPath& strokePath, bool fill)
 {
+    const Pen& pen = m_state.pen;
+    const bool thin = !pen.IsNull() && !IsStyled(pen.style) && !HasCurves(strokePath) && DevicePenWidth() == 1
+                      && m_state.lineMode == LineMode::CopyPen && !m_state.clip && m_target->BitsPerPixel() == 32;
     Mask outline;
-    if (!m_state.pen.IsNull())
+    if (!pen.IsNull() && !thin)
         outline = StrokeMask(strokePath, DevicePenWidth(), {}, Limit(*m_target));
     if (fill && !m_state.brush.IsHollow()) {
         // A curved outline runs through the pixel centres (StrokeMask); its
@@ -288,7 +321,13 @@ void Canvas::PaintFigure(const QPainterPath& fillPath, const QPainterPath& strok
         });
         ApplyBrush(inside, m_state.brush, outline.IsEmpty() ? nullptr : &outline);
     }
-    StrokeOnly(strokePath);
+    if (pen.IsNull())
+        return;
+    const bool styled = IsStyled(pen.style) && (pen.width <= 1 || pen.geometric);
+    if (!thin && !styled)
+        ApplyPen(outline, nullptr);
+    else
+        StrokeOnly(strokePath);
 }
 
 Point Canvas::MoveTo(int x, int y)
@@ -460,6 +499,14 @@ void Canvas::FrameRect(const Rect& r, const Brush& brush)
 void Canvas::InvertRect(const Rect& r)
 {
     const Rect d = m_state.mapping.RectToDevice(r).Normalized();
+    if (!m_state.clip && m_target->BitsPerPixel() == 32) {
+        for (int y = std::max(0, d.top); y < std::min(d.bottom, m_target->Height()); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(m_target->Row(y));
+            for (int x = std::max(0, d.left); x < std::min(d.right, m_target->Width()); ++x)
+                row[x] = (row[x] ^ 0x00FFFFFFu) | 0xFF000000u;
+        }
+        return;
+    }
     for (int y = std::max(0, d.top); y < std::min(d.bottom, m_target->Height()); ++y)
         for (int x = std::max(0, d.left); x < std::min(d.right, m_target->Width()); ++x)
             if (!m_state.clip || m_state.clip->Contains({x, y}))

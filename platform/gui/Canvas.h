@@ -204,6 +204,10 @@ private:
     int DevicePenWidth() const;
     void PaintFigure(const QPainterPath& fillPath, const QPainterPath& strokePath, bool fill);
     void StrokeOnly(const QPainterPath& path);
+    // A straight stroke of a solid one-pixel pen in the copy mode on a
+    // 32-bit bitmap without a clip, point by point on the rows as the thin
+    // stroke's mask has them; false when the stroke is not of that kind.
+    bool FastThinStroke(const QPainterPath& path);
     void ApplyBrush(const detail::Mask& mask, const Brush& brush, const detail::Mask* exclude);
     void ApplyPen(const detail::Mask& dashes, const detail::Mask* gaps);
     void ApplySmooth(const detail::Mask& mask, const SmoothBrush& brush);

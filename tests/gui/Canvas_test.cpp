@@ -69,6 +69,48 @@ TEST(CanvasRectangle, TheDirectFillGivesThePixelsOfTheMaskedDrawing)
             }
 }
 
+// Figures of straight lines with a thin solid pen, and the inversion, give
+// the pixels of the masked drawing (which a clip over the whole bitmap forces).
+TEST(CanvasThinStrokes, TheDirectDrawingGivesThePixelsOfTheMaskedDrawing)
+{
+    using Figure = std::function<void(Canvas&)>;
+    const std::vector<std::pair<const char*, Figure>> figures = {
+        {"line down right", [](Canvas& c) { c.MoveTo(1, 2); c.LineTo(17, 9); }},
+        {"line up left", [](Canvas& c) { c.MoveTo(17, 13); c.LineTo(2, 1); }},
+        {"steep line", [](Canvas& c) { c.MoveTo(5, 0); c.LineTo(8, 15); }},
+        {"line off the bitmap", [](Canvas& c) { c.MoveTo(-5, -3); c.LineTo(30, 20); }},
+        {"polyline", [](Canvas& c) { c.Polyline({{1, 1}, {15, 3}, {4, 14}, {18, 12}}); }},
+        {"triangle", [](Canvas& c) { c.Polygon({{2, 2}, {17, 5}, {6, 14}}); }},
+        {"star", [](Canvas& c) { c.Polygon({{10, 0}, {13, 15}, {0, 5}, {19, 5}, {6, 15}}); }},
+        {"rectangle", [](Canvas& c) { c.Rectangle({3, 2, 15, 12}); }},
+        {"inverted", [](Canvas& c) { c.Rectangle({3, 2, 15, 12}); c.InvertRect({1, 1, 12, 9}); }},
+    };
+    const std::vector<std::pair<const char*, Brush>> brushes = {
+        {"solid", Brush::Solid(kRed)}, {"hollow", Brush::Hollow()}, {"hatch", Brush::Hatch(GdiHatch::Cross, kGreen)}};
+    const std::vector<Pen> pens = {Pen::Solid(kBlue), Pen::Solid(kBlue, 0), Pen{PenStyle::Dot, 1, kBlue},
+                                   Pen::Solid(kBlue, 3), Pen::Null()};
+    for (const auto& [name, figure] : figures)
+        for (const auto& [brushName, brush] : brushes)
+            for (const Pen& pen : pens) {
+                SCOPED_TRACE(::testing::Message() << name << ", " << brushName << " brush, pen style "
+                                                  << int(pen.style) << " width " << pen.width);
+                Bitmap direct(20, 16), masked(20, 16);
+                direct.Fill(kWhite);
+                masked.Fill(kWhite);
+                Canvas fast(direct), slow(masked);
+                const Region all = Region::FromRect({0, 0, 20, 16});
+                slow.SelectClipRegion(&all);
+                for (Canvas* c : {&fast, &slow}) {
+                    c->SelectPen(pen);
+                    c->SelectBrush(brush);
+                    figure(*c);
+                }
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 20; ++x)
+                        ASSERT_EQ(direct.GetPixel(x, y), masked.GetPixel(x, y)) << x << "," << y;
+            }
+}
+
 TEST_F(CanvasTest, RectangleWithoutPenIsOnePixelSmallerButFillRectIsNot)
 {
     canvas.SelectPen(Pen::Null());
