@@ -16,6 +16,7 @@ inline constexpr int Placeholder = 109; // stands in for a member optimised away
 inline constexpr int Line = 32801;      // its rectangle runs from the start to the end point
 inline constexpr int Rect = 32802;
 inline constexpr int Fold = 32835;      // a polyline, or a polygon when closed
+inline constexpr int BlockEx = 32776;   // a polygon with a band painted in a block colour
 inline constexpr int Text = 32804;
 inline constexpr int Picture = 32837;
 inline constexpr int AlterSwitch = 32839; // shows the member its index chooses
