@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kCaptionBlock = 129;      // "Block"
-constexpr int kStringFrameColor = 57833; // "Frame Color"
+constexpr int kStringBlockFrame = 57833; // "Frame Color"
 constexpr int kStringBackColor = 388;    // "Back Color"
 constexpr int kStringBlockColor = 126;   // "Block Color"
 
@@ -34,7 +34,7 @@ int RunBlockExSheet(CUnitPaintBlockEx& block, UnitView* view)
     CHuetabCommon colors;
     sheet.AddPage(colors); // on its sheet first: the host names the panel folder
     colors.m_pView = view;
-    colors.AddItem(ResString(kStringFrameColor), &block.m_crLine);
+    colors.AddItem(ResString(kStringBlockFrame), &block.m_crLine);
     colors.AddItem(ResString(kStringBackColor), &block.m_fill.word[0]);
     colors.AddItem(ResString(kStringBlockColor), &block.m_crBlock);
     colors.SetColorTable(block.Project().plugins.hmiIniPath);

@@ -2,9 +2,11 @@
 
 #include "editor/model/UnitRegistry.h"
 #include "editor/shapes/UnitPaintBlockEx.h"
+#include "editor/shapes/UnitPaintEllipse.h"
 #include "editor/shapes/UnitPaintFold.h"
 #include "editor/shapes/UnitPaintLine.h"
 #include "editor/shapes/UnitPaintRect.h"
+#include "editor/shapes/UnitPaintRectRound.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ void RegisterShapeParts(UnitRegistry& registry)
     registry.Register(std::move(line));
     registry.Register(
         DescribeClass<CUnitPaintRect>(CUnitPaintRect::kClassType, "CRunPaintRect", CUnitPaintRect::kNameString));
+    registry.Register(DescribeClass<CUnitPaintEllipse>(CUnitPaintEllipse::kClassType, "CRunPaintEllipse",
+                                                       CUnitPaintEllipse::kNameString));
+    registry.Register(DescribeClass<CUnitPaintRectRound>(CUnitPaintRectRound::kClassType, "CRunPaintRectRound",
+                                                         CUnitPaintRectRound::kNameString));
     UnitClassDescriptor fold = DescribeClass<CUnitPaintFold>(CUnitPaintFold::kClassType, "CRunPaintFoldPolyline",
                                                              CUnitPaintFold::kNameString);
     fold.sample = EnteredPolygon<CUnitPaintFold>;
