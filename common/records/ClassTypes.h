@@ -16,6 +16,7 @@ inline constexpr int Placeholder = 109; // stands in for a member optimised away
 inline constexpr int Line = 32801;      // its rectangle runs from the start to the end point
 inline constexpr int Rect = 32802;
 inline constexpr int Text = 32804;
+inline constexpr int Arc = 32834;      // an elliptic arc or pie from a start to an end point
 inline constexpr int Picture = 32837;
 inline constexpr int AlterSwitch = 32839; // shows the member its index chooses
 inline constexpr int Array = 32860;

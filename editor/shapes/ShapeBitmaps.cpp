@@ -5,11 +5,36 @@
 #include "editor/panel/PanelSettings.h"
 #include "platform/gui/Canvas.h"
 
+namespace {
+
+platform::gui::Size ScreenSize(const panel::PanelSettings& panel, const UnitRect& box)
+{
+    return {std::max({panel.GetScreenWidth(), box.x + box.w, 1}), std::max({panel.GetScreenHeight(), box.y + box.h, 1})};
+}
+
+} // namespace
+
 platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box)
 {
-    const int width = std::max({panel.GetScreenWidth(), box.x + box.w, 1});
-    const int height = std::max({panel.GetScreenHeight(), box.y + box.h, 1});
-    return platform::gui::Bitmap(width, height, 32);
+    const platform::gui::Size size = ScreenSize(panel, box);
+    return platform::gui::Bitmap(size.cx, size.cy, 32);
+}
+
+platform::gui::Bitmap ScreenMask(const panel::PanelSettings& panel, const UnitRect& box, platform::gui::ColorRef clear)
+{
+    const platform::gui::Size size = ScreenSize(panel, box);
+    platform::gui::Bitmap mask(size.cx, size.cy, 1);
+    mask.Fill(clear);
+    return mask;
+}
+
+platform::gui::Bitmap InvertedBox(platform::gui::Bitmap& screen, const UnitRect& box)
+{
+    {
+        platform::gui::Canvas dc(screen);
+        dc.PatBlt(0, 0, screen.Width(), screen.Height(), platform::gui::blit::DestInvert);
+    }
+    return CopyOut(screen, box);
 }
 
 platform::gui::Bitmap CopyOut(const platform::gui::Bitmap& source, const UnitRect& box)

@@ -1,6 +1,7 @@
 #include "editor/shapes/ShapeParts.h"
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/shapes/UnitPaintArc.h"
 #include "editor/shapes/UnitPaintLine.h"
 #include "editor/shapes/UnitPaintRect.h"
 
@@ -12,4 +13,6 @@ void RegisterShapeParts(UnitRegistry& registry)
     registry.Register(std::move(line));
     registry.Register(
         DescribeClass<CUnitPaintRect>(CUnitPaintRect::kClassType, "CRunPaintRect", CUnitPaintRect::kNameString));
+    registry.Register(
+        DescribeClass<CUnitPaintArc>(CUnitPaintArc::kClassType, "CRunPaintArc", CUnitPaintArc::kNameString));
 }

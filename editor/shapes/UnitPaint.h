@@ -237,10 +237,14 @@ protected:
     // The Linear or Centerar fill through the cache: rendered when dirty
     // (`fillFigure` fills the shape's figure with the brush on a bitmap of
     // the screen size, `box` is copied out and reduced to the panel's
-    // colours), then copied onto `dc` at the box.
+    // colours), then copied onto `dc` at the box. With a `mask` (a 32-bit
+    // bitmap at the screen's origin, black where the fill shows, white where
+    // `dc` keeps its pixels) it goes on through the mask: the cache inverted
+    // on, the mask anded, the cache inverted on again.
     void DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
                         const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>&
-                            fillFigure);
+                            fillFigure,
+                        const platform::gui::Bitmap* mask = nullptr);
 
     // ---- Picture form ---------------------------------------------------------
 

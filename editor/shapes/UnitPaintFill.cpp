@@ -130,7 +130,8 @@ bool CUnitPaint::GradientBrush(const UnitRect& shown, SmoothBrush& brush)
 }
 
 void CUnitPaint::DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
-                                const std::function<void(platform::gui::Canvas&, const SmoothBrush&)>& fillFigure)
+                                const std::function<void(platform::gui::Canvas&, const SmoothBrush&)>& fillFigure,
+                                const Bitmap* mask)
 {
     if (m_bCacheDirty) {
         m_bCacheDirty = 0;
@@ -146,6 +147,13 @@ void CUnitPaint::DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
             panel::DitherBitmap(Project().panel, PixelsOf(m_bmCache));
         }
     }
-    if (!m_bmCache.IsNull())
+    if (m_bmCache.IsNull())
+        return;
+    if (!mask) {
         dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, platform::gui::blit::SourceCopy);
+        return;
+    }
+    dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, platform::gui::blit::SourceInvert);
+    dc.BitBlt(box.x, box.y, box.w, box.h, *mask, box.x, box.y, platform::gui::blit::SourceAnd);
+    dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, platform::gui::blit::SourceInvert);
 }
