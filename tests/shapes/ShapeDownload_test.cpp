@@ -20,17 +20,6 @@ std::unique_ptr<TestShape> SectionShape()
     return s;
 }
 
-Vec Download(CUnit& part, const panel::PanelSettings& settings, bool redLow = false)
-{
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings, redLow), build};
-    const int size = part.GetDownloadSize(ctx);
-    platform::ByteWriter out;
-    WritePartDownload(part, out, ctx); // refuses a record whose size was counted wrong
-    EXPECT_EQ(static_cast<int>(out.size()), size);
-    return out.take();
-}
-
 const Vec kHead = {TestShape::kCode, 0x00, 0x00, 0x00, 0x00}; // code, mode, no members, no attached units
 
 TEST(ShapeSection, EachCoordinateWidth)
