@@ -167,4 +167,67 @@ Result RangeCheck(int kind, double x, bool checkHigh, double high, bool checkLow
     return Result::OfInteger(inside);
 }
 
+namespace {
+
+constexpr double kEqualSpan = 1e-6;
+constexpr double kMinDivisor = 1e-6;
+
+Result Truth(bool v)
+{
+    return Result::OfInteger(v ? 1 : 0);
+}
+
+} // namespace
+
+int TwoOperandKind(int kind)
+{
+    return kind == kKindSigned || kind == kKindFloat ? kind : kKindUnsigned;
+}
+
+Result Compare(double a, double b, int op)
+{
+    const bool equal = std::fabs(a - b) <= kEqualSpan;
+    switch (op) {
+    case 0: return Truth(a > b);
+    case 1: return Truth(equal);
+    case 2: return Truth(a < b);
+    case 3: return Truth(a >= b);
+    case 4: return Truth(a <= b);
+    case 5: return Truth(!equal);
+    default: return Result::NoResult();
+    }
+}
+
+Result Arithmetic(double a, double b, int op, bool floatResult)
+{
+    double r = a;
+    switch (op) {
+    case 0: r = a + b; break;
+    case 1: r = a - b; break;
+    case 2: r = a * b; break;
+    case 3:
+        if (!(std::fabs(b) >= kMinDivisor))
+            return Result::NoResult();
+        r = a / b;
+        break;
+    default: break; // the left operand
+    }
+    return floatResult ? FloatResult(r) : RoundedResult(r);
+}
+
+Result LogicAnd(bool a, bool b)
+{
+    return Truth(a && b);
+}
+
+Result LogicOr(bool a, bool b)
+{
+    return Truth(a || b);
+}
+
+Result LogicNot(bool a)
+{
+    return Truth(!a);
+}
+
 } // namespace statement_math

@@ -107,6 +107,34 @@ Result ConvertRatio(double high, double low, double x, double outHigh, double ou
 // lower limit; else 0. None for a number kind above 3.
 Result RangeCheck(int kind, double x, bool checkHigh, double high, bool checkLow, double low);
 
+// The number kind that a compare or arithmetic record's kind byte reads
+// as: 0 signed, 2 float, any other unsigned. Their float operands are read
+// raw.
+int TwoOperandKind(int kind);
+
+// Compare (opcode 0x2B): operator 0 a > b, 1 a equal to b, 2 a < b, 3
+// a >= b, 4 a <= b, 5 a not equal to b; 1 or 0. Equal means a difference
+// of at most 1e-6 in magnitude and not-equal its negation, for every kind
+// (integers of 32 bits differ by 1 at least); the orderings compare the
+// values directly. None for another operator: the panel leaves its result
+// as it was.
+inline constexpr int kCompareOperators = 6;
+Result Compare(double a, double b, int op);
+
+// Arithmetic (opcode 0x28): operator 0 a + b, 1 a - b, 2 a x b, 3 a / b;
+// another operator gives a. A float when `floatResult` (either operand's
+// kind is 2), else the rounded integer. None for a divisor whose magnitude
+// is below 1e-6 (the panel stops the list there), and for a result that is
+// no float or no 32-bit integer.
+inline constexpr int kArithmeticOperators = 4;
+Result Arithmetic(double a, double b, int op, bool floatResult);
+
+// And (0x29), Or (0x2A) and Not (0x17) of signals, each read as true or
+// false: 1 or 0.
+Result LogicAnd(bool a, bool b);
+Result LogicOr(bool a, bool b);
+Result LogicNot(bool a);
+
 } // namespace statement_math
 
 VELT_API_END

@@ -5,6 +5,7 @@
 #include "editor/statements/UnitActConvert.h"
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActJump.h"
+#include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActTriangle.h"
 
@@ -20,4 +21,7 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActConvert>(CUnitActConvert::kType, "CRunActConvert", 0));
     registry.Register(DescribeClass<CUnitActConvertEx>(CUnitActConvertEx::kType, "CRunActConvertEx", 0));
     registry.Register(DescribeClass<CUnitActRange>(CUnitActRange::kType, "CRunActRange", 0));
+    registry.Register(DescribeClass<CUnitActOpteCompare>(CUnitActOpteCompare::kType, "CRunActOpteCompare", 0));
+    registry.Register(DescribeClass<CUnitActOpteGeneral>(CUnitActOpteGeneral::kType, "CRunActOpteGeneral", 0));
+    registry.Register(DescribeClass<CUnitActOpteLogic>(CUnitActOpteLogic::kType, "CRunActOpteLogicAnd", 0));
 }

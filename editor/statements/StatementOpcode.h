@@ -5,6 +5,7 @@
 // shared record tables of common/records.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,6 +58,13 @@ StatementOpcode InputDataOpcode(int mode);
 std::string StatementTypeName(int typeId);
 
 // Type names chosen by a field, shown exactly as listed.
+// The name of field value `field`; a value past the list (a damaged
+// file) takes the first name.
+template <size_t N>
+const char* NameByField(const char* const (&names)[N], int field)
+{
+    return names[field >= 0 && static_cast<size_t>(field) < N ? field : 0];
+}
 inline constexpr const char* kGeneralOperatorNames[] = {" + ", " - ", " * ", " / "};
 inline constexpr const char* kLogicOperatorNames[] = {" And ", " OR ", " Not "};
 inline constexpr const char* kCompareOperatorNames[] = {" > ", " == ", " < ", " >= ", " <= ", " != "};

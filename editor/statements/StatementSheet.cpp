@@ -123,3 +123,44 @@ bool ScanOperandText(const std::string& text, int format, int& value)
         value = r.Bits();
     return true;
 }
+
+std::string TypedOperandText(int value, int format)
+{
+    switch (format) {
+    case 0:
+    case 3: return FormatValueText(value, ValueConversion::Dec);
+    case 1: return FormatValueText(value, ValueConversion::Hex);
+    case 2: return FormatValueText(value, ValueConversion::Float);
+    default: return std::string();
+    }
+}
+
+bool ScanTypedOperandText(const std::string& text, int format, int& value)
+{
+    ValueTextResult r;
+    switch (format) {
+    case 0:
+    case 3: r = ParseValueText(text, ValueConversion::Integer); break;
+    case 1: r = ParseValueText("0x" + text, ValueConversion::Hex); break;
+    case 2: r = ParseValueText(text, ValueConversion::Float); break;
+    default: return true;
+    }
+    if (r.status == ValueTextResult::OutOfRange)
+        return false;
+    if (r.ok())
+        value = r.Bits();
+    return true;
+}
+
+std::string TypedOperandRangeText(int format)
+{
+    return format == 0 || format == 3 ? StatementRangeText(INT32_MIN, UINT32_MAX) : StatementRangeText(format);
+}
+
+bool ScanTypedOperands(platform::gui::PropertyPage& page, std::initializer_list<TypedOperandScan> scans)
+{
+    for (const TypedOperandScan& s : scans)
+        if (!ScanTypedOperandText(s.text, s.format, s.value))
+            return RefuseStatementValue(page, s.editId, TypedOperandRangeText(s.format));
+    return true;
+}

@@ -73,3 +73,30 @@ std::string StatementRangeText(int format);
 // value, and a format outside 0..3 reads nothing. False for a number the
 // operand cannot carry (the value is left).
 bool ScanOperandText(const std::string& text, int format, int& value);
+
+// An operand's text as the pages of typed operands show it: "%x" for Hex,
+// "%f" of the bits for Float, "%d" for Dec and Unsigned; empty for a
+// format outside 0..3.
+std::string TypedOperandText(int value, int format);
+// Reads an operand text the way those pages scan it: Hex puts
+// "0x" before the text and reads it as "%x", Float reads "%f" and stores
+// the float's bits, Dec and Unsigned read "%i" (a leading 0x hexadecimal,
+// a leading 0 octal); a format outside 0..3 reads nothing. A text without
+// a number leaves the value. False for a number beyond 32 bits (the value
+// is left).
+bool ScanTypedOperandText(const std::string& text, int format, int& value);
+// The range of that scan in a format, for its refusal.
+std::string TypedOperandRangeText(int format);
+
+// One operand text of a page, the format it is read in, the field it is
+// read into (a copy the caller writes back) and its edit.
+struct TypedOperandScan {
+    const std::string& text;
+    int format;
+    int& value;
+    int editId;
+};
+// Reads each text into its field in order, or refuses the first number
+// beyond 32 bits with the statement pages' refusal (false; the texts after
+// it are not read).
+bool ScanTypedOperands(platform::gui::PropertyPage& page, std::initializer_list<TypedOperandScan> scans);

@@ -194,6 +194,53 @@ void CUnitAct::FoldOperand(int& field, LinkRecord& link, bool asFloat, bool raw)
     }
 }
 
+namespace {
+
+// The truth a number gives the panel; none for a value that is no number.
+std::optional<bool> TruthOf(const Value& v)
+{
+    if (!ValueKind::IsNumeric(v.kind))
+        return std::nullopt;
+    if (const float* f = v.AsFloat())
+        return *f != 0.0f;
+    if (const int64_t* i = v.AsInteger())
+        return *i != 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool CUnitAct::ReadSignal(const LinkRecord& link, int stored, bool& signal, int& kind)
+{
+    const Value v = EvalLink(link);
+    kind = v.BaseKind();
+    if (kind == ValueKind::None) {
+        signal = (stored & 0xFF) != 0;
+        return true;
+    }
+    if (kind == ValueKind::Invalid || kind == ValueKind::NoValue)
+        return false;
+    const std::optional<bool> truth = TruthOf(v);
+    if (!truth) {
+        kind = ValueKind::NoValue;
+        return false;
+    }
+    signal = *truth;
+    return true;
+}
+
+void CUnitAct::FoldSignalLink(int& field, LinkRecord& link)
+{
+    const Value v = EvalLink(link);
+    const int kind = v.BaseKind();
+    if (kind == ValueKind::None || kind == ValueKind::Invalid) {
+        link.Clear();
+    } else if (const std::optional<bool> truth = TruthOf(v)) {
+        field = *truth ? 1 : 0;
+        link.Clear();
+    }
+}
+
 Value CUnitAct::ResultValue(const statement_math::Result& result)
 {
     switch (result.kind) {

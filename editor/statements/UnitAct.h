@@ -105,6 +105,16 @@ protected:
     // The integer a link gives, for a raw float field; none when the link
     // gives a float or no number.
     std::optional<int64_t> RawIntegerOf(const LinkRecord& link);
+    // One-byte signals: an operand that the record writes in one byte and
+    // the panel reads as true or false. Unlinked, the truth of the byte
+    // written (the stored value's low byte); linked, the truth of the
+    // number the link gives. False, with the link's kind in `kind` (17 for
+    // a value that is no number), when the link gives no number.
+    bool ReadSignal(const LinkRecord& link, int stored, bool& signal, int& kind);
+    // Folds a signal's link: a constant becomes 1 or 0 and the link is
+    // cleared; a link that gives no value or names no port is cleared; any
+    // other stays.
+    void FoldSignalLink(int& field, LinkRecord& link);
     // A statement's result as a value: a float (kind 9), an int (kind 10),
     // or none with kind 17, which leaves the computation to the panel.
     static Value ResultValue(const statement_math::Result& result);

@@ -9,23 +9,13 @@
 #include "editor/statements/StatementSheet.h"
 #include "platform/Bytes.h"
 
-namespace {
-
-template <size_t N>
-const char* NameByFunction(const char* const (&names)[N], uint8_t function)
-{
-    return names[function < N ? function : 0];
-}
-
-} // namespace
-
 // ---- CUnitActTriangle -----------------------------------------------------------
 
 CUnitActTriangle::CUnitActTriangle() : CUnitAct(kType) {}
 
 std::string CUnitActTriangle::GetName() const
 {
-    return NameByFunction(kTriangleNames, m_byFunction);
+    return NameByField(kTriangleNames, m_byFunction);
 }
 
 void CUnitActTriangle::Save(SaveContext& ctx) const
@@ -112,7 +102,7 @@ CUnitActATriangle::CUnitActATriangle() : CUnitAct(kType) {}
 
 std::string CUnitActATriangle::GetName() const
 {
-    return NameByFunction(kATriangleNames, m_byFunction);
+    return NameByField(kATriangleNames, m_byFunction);
 }
 
 void CUnitActATriangle::Save(SaveContext& ctx) const

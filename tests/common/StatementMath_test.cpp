@@ -136,3 +136,83 @@ TEST(StatementMath, PowerAndRootResults)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StatementMath, CompareHoldsEqualWithinAMillionth)
+{
+    struct Case {
+        double a, b;
+        int expected[6]; // >, ==, <, >=, <=, !=
+    };
+    const Case cases[] = {
+        {-1, 1, {0, 0, 1, 0, 1, 1}},
+        {4294967295.0, 1, {1, 0, 0, 1, 0, 1}},
+        {2.5, 2.5, {0, 1, 0, 1, 1, 0}},
+        {1e-6, 0, {1, 1, 0, 1, 0, 0}},       // exactly a millionth: equal, not unequal
+        {0, 1.5e-6, {0, 0, 1, 0, 1, 1}},
+    };
+    for (const Case& c : cases)
+        for (int op = 0; op < kCompareOperators; ++op) {
+            const Result r = Compare(c.a, c.b, op);
+            ASSERT_EQ(r.kind, Result::Integer);
+            EXPECT_EQ(r.integer, c.expected[op]) << c.a << " " << op << " " << c.b;
+        }
+    EXPECT_FALSE(Compare(1, 1, 6).HasValue());
+    EXPECT_FALSE(Compare(1, 1, -1).HasValue());
+}
+
+TEST(StatementMath, ArithmeticRoundsAndRefusesWhatIsNoConstant)
+{
+    struct Case {
+        double a, b;
+        int op;
+        bool floatResult;
+        Result::Kind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {7, 2, 3, false, Result::Integer, 4},
+        {-7, 2, 3, false, Result::Integer, -4},
+        {7, 2, 3, true, Result::Float, 3.5},
+        {5, 3, 0, false, Result::Integer, 8},
+        {5, 3, 1, false, Result::Integer, 2},
+        {5, 3, 2, false, Result::Integer, 15},
+        {1.25, 0.5, 2, true, Result::Float, 0.625},
+        {9, 2, 4, false, Result::Integer, 9},        // another operator: the left operand
+        {2.5, 2, -1, false, Result::Integer, 3},     // ... rounded
+        {7, 0, 3, false, Result::None, 0},
+        {7, 9.9e-7, 3, true, Result::None, 0},       // a divisor below 1e-6
+        {7, -9.9e-7, 3, false, Result::None, 0},
+        {7, 1e-6, 3, true, Result::Float, 7e6},
+        {2147483647, 1, 0, false, Result::None, 0},  // beyond 32 bits
+        {3e38, 10, 2, true, Result::None, 0},        // beyond a float
+        {-2147483648.0, 0, 0, false, Result::Integer, -2147483648.0},
+    };
+    for (const Case& c : cases) {
+        const Result r = Arithmetic(c.a, c.b, c.op, c.floatResult);
+        ASSERT_EQ(r.kind, c.kind) << c.a << " " << c.op << " " << c.b;
+        if (c.kind == Result::Float) {
+            EXPECT_FLOAT_EQ(r.real, static_cast<float>(c.value));
+        } else if (c.kind == Result::Integer) {
+            EXPECT_EQ(r.integer, static_cast<int32_t>(c.value));
+        }
+    }
+}
+
+TEST(StatementMath, LogicOfSignals)
+{
+    for (bool a : {false, true})
+        for (bool b : {false, true}) {
+            EXPECT_EQ(LogicAnd(a, b).integer, a && b ? 1 : 0);
+            EXPECT_EQ(LogicOr(a, b).integer, a || b ? 1 : 0);
+        }
+    EXPECT_EQ(LogicNot(false).integer, 1);
+    EXPECT_EQ(LogicNot(true).integer, 0);
+    EXPECT_EQ(TwoOperandKind(0), kKindSigned);
+    EXPECT_EQ(TwoOperandKind(2), kKindFloat);
+    for (int kind : {1, 3, 4, 255})
+        EXPECT_EQ(TwoOperandKind(kind), kKindUnsigned) << kind;
+}
+
+} // namespace

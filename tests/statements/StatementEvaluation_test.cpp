@@ -1,5 +1,5 @@
-// What the trigonometric, power and root statements evaluate to in the
-// editor: every case through GetVarValue and through the shared statement
+// What the trigonometric, power, root, compare, arithmetic and logic
+// statements evaluate to in the editor: every case through GetVarValue and through the shared statement
 // arithmetic, both against the panel's results, and what folding makes of
 // a consumer linked to a statement.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <bit>
 #include <functional>
 
+#include "OpteTestSupport.h"
 #include "StatementTestSupport.h"
 #include "common/StatementMath.h"
 #include "editor/statements/UnitActExponent.h"
@@ -50,6 +51,37 @@ std::unique_ptr<CUnit> Exponent(int formatX, int x, int formatY, int y)
     e->m_nFormatY = formatY;
     e->m_nValueY = y;
     return e;
+}
+
+std::unique_ptr<CUnit> Compare(int format, uint8_t op, int left, int right)
+{
+    return MakeCompare(format, op, left, right);
+}
+
+std::unique_ptr<CUnit> General(int leftFormat, int left, uint8_t op, int rightFormat, int right)
+{
+    return MakeGeneral(leftFormat, left, op, rightFormat, right);
+}
+
+std::unique_ptr<CUnit> Logic(uint8_t op, int left, int right)
+{
+    return MakeLogic(op, left, right);
+}
+
+// The statement with its operand linked to a variable of that value,
+// attached to it.
+std::unique_ptr<CUnit> Linked(std::unique_ptr<CUnit> statement, bool right, Value value)
+{
+    auto var = std::make_unique<TestVar>();
+    var->value = std::move(value);
+    auto& opte = static_cast<CUnitActOpte&>(*statement);
+    (right ? opte.m_linkRight : opte.m_linkValue).var = opte.AppendAttached(std::move(var));
+    return statement;
+}
+
+double Raw(float f)
+{
+    return f;
 }
 
 struct EvalCase {
@@ -103,6 +135,75 @@ const EvalCase kCases[] = {
     {"power of Unsigned 0xFFFFFFFF by 0.5",
      [] { return Exponent<CUnitActExponentPow>(3, -1, 2, FloatBits(0.5f)); },
      [] { return sm::Power(4294967295.0, 0.5, true); }, ValueKind::Float, 65536.0},
+
+    // Arithmetic: a non-float result is rounded half away from zero.
+    {"7 / 2, Dec: 3.5 rounded", [] { return General(0, 7, 3, 0, 2); },
+     [] { return sm::Arithmetic(7, 2, 3, false); }, ValueKind::Int, 4},
+    {"-7 / 2, Dec: -3.5 rounded", [] { return General(0, -7, 3, 0, 2); },
+     [] { return sm::Arithmetic(-7, 2, 3, false); }, ValueKind::Int, -4},
+    {"7 / 2.0: a float", [] { return General(0, 7, 3, 2, FloatBits(2.0f)); },
+     [] { return sm::Arithmetic(7, 2, 3, true); }, ValueKind::Float, 3.5},
+    {"-7 / 2.0: a float", [] { return General(0, -7, 3, 2, FloatBits(2.0f)); },
+     [] { return sm::Arithmetic(-7, 2, 3, true); }, ValueKind::Float, -3.5},
+    {"7 / 0: no value", [] { return General(0, 7, 3, 0, 0); },
+     [] { return sm::Arithmetic(7, 0, 3, false); }, ValueKind::NoValue, 0},
+    {"7.0 / 0.0000005: a divisor below 1e-6", [] { return General(2, FloatBits(7.0f), 3, 2, FloatBits(5e-7f)); },
+     [] { return sm::Arithmetic(7, Raw(5e-7f), 3, true); }, ValueKind::NoValue, 0},
+    {"Unsigned 4294967295 - 1", [] { return General(3, -1, 1, 0, 1); },
+     [] { return sm::Arithmetic(4294967295.0, 1, 1, false); }, ValueKind::NoValue, 0},
+    {"Hex 0x7FFFFFFF + 0", [] { return General(1, 0x7FFFFFFF, 0, 1, 0); },
+     [] { return sm::Arithmetic(2147483647.0, 0, 0, false); }, ValueKind::Int, 2147483647},
+    {"2147483647 + 1: beyond 32 bits", [] { return General(0, 2147483647, 0, 0, 1); },
+     [] { return sm::Arithmetic(2147483647.0, 1, 0, false); }, ValueKind::NoValue, 0},
+    {"6 * -2.5", [] { return General(0, 6, 2, 2, FloatBits(-2.5f)); },
+     [] { return sm::Arithmetic(6, -2.5, 2, true); }, ValueKind::Float, -15},
+    {"operator 7 gives the left operand", [] { return General(0, 9, 7, 0, 2); },
+     [] { return sm::Arithmetic(9, 2, 7, false); }, ValueKind::Int, 9},
+    {"a Float left linked to an int: its bits", [] { return Linked(General(2, 0, 0, 0, 1), false,
+                                                                      Value::Integer(ValueKind::Int, FloatBits(2.5f))); },
+     [] { return sm::Arithmetic(sm::TypedNumber(sm::Field::OfInteger(FloatBits(2.5f)), 2, true), 1, 0, true); },
+     ValueKind::Float, 3.5},
+    {"a Dec operand linked to a float: truncated", [] { return Linked(General(0, 0, 0, 0, 1), false,
+                                                                         Value::Real(2.75f)); },
+     [] { return sm::Arithmetic(2, 1, 0, false); }, ValueKind::Int, 3},
+    {"a panel-only left operand", [] { return Linked(General(0, 0, 0, 0, 1), false, Value::None(ValueKind::NoValue)); },
+     [] { return sm::Result::NoResult(); }, ValueKind::NoValue, 0},
+
+    // Compare: 1 or 0 as the panel compares.
+    {"Dec -1 < 1", [] { return Compare(0, 2, -1, 1); }, [] { return sm::Compare(-1, 1, 2); }, ValueKind::Input, 1},
+    {"Unsigned -1 < 1: 4294967295 is not less", [] { return Compare(3, 2, -1, 1); },
+     [] { return sm::Compare(4294967295.0, 1, 2); }, ValueKind::Input, 0},
+    {"Unsigned -1 > 1", [] { return Compare(3, 0, -1, 1); },
+     [] { return sm::Compare(4294967295.0, 1, 0); }, ValueKind::Input, 1},
+    {"Hex -1 >= 1", [] { return Compare(1, 3, -1, 1); },
+     [] { return sm::Compare(4294967295.0, 1, 3); }, ValueKind::Input, 1},
+    {"format 9 reads unsigned", [] { return Compare(9, 0, -1, 1); },
+     [] { return sm::Compare(4294967295.0, 1, 0); }, ValueKind::Input, 1},
+    {"operator 6: no value", [] { return Compare(0, 6, 1, 1); }, [] { return sm::Compare(1, 1, 6); },
+     ValueKind::NoValue, 0},
+    {"a Float left linked to an int: its bits", [] { return Linked(Compare(2, 1, 0, FloatBits(2.5f)), false,
+                                                                      Value::Integer(ValueKind::Int, FloatBits(2.5f))); },
+     [] { return sm::Compare(2.5, 2.5, 1); }, ValueKind::Input, 1},
+    {"a panel-only right operand", [] { return Linked(Compare(0, 1, 0, 0), true, Value::None(ValueKind::NoValue)); },
+     [] { return sm::Result::NoResult(); }, ValueKind::NoValue, 0},
+
+    // Logic: one-byte signals, an unlinked one read by its written byte.
+    {"And of 1 and 1", [] { return Logic(0, 1, 1); }, [] { return sm::LogicAnd(true, true); }, ValueKind::Input, 1},
+    {"And of 256 and 1: the byte 0", [] { return Logic(0, 256, 1); }, [] { return sm::LogicAnd(false, true); },
+     ValueKind::Input, 0},
+    {"Or of 0 and 0", [] { return Logic(1, 0, 0); }, [] { return sm::LogicOr(false, false); }, ValueKind::Input, 0},
+    {"Or of 0 and 3", [] { return Logic(1, 0, 3); }, [] { return sm::LogicOr(false, true); }, ValueKind::Input, 1},
+    {"Not of 0", [] { return Logic(2, 0, 0); }, [] { return sm::LogicNot(false); }, ValueKind::Input, 1},
+    {"Not of 256: the byte 0", [] { return Logic(2, 256, 0); }, [] { return sm::LogicNot(false); },
+     ValueKind::Input, 1},
+    {"operator 4 is And", [] { return Logic(4, 1, 0); }, [] { return sm::LogicAnd(true, false); },
+     ValueKind::Input, 0},
+    {"a linked 256 is true", [] { return Linked(Logic(0, 0, 1), false, Value::Integer(ValueKind::Int, 256)); },
+     [] { return sm::LogicAnd(true, true); }, ValueKind::Input, 1},
+    {"a linked 0.25 is true", [] { return Linked(Logic(2, 0, 0), false, Value::Real(0.25f)); },
+     [] { return sm::LogicNot(true); }, ValueKind::Input, 0},
+    {"Not reads its right link too", [] { return Linked(Logic(2, 0, 0), true, Value::None(ValueKind::NoValue)); },
+     [] { return sm::Result::NoResult(); }, ValueKind::NoValue, 0},
 };
 
 void ExpectValue(const Value& v, int kind, double number)
@@ -111,7 +212,7 @@ void ExpectValue(const Value& v, int kind, double number)
     if (kind == ValueKind::Float) {
         ASSERT_NE(v.AsFloat(), nullptr);
         EXPECT_FLOAT_EQ(*v.AsFloat(), static_cast<float>(number));
-    } else if (kind == ValueKind::Int) {
+    } else if (kind == ValueKind::Int || kind == ValueKind::Input) {
         ASSERT_NE(v.AsInteger(), nullptr);
         EXPECT_EQ(*v.AsInteger(), static_cast<int64_t>(number));
     } else {
@@ -131,6 +232,7 @@ TEST(StatementEvaluation, EditorAndSharedArithmeticGiveThePanelsResults)
             EXPECT_FLOAT_EQ(r.real, static_cast<float>(c.number));
             break;
         case ValueKind::Int:
+        case ValueKind::Input:
             ASSERT_EQ(r.kind, sm::Result::Integer);
             EXPECT_EQ(r.integer, static_cast<int32_t>(c.number));
             break;
@@ -183,6 +285,37 @@ TEST(StatementEvaluation, APanelOnlyOperandGivesNoValueAndEveryLinkSurvivesFoldi
     }
 }
 
+TEST(StatementEvaluation, FloatCompareHoldsEqualWithinAMillionthAndOrdersTheValuesDirectly)
+{
+    struct Pair {
+        const char* name;
+        float left;
+        float right;
+        int expected[6]; // >, ==, <, >=, <=, !=
+    };
+    const Pair pairs[] = {
+        {"equal floats", 2.5f, 2.5f, {0, 1, 0, 1, 1, 0}},
+        {"1e-7 apart", 1.0000001f, 1.0f, {1, 1, 0, 1, 0, 0}},
+        {"1e-6 apart", 1e-6f, 0.0f, {1, 1, 0, 1, 0, 0}},
+        {"1e-6 apart the other way", 0.0f, 1e-6f, {0, 1, 1, 0, 1, 0}},
+        {"2e-6 apart", 2e-6f, 0.0f, {1, 0, 0, 1, 0, 1}},
+    };
+    for (const Pair& p : pairs) {
+        for (uint8_t op = 0; op < 6; ++op) {
+            SCOPED_TRACE(std::string(p.name) + ", operator " + std::to_string(op));
+            ExpectValue(Compare(2, op, FloatBits(p.left), FloatBits(p.right))->GetVarValue(), ValueKind::Input,
+                        p.expected[op]);
+            const sm::Result r = sm::Compare(p.left, p.right, op);
+            ASSERT_EQ(r.kind, sm::Result::Integer);
+            EXPECT_EQ(r.integer, p.expected[op]);
+        }
+    }
+    // A difference of exactly 1e-6 is equal, and so not unequal.
+    EXPECT_EQ(sm::Compare(1e-6, 0.0, 1).integer, 1);
+    EXPECT_EQ(sm::Compare(1e-6, 0.0, 5).integer, 0);
+    EXPECT_EQ(sm::Compare(0.0, 1e-6, 5).integer, 0);
+}
+
 TEST(StatementEvaluation, ConsumersFoldAResultAndKeepTheLinkToNone)
 {
     struct Case {
@@ -197,6 +330,10 @@ TEST(StatementEvaluation, ConsumersFoldAResultAndKeepTheLinkToNone)
         {"root by 0", Exponent<CUnitActExponentSqrt>(0, 27, 0, 0), false, 4},
         {"arc sine of 2", Inverse(0, 1, 2.0f), false, 4},
         {"tangent of 90 degrees beyond 32 bits", Triangle(0, 2, 0, 90), false, 4},
+        {"7 / 2", General(0, 7, 3, 0, 2), true, 4},
+        {"division by zero", General(0, 7, 3, 0, 0), false, 4},
+        {"compare -1 < 1", Compare(0, 2, -1, 1), true, 1},
+        {"Not of 256", Logic(2, 256, 0), true, 1},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);

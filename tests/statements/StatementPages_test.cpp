@@ -13,8 +13,10 @@
 #include "editor/statements/PageRange.h"
 #include "editor/statements/UnitActConvert.h"
 #include "editor/statements/UnitActRange.h"
+#include "editor/statements/PageOpte.h"
 #include "editor/statements/PageTriangle.h"
 #include "editor/statements/UnitActExponent.h"
+#include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActTriangle.h"
 #include "outside/placmove/CPlacmoveCommon.h"
 #include "platform/gui/testing/Drive.h"
@@ -322,6 +324,174 @@ TEST(StatementPageTemplates, TemplatesHoldTheListedControls)
                     {std::make_unique<CPageConvertEx>(), 19}, {std::make_unique<CPageRange>(), 16}};
     for (const Case& c : cases)
         EXPECT_EQ(c.page->Template().controls.size(), c.controls) << c.page->Template().id;
+}
+
+// ---- The two-operand pages -----------------------------------------------------
+
+using PC = CPageCompare;
+using PA = CPageArith;
+using PL = CPageLogic;
+
+TEST_F(StatementPages, ComparePageShowsTheOperandsByTheFormat)
+{
+    CUnitActOpteCompare c;
+    c.m_byOperator = 4;
+    struct Shown {
+        int format;
+        int left;
+        int right;
+        const char* leftText;
+        const char* rightText;
+    };
+    for (const Shown s : {Shown{1, 255, 26, "ff", "1a"}, Shown{2, FloatBits(2.5f), FloatBits(-1.0f), "2.500000", "-1.000000"},
+                          Shown{0, -5, 7, "-5", "7"}, Shown{3, -1, 0, "-1", "0"}, Shown{7, 9, 9, "", ""}}) {
+        c.m_nFormat = s.format;
+        c.m_nValue = s.left;
+        c.m_nRight = s.right;
+        Run(c, [&](PropertyPage& page) {
+            EXPECT_EQ(page.GetItemText(PC::kIdLeft), s.leftText) << s.format;
+            EXPECT_EQ(page.GetItemText(PC::kIdRight), s.rightText) << s.format;
+            EXPECT_EQ(page.GetCombo(PC::kIdKind)->GetCount(), 6);
+            EXPECT_EQ(page.GetCombo(PC::kIdKind)->GetCurSel(), 4);
+            EXPECT_EQ(page.GetCombo(PC::kIdFormat)->GetCount(), 4);
+        });
+        EXPECT_EQ(caption, "Compare");
+        EXPECT_FALSE(modifiedBefore);
+    }
+}
+
+TEST_F(StatementPages, ComparePageScansTheTextsByTheChosenFormat)
+{
+    struct Case {
+        int format;
+        const char* text;
+        int stored;
+    };
+    const Case cases[] = {
+        {1, "1A", 26},            // Hex: "0x" is put before the text
+        {1, "0x1A", 0},           // ... so a typed prefix reads as 0x0
+        {0, "0x1A", 26},          // Dec reads "%i": a leading 0x is hexadecimal
+        {0, "017", 15},           // ... and a leading 0 octal
+        {0, "-3", -3},
+        {3, "4294967295", -1},    // Unsigned
+        {2, "2.5", FloatBits(2.5f)},
+        {0, "none", 77},          // no number: the value stays
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.format) + " " + k.text);
+        CUnitActOpteCompare c;
+        c.m_nValue = 77;
+        c.m_nRight = 77;
+        view.repaints.clear();
+        Run(c, [&](PropertyPage& page) {
+            Select(page, PC::kIdKind, 5);
+            Select(page, PC::kIdFormat, k.format);
+            SetText(page, PC::kIdLeft, k.text);
+            SetText(page, PC::kIdRight, k.text);
+        });
+        EXPECT_TRUE(modifiedAfter);
+        EXPECT_FALSE(stayedOpen);
+        EXPECT_EQ(c.m_byOperator, 5);
+        EXPECT_EQ(c.m_nFormat, k.format);
+        EXPECT_EQ(c.m_nValue, k.stored);
+        EXPECT_EQ(c.m_nRight, k.stored);
+        EXPECT_FALSE(view.repaints.empty());
+    }
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(StatementPages, ComparePageRefusesANumberBeyond32Bits)
+{
+    CUnitActOpteCompare c;
+    c.m_nValue = 4;
+    Run(c, [](PropertyPage& page) {
+        Select(page, PC::kIdKind, 2);
+        SetText(page, PC::kIdLeft, "1");
+        SetText(page, PC::kIdRight, "4294967296");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(c.m_byOperator, 0);
+    EXPECT_EQ(c.m_nValue, 4);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].text.find("Invalid Value"), std::string::npos);
+    EXPECT_NE(prompts.Messages()[0].text.find("-2147483648~4294967295"), std::string::npos);
+}
+
+TEST_F(StatementPages, ArithPageReadsEachOperandByItsOwnFormat)
+{
+    CUnitActOpteGeneral g;
+    g.m_nRightFormat = 2;
+    g.m_nRight = FloatBits(0.5f);
+    Run(g, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetItemText(PA::kIdLeft), "0");
+        EXPECT_EQ(page.GetItemText(PA::kIdRight), "0.500000");
+        EXPECT_EQ(page.GetCombo(PA::kIdKind)->GetCount(), 4);
+        EXPECT_EQ(page.GetCombo(PA::kIdRightFormat)->GetCurSel(), 2);
+        Select(page, PA::kIdKind, 3);
+        Select(page, PA::kIdLeftFormat, 1);
+        SetText(page, PA::kIdLeft, "ff");
+        Select(page, PA::kIdRightFormat, 2);
+        SetText(page, PA::kIdRight, "-2.25");
+    });
+    EXPECT_EQ(caption, "Arithmetic");
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(g.m_byOperator, 3);
+    EXPECT_EQ(g.m_nLeftFormat, 1);
+    EXPECT_EQ(g.m_nValue, 255);
+    EXPECT_EQ(g.m_nRightFormat, 2);
+    EXPECT_EQ(g.m_nRight, FloatBits(-2.25f));
+    EXPECT_EQ(g.GetName(), " / ");
+    EXPECT_FALSE(view.repaints.empty());
+
+    Run(g, [](PropertyPage& page) {
+        Select(page, PA::kIdLeftFormat, 1);
+        SetText(page, PA::kIdLeft, "1ffffffff");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(g.m_nValue, 255);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].text.find("0~ffffffff"), std::string::npos);
+}
+
+TEST_F(StatementPages, LogicPageStoresSignalsAndEnablesTheRightOperandUnlessNot)
+{
+    CUnitActOpteLogic l;
+    l.m_byOperator = 2;
+    l.m_nValue = 1;
+    Run(l, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetItemText(PL::kIdLeft), "1");
+        EXPECT_EQ(page.GetItemText(PL::kIdRight), "0");
+        EXPECT_FALSE(page.GetEdit(PL::kIdRight)->IsEnabled());
+        Select(page, PL::kIdKind, 0);
+        EXPECT_TRUE(page.GetEdit(PL::kIdRight)->IsEnabled());
+        Select(page, PL::kIdKind, 2);
+        EXPECT_FALSE(page.GetEdit(PL::kIdRight)->IsEnabled());
+        Select(page, PL::kIdKind, 1);
+        EXPECT_TRUE(page.GetEdit(PL::kIdRight)->IsEnabled());
+        SetText(page, PL::kIdLeft, "5");
+        SetText(page, PL::kIdRight, "0");
+    });
+    EXPECT_EQ(caption, "Logical");
+    EXPECT_FALSE(modifiedBefore);
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(l.m_byOperator, 1);
+    EXPECT_EQ(l.m_nValue, 1);
+    EXPECT_EQ(l.m_nRight, 0);
+    EXPECT_FALSE(view.repaints.empty());
+
+    l.m_byOperator = 0;
+    Run(l, [](PropertyPage& page) {
+        EXPECT_TRUE(page.GetEdit(PL::kIdRight)->IsEnabled());
+        SetText(page, PL::kIdRight, "-7");
+    });
+    EXPECT_EQ(l.m_nRight, 1);
+
+    Run(l, [](PropertyPage& page) { SetText(page, PL::kIdLeft, "yes"); });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(l.m_nValue, 1);
+    EXPECT_EQ(prompts.Messages().size(), 1u);
 }
 
 } // namespace
