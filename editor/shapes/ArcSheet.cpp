@@ -43,10 +43,7 @@ int RunArcSheet(CUnitPaintArc& arc, UnitView* view)
         sheet.AddPage(fill);
 
     CHuetabCommon colors;
-    sheet.AddPage(colors); // on its sheet first: the host names the panel folder
-    colors.m_pView = view;
-    colors.AddItem(platform::res::ResString(kStringFrameColor), &arc.m_crLine);
-    colors.SetColorTable(arc.Project().plugins.hmiIniPath);
+    AddShapeColourPage(sheet, colors, arc, view, kStringFrameColor, &arc.m_crLine);
 
     std::unique_ptr<CPlacardCommon> position = MakeShapePositionPage(arc);
     sheet.AddPage(*position);

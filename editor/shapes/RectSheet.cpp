@@ -28,10 +28,7 @@ int RunRectSheet(CUnitPaintRect& rect, UnitView* view)
     sheet.AddPage(style);
 
     CHuetabCommon colors;
-    sheet.AddPage(colors); // on its sheet first: the host names the panel folder
-    colors.m_pView = view;
-    colors.AddItem(platform::res::ResString(kStringFrameColor), &rect.m_crLine);
-    colors.SetColorTable(rect.Project().plugins.hmiIniPath);
+    AddShapeColourPage(sheet, colors, rect, view, kStringFrameColor, &rect.m_crLine);
 
     CPageFill fill(ShapeColourTable(rect));
     fill.m_pView = view;

@@ -5,11 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "outside/huetab/CHuetabCommon.h"
 #include "outside/placard/CPlacardCommon.h"
+#include "outside/propsy/CProperty.h"
 #include "platform/gui/Color.h"
 #include "platform/resources/ResourceModule.h"
 
 class CUnit;
+class UnitView;
 
 // The dialog template of a shape page from the resource library: the
 // template of that id, or an empty one of that id when the library has none.
@@ -22,3 +25,8 @@ std::vector<platform::gui::ColorRef> ShapeColourTable(const CUnit& unit);
 // The position page of `unit`'s sheet: x, y, width and height as stored
 // (signed), the lock flag, and the anchor flag set for layout mode 0.
 std::unique_ptr<CPlacardCommon> MakeShapePositionPage(const CUnit& unit);
+
+// Adds the colour page to `sheet` with one item, the text of `captionId`
+// editing `colour` directly, over the colour table of `unit`'s panel template.
+void AddShapeColourPage(CProperty& sheet, CHuetabCommon& page, const CUnit& unit, UnitView* view, int captionId,
+                        platform::gui::ColorRef* colour);

@@ -2,6 +2,7 @@
 // arc codes 0x09 and 0x0A, the pie codes 0x0B, 0x0C and 0x0D with their masks.
 #include <gtest/gtest.h>
 
+#include "ArcSupport.h"
 #include "ShapeSupport.h"
 #include "editor/shapes/UnitPaintArc.h"
 #include "platform/gui/Canvas.h"
@@ -13,24 +14,14 @@ using platform::gui::Canvas;
 using Point = CUnitPaintArc::Point;
 using Rect = CUnitPaintArc::Rect;
 
-std::unique_ptr<CUnitPaintArc> ArcOn(Rect ellipse, Point start, Point end)
-{
-    auto arc = std::make_unique<CUnitPaintArc>();
-    arc->m_rcEllipse = ellipse;
-    arc->m_ptStart = start;
-    arc->m_ptEnd = end;
-    arc->SetRectFromBounds();
-    arc->SyncGeometry();
-    arc->CommitRect();
-    arc->m_crLine = platform::gui::kBlack;
-    return arc;
-}
 
 // The top-right quarter of the ellipse (40, 100, 160, 180): centre (100, 140),
 // semi-axes 60 and 40, start (100, 100) at 90 degrees, end (160, 140) at 0.
 std::unique_ptr<CUnitPaintArc> Quarter()
 {
-    return ArcOn({40, 100, 160, 180}, {100, 100}, {160, 140});
+    auto arc = ArcOn({40, 100, 160, 180}, {100, 100}, {160, 140});
+    arc->m_crLine = platform::gui::kBlack;
+    return arc;
 }
 
 // A small top-right quarter pie: ellipse (10, 10, 18, 18), start (14, 10),
@@ -38,6 +29,7 @@ std::unique_ptr<CUnitPaintArc> Quarter()
 std::unique_ptr<CUnitPaintArc> SmallPie(int fill, int kind = FillKind::Solid)
 {
     auto pie = ArcOn({10, 10, 18, 18}, {14, 10}, {18, 14});
+    pie->m_crLine = platform::gui::kBlack;
     pie->m_bPie = 1;
     pie->m_bFill = fill;
     pie->m_nFillKind = kind;

@@ -4,6 +4,7 @@
 
 #include <typeinfo>
 
+#include "ArcSupport.h"
 #include "ShapeSupport.h"
 #include "editor/shapes/PageArc.h"
 #include "editor/shapes/PageFill.h"
@@ -22,14 +23,7 @@ using namespace platform::gui::testing;
 
 std::unique_ptr<CUnitPaintArc> Quarter(const ProjectContext* project)
 {
-    auto arc = std::make_unique<CUnitPaintArc>(project);
-    arc->m_rcEllipse = {40, 100, 160, 180};
-    arc->m_ptStart = {100, 100};
-    arc->m_ptEnd = {160, 140};
-    arc->SetRectFromBounds();
-    arc->SyncGeometry();
-    arc->CommitRect();
-    return arc;
+    return ArcOn({40, 100, 160, 180}, {100, 100}, {160, 140}, project);
 }
 
 // Runs the arc's sheet with `step` on it.

@@ -3,6 +3,7 @@
 // to 4, and drawing.
 #include <gtest/gtest.h>
 
+#include "ArcSupport.h"
 #include "ShapeSupport.h"
 #include "editor/shapes/UnitPaintArc.h"
 #include "platform/gui/Canvas.h"
@@ -31,18 +32,6 @@ std::unique_ptr<CUnitPaintArc> Created(Point press, Point release, const Project
     return arc;
 }
 
-// An arc on the ellipse given, from `start` to `end`, committed.
-std::unique_ptr<CUnitPaintArc> ArcOn(Rect ellipse, Point start, Point end)
-{
-    auto arc = std::make_unique<CUnitPaintArc>();
-    arc->m_rcEllipse = ellipse;
-    arc->m_ptStart = start;
-    arc->m_ptEnd = end;
-    arc->SetRectFromBounds();
-    arc->SyncGeometry();
-    arc->CommitRect();
-    return arc;
-}
 
 int PortInt(CUnit& unit, int port)
 {
