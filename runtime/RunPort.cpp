@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/AtomicBit.h"
 #include "runtime/DeviceObjects.h"
 #include "runtime/RunData.h"
 #include "runtime/RunRequest.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds kIdleSleep{10};
-constexpr int kPrintReadyBit = 16; // PSB16: print data ready
 constexpr int kErrorBit = 15;      // PSB15: the last request failed
 
 // The statistics words of a port: PSW60 on for port 1, PSW70 on for port 2.
@@ -303,7 +303,7 @@ void CRunPort::Run()
             }
         }
         lock.unlock();
-        if (allDone && m_pData && !m_pData->Psb().GetBit(kPrintReadyBit))
+        if (allDone && m_pData && !GetBitAtomic(m_pData->Psb(), kPrintReadyBit))
             m_bReadPassLatched = true;
     }
     Shutdown();
