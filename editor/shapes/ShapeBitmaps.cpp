@@ -5,27 +5,11 @@
 #include "editor/panel/PanelSettings.h"
 #include "platform/gui/Canvas.h"
 
-namespace {
-
-platform::gui::Size ScreenSize(const panel::PanelSettings& panel, const UnitRect& box)
+platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box, int bitsPerPixel)
 {
-    return {std::max({panel.GetScreenWidth(), box.x + box.w, 1}), std::max({panel.GetScreenHeight(), box.y + box.h, 1})};
-}
-
-} // namespace
-
-platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box)
-{
-    const platform::gui::Size size = ScreenSize(panel, box);
-    return platform::gui::Bitmap(size.cx, size.cy, 32);
-}
-
-platform::gui::Bitmap ScreenMask(const panel::PanelSettings& panel, const UnitRect& box, platform::gui::ColorRef clear)
-{
-    const platform::gui::Size size = ScreenSize(panel, box);
-    platform::gui::Bitmap mask(size.cx, size.cy, 1);
-    mask.Fill(clear);
-    return mask;
+    const int width = std::max({panel.GetScreenWidth(), box.x + box.w, 1});
+    const int height = std::max({panel.GetScreenHeight(), box.y + box.h, 1});
+    return platform::gui::Bitmap(width, height, bitsPerPixel);
 }
 
 platform::gui::Bitmap InvertedBox(platform::gui::Bitmap& screen, const UnitRect& box)

@@ -5,12 +5,9 @@
 #include "editor/panel/PanelColorModel.h"
 #include "platform/gui/Bitmap.h"
 
-// A black 32-bit bitmap of the panel's screen size, at least as large as
-// `box` reaches, for a shape drawn at its screen place.
-platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box);
-// A one-bit bitmap of the same size, filled with `clear`: a shape's mask
-// drawn at its screen place.
-platform::gui::Bitmap ScreenMask(const panel::PanelSettings& panel, const UnitRect& box, platform::gui::ColorRef clear);
+// A black bitmap of the panel's screen size, at least as large as `box`
+// reaches, for a shape drawn at its screen place: 32 bits, or 1 for a mask.
+platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box, int bitsPerPixel = 32);
 // `screen` inverted, then `box` of it copied out at 32 bits (pixels outside
 // the screen black), as the colour form the mask records read.
 platform::gui::Bitmap InvertedBox(platform::gui::Bitmap& screen, const UnitRect& box);

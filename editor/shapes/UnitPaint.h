@@ -237,14 +237,19 @@ protected:
     // The Linear or Centerar fill through the cache: rendered when dirty
     // (`fillFigure` fills the shape's figure with the brush on a bitmap of
     // the screen size, `box` is copied out and reduced to the panel's
-    // colours), then copied onto `dc` at the box. With a `mask` (a 32-bit
-    // bitmap at the screen's origin, black where the fill shows, white where
-    // `dc` keeps its pixels) it goes on through the mask: the cache inverted
-    // on, the mask anded, the cache inverted on again.
+    // colours), then copied onto `dc` at the box.
     void DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
                         const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>&
-                            fillFigure,
-                        const platform::gui::Bitmap* mask = nullptr);
+                            fillFigure);
+    // The same cache shown only inside the figure: `maskFigure` draws the
+    // figure with the canvas's default pen and brush on a black bitmap of
+    // the screen size, which is inverted; the cache is XORed onto `dc`, the
+    // mask ANDed and the cache XORed again, so that the outline and what
+    // lies outside keep what `dc` showed.
+    void DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box,
+                              const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>&
+                                  fillFigure,
+                              const std::function<void(platform::gui::Canvas&)>& maskFigure);
 
     // ---- Picture form ---------------------------------------------------------
 
@@ -253,6 +258,15 @@ protected:
     // `box` copied out and converted, with the mask given (a one-bit
     // drawing, white where the picture shows) as a mask record, else none.
     int AddShapePicture(DownloadContext& ctx, const UnitRect& box, const platform::gui::Bitmap* mask = nullptr);
+    // The same with the mask made on the drawn screen: `maskOver` draws over
+    // it once the picture is cut out, the box is cut out again and
+    // inverted, and its white pixels are the mask's set bits.
+    int AddShapePicture(DownloadContext& ctx, const UnitRect& box,
+                        const std::function<void(platform::gui::Canvas&)>& maskOver);
+    // The mask record of `box` of a drawing of the download's screen (one
+    // bit or colour): u32 byte count, then a set bit for each white pixel.
+    static void WriteShapeMask(platform::ByteWriter& out, DownloadContext& ctx, const platform::gui::Bitmap& screen,
+                               const UnitRect& box);
 
     // The fill kind whose parameters the saved block holds: the fill kind.
     virtual int SavedFillKind() const { return m_nFillKind; }
@@ -278,6 +292,9 @@ protected:
     void WriteSection(platform::ByteWriter& out, DownloadContext& ctx, ColorRef lineColor) const;
 
 private:
+    // The gradient cache rendered again when it is dirty (DrawCachedFill).
+    void RenderCache(const UnitRect& box,
+                     const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>& fillFigure);
     void SaveFillParameters(SaveContext& ctx) const;
     int FillParametersSaveSize(const SaveScope& scope) const;
     void LoadFillParameters(platform::ByteReader& in, LoadContext& ctx, uint16_t version);

@@ -510,16 +510,11 @@ void CUnitPaintArc::DrawSmoothPie(Canvas& dc)
         return;
     }
     // The gradient fills the box; a mask of the pie lets only the sector through.
-    platform::gui::Bitmap mask = ScreenBitmap(Project().panel, box);
-    {
-        Canvas m(mask);
-        m.SetArcDirection(platform::gui::ArcDirection::Clockwise);
-        m.SelectPen(platform::gui::Pen::Solid(platform::gui::kBlack));
-        m.SelectBrush(platform::gui::Brush::Solid(platform::gui::kWhite));
-        m.Pie(m_rcEllipse, m_ptStart, m_ptEnd);
-        m.PatBlt(0, 0, mask.Width(), mask.Height(), platform::gui::blit::DestInvert);
-    }
     const platform::gui::RectF area{double(box.x), double(box.y), double(box.w), double(box.h)};
-    DrawCachedFill(
-        dc, box, [&](Canvas& c, const platform::gui::SmoothBrush& b) { c.FillRectangle(b, area); }, &mask);
+    DrawCachedFillMasked(
+        dc, box, [&](Canvas& c, const platform::gui::SmoothBrush& b) { c.FillRectangle(b, area); },
+        [&](Canvas& m) {
+            m.SetArcDirection(platform::gui::ArcDirection::Clockwise);
+            m.Pie(m_rcEllipse, m_ptStart, m_ptEnd);
+        });
 }

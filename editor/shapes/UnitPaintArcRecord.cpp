@@ -313,7 +313,7 @@ void CUnitPaintArc::WritePie(platform::ByteWriter& out, DownloadContext& ctx)
     operand(m_linkY);
     if (code == kPicturePieCode) {
         // The mask: the pie in white on black, inverted, so that its set bits lie outside the sector.
-        platform::gui::Bitmap screen = ScreenMask(*ctx.format.settings, ToUnitRect(box), platform::gui::kBlack);
+        platform::gui::Bitmap screen = ScreenBitmap(*ctx.format.settings, ToUnitRect(box), 1);
         {
             platform::gui::Canvas dc(screen);
             dc.SetArcDirection(platform::gui::ArcDirection::Clockwise);
@@ -349,7 +349,8 @@ void CUnitPaintArc::WritePie(platform::ByteWriter& out, DownloadContext& ctx)
 void CUnitPaintArc::WriteDrawnMask(platform::ByteWriter& out, DownloadContext& ctx, ColorRef line, ColorRef fill)
 {
     const UnitRect box = ToUnitRect(PieBox());
-    platform::gui::Bitmap screen = ScreenMask(*ctx.format.settings, box, platform::gui::kWhite);
+    platform::gui::Bitmap screen = ScreenBitmap(*ctx.format.settings, box, 1);
+    screen.Fill(platform::gui::kWhite);
     // The colours drawn are the ones given, not what a link would give; a
     // Meek fill is drawn unlightened, so that its fill stays black.
     const ColorRef savedLine = std::exchange(m_crLine, line);

@@ -2,6 +2,7 @@
 // download records.
 #include <gtest/gtest.h>
 
+#include "ShapeDownloads.h"
 #include "ShapeSupport.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
