@@ -16,10 +16,10 @@ struct Downloaded {
     CImageManager images;
 };
 
-inline void Download(CUnit& part, const panel::PanelSettings& settings, Downloaded& out)
+inline void Download(CUnit& part, const panel::PanelSettings& settings, Downloaded& out, bool redLow = false)
 {
     DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings, false), build};
+    DownloadContext ctx{PanelFormat(settings, redLow), build};
     ctx.images = &out.images;
     const int size = part.GetDownloadSize(ctx);
     platform::ByteWriter writer;
@@ -28,9 +28,9 @@ inline void Download(CUnit& part, const panel::PanelSettings& settings, Download
     out.bytes = writer.take();
 }
 
-inline ByteVec Download(CUnit& part, const panel::PanelSettings& settings)
+inline ByteVec Download(CUnit& part, const panel::PanelSettings& settings, bool redLow = false)
 {
     Downloaded d;
-    Download(part, settings, d);
+    Download(part, settings, d, redLow);
     return d.bytes;
 }

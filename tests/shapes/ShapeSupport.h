@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/DownloadBuild.h"
-#include "editor/model/DownloadContext.h"
-#include "editor/model/ImageManager.h"
+#include "ShapeDownloads.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/UnitServices.h"
@@ -83,28 +81,3 @@ inline std::unique_ptr<ProjectContext> ProjectOn(panel::ColorRef background,
     return project;
 }
 
-// A part's download record with the pictures it put in the pool; its size
-// is checked against the bytes.
-struct Downloaded {
-    Vec bytes;
-    CImageManager images;
-};
-
-inline void Download(CUnit& part, const panel::PanelSettings& settings, Downloaded& out, bool redLow = false)
-{
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings, redLow), build};
-    ctx.images = &out.images;
-    const int size = part.GetDownloadSize(ctx);
-    platform::ByteWriter writer;
-    WritePartDownload(part, writer, ctx);
-    EXPECT_EQ(static_cast<int>(writer.size()), size);
-    out.bytes = writer.take();
-}
-
-inline Vec Download(CUnit& part, const panel::PanelSettings& settings, bool redLow = false)
-{
-    Downloaded d;
-    Download(part, settings, d, redLow);
-    return d.bytes;
-}
