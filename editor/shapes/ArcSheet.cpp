@@ -11,12 +11,6 @@
 #include "outside/propsy/CProperty.h"
 #include "platform/resources/ResourceModule.h"
 
-namespace {
-
-constexpr int kStringFrameColor = 139; // "Frame Color"
-
-} // namespace
-
 int RunArcSheet(CUnitPaintArc& arc, UnitView* view)
 {
     UnitSheetHost host(arc.Project().panelPath);

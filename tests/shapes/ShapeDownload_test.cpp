@@ -2,6 +2,7 @@
 // and at the catalogue's colour depths, unlinked and linked.
 #include <gtest/gtest.h>
 
+#include "ShapeDownloads.h"
 #include "ShapeSupport.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"

@@ -2,6 +2,9 @@
 // against the bytes, with the pictures it put in the image pool.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "editor/model/DownloadBuild.h"
@@ -33,4 +36,22 @@ inline ByteVec Download(CUnit& part, const panel::PanelSettings& settings, bool 
     Downloaded d;
     Download(part, settings, d, redLow);
     return d.bytes;
+}
+
+// The mask bits of a registered picture in rows (the panel's row layout):
+// one string per row, '#' for a set bit.
+inline std::vector<std::string> MaskRows(const CImageSource& image)
+{
+    const std::vector<uint8_t>& mask = image.GetMask();
+    const int stride = (image.GetWidth() + 7) / 8;
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const size_t at = 4 + static_cast<size_t>(y * stride + x / 8);
+            row += at < mask.size() && (mask[at] & (0x80 >> (x % 8))) ? '#' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
