@@ -45,6 +45,8 @@ public:
         return reinterpret_cast<F*>(Symbol(decorated));
     }
     const std::string& path() const { return m_path; }
+    // The loader's own handle, for a library that looks entry points up itself.
+    void* NativeHandle() const { return m_handle; }
 
 private:
     Library(void* handle, std::string path) : m_handle(handle), m_path(std::move(path)) {}

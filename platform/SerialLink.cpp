@@ -123,8 +123,10 @@ bool SerialLink::WaitReady(short events, Clock::time_point deadline)
             ClearWake();
             return false;
         }
-        if (fds[0].revents & (POLLERR | POLLNVAL))
+        if (fds[0].revents & (POLLERR | POLLNVAL)) {
+            m_failed = true;
             return false;
+        }
         return (fds[0].revents & (events | POLLHUP)) != 0;
     }
 }
@@ -142,6 +144,7 @@ size_t SerialLink::Read(uint8_t* buf, size_t len, std::chrono::milliseconds limi
 
 size_t SerialLink::Transfer(uint8_t* buf, size_t len, short direction, std::chrono::milliseconds limit)
 {
+    m_failed = false;
     if (!IsOpen())
         return 0;
     const auto deadline = Clock::now() + limit;
@@ -155,8 +158,10 @@ size_t SerialLink::Transfer(uint8_t* buf, size_t len, short direction, std::chro
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno != EAGAIN)
+        if (n < 0 && errno != EAGAIN) {
+            m_failed = true;
             break;
+        }
         if (!WaitReady(direction, deadline))
             break;
     }

@@ -35,6 +35,9 @@ public:
 
     // The speed last set (0 while closed).
     int Speed() const { return m_baud; }
+    // True when the last Read or Write stopped on an error of the device
+    // rather than on its time limit or a wake.
+    bool LastTransferFailed() const { return m_failed; }
 
 protected:
     // Sets the line to `baud` with the editor's frame.
@@ -53,6 +56,7 @@ private:
     int m_fd = -1;
     int m_wake = -1; // eventfd, lives as long as the link
     int m_baud = 0;
+    bool m_failed = false;
 };
 
 // The QD series' USB serial device: the same raw settings as a COM port. A

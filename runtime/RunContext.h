@@ -11,8 +11,13 @@
 #include "platform/Event.h"
 #include "platform/Library.h"
 
+namespace platform::gui {
+class PrinterService;
+}
+
 class CRunActCharacterInput;
 class CRunActInputdata;
+class CRunData;
 class CRunScreen;
 class CRunTouchUnit;
 class CRunUnit;
@@ -33,6 +38,10 @@ struct WorkerSlot {
 enum ScrollRequest { kScrollNone, kScrollPageUp, kScrollPageDown, kScrollLineUp, kScrollLineDown };
 
 struct RunContext {
+    // The run data being run: its screens, registers and ports.
+    CRunData* data = nullptr;
+    // Where print mode finds the default printer; none: the system's printers.
+    platform::gui::PrinterService* printers = nullptr;
     // Set once at shutdown; every loop of every thread tests it.
     std::atomic<int> stop{0};
     // Created signalled, so that one click sounds at start.

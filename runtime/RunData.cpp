@@ -29,6 +29,7 @@ CRunData::~CRunData()
 void CRunData::Clear()
 {
     m_ports.clear();
+    m_drivers.Release();
     ClearProject();
     m_palette.clear();
 }

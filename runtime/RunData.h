@@ -23,6 +23,7 @@
 #include "platform/gui/Color.h"
 #include "platform/gui/Geometry.h"
 #include "runtime/RunCommRules.h"
+#include "runtime/RunDrivers.h"
 #include "runtime/RunFont.h"
 #include "runtime/RunImage.h"
 #include "runtime/RunPanelIni.h"
@@ -87,7 +88,8 @@ public:
     bool Load(std::span<const uint8_t> payload, const RunUnitRegistry& registry, std::string& why);
     // The same with the runtime's own unit classes.
     bool Load(std::span<const uint8_t> payload, std::string& why);
-    // Deletes the ports (their poll threads stopped), the rules blocks,
+    // Deletes the ports (their poll threads stopped), lets the device
+    // libraries go (CRunDrivers::Release), deletes the rules blocks,
     // fonts, screens, windows and pictures, frees the register areas and
     // empties the palette.
     void Clear();
@@ -118,6 +120,8 @@ public:
     void WaitPorts();
     // The port of number 1 or 2; none without it.
     CRunPort* FindPort(int number) const;
+    // The device libraries of an on-line run (the ports' drivers and Device/Common).
+    CRunDrivers& Drivers() { return m_drivers; }
     // The bytes of the rules block of port id 0 (port 1) or 1 (port 2); none without one.
     const std::vector<uint8_t>* GetCommRules(int portId) const;
 
@@ -227,6 +231,7 @@ private:
     std::vector<std::unique_ptr<CRunScreen>> m_windows;
     std::vector<std::unique_ptr<CRunFont>> m_fonts;
     std::vector<std::unique_ptr<CRunCommRules>> m_rules;
+    CRunDrivers m_drivers; // outlives the ports, whose devices call into its libraries
     std::vector<std::unique_ptr<CRunPort>> m_ports;
     PortSettings m_port1, m_port2;
     std::vector<ColorRef> m_palette;

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/gui/Prompt.h"
+#include "runtime/AtomicBit.h"
 #include "runtime/DeviceObjects.h"
+#include "runtime/OperateLog.h"
 #include "runtime/RunData.h"
+#include "runtime/RunDriverDevice.h"
 #include "runtime/RunRequest.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds kIdleSleep{10};
-constexpr int kPrintReadyBit = 16; // PSB16: print data ready
 constexpr int kErrorBit = 15;      // PSB15: the last request failed
 
 // The statistics words of a port: PSW60 on for port 1, PSW70 on for port 2.
@@ -74,13 +79,64 @@ CRunPort::~CRunPort()
 bool CRunPort::Open(int runMode)
 {
     if (runMode != 0)
-        return m_executor != nullptr;
+        return OpenDriver();
     m_executor = std::make_unique<SimulatedDevice>(*this);
     const std::string ini = SimulatedDeviceIni(m_wDeviceType);
     if (ini.empty())
         return false;
     LoadSimObjects(ini);
     return true;
+}
+
+namespace {
+
+// The rules block as the drivers take it: u32 length, then the bytes.
+std::vector<uint8_t> RulesForDriver(const std::vector<uint8_t>& rules)
+{
+    std::vector<uint8_t> block(4);
+    const uint32_t length = static_cast<uint32_t>(rules.size());
+    for (int i = 0; i < 4; ++i)
+        block[static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
+    block.insert(block.end(), rules.begin(), rules.end());
+    return block;
+}
+
+} // namespace
+
+bool CRunPort::OpenDriver()
+{
+    const std::string name = platform::ReadIniString(platform::JoinPath(DeviceFolder(), "Device.ini"), "DllFileName",
+                                                     "Device" + std::to_string(m_wDeviceType));
+    std::string why = "the run has no driver list";
+    const auto driver = m_pData ? m_pData->Drivers().Load(name, why) : std::nullopt;
+    if (!driver) {
+        const std::string line = "Can not Load " + name;
+        WriteOperateLog(line + " (" + why + ")");
+        platform::gui::MessageBox(line);
+        return false;
+    }
+    void* rules = nullptr;
+    if (const std::vector<uint8_t>* block = m_pData->GetCommRules(m_nNumber - 1)) {
+        const std::vector<uint8_t> bytes = RulesForDriver(*block);
+        rules = driver->initComRules(bytes.data());
+    } else {
+        rules = driver->initComRules(nullptr);
+    }
+    auto device = std::make_unique<RunDriverDevice>(*driver, rules, m_pData->Drivers(), *this);
+    if (const PortSettings* settings = m_pData->GetPortSettings(m_nNumber))
+        device->SerialPort().Open(settings->comNumber, settings->baud, settings->dataBits, settings->parity,
+                                  settings->stopBits);
+    m_executor = std::move(device);
+    return true;
+}
+
+int CRunPort::DecodeReadBlock(const RequestRecord& record, CRunValue& result, CRunReadBlock* block, int field)
+{
+    if (!m_executor) {
+        result.Empty();
+        return 0;
+    }
+    return m_executor->Decode(record, result, block, field);
 }
 
 void CRunPort::LoadSimObjects(const std::string& path)
@@ -303,7 +359,7 @@ void CRunPort::Run()
             }
         }
         lock.unlock();
-        if (allDone && m_pData && !m_pData->Psb().GetBit(kPrintReadyBit))
+        if (allDone && m_pData && !GetBitAtomic(m_pData->Psb(), kPrintReadyBit))
             m_bReadPassLatched = true;
     }
     Shutdown();

@@ -46,10 +46,17 @@ public:
 
     // Run mode 0: the simulated device of the port's type, Device/<TypeName>.ini
     // of the program folder (Device/Device.ini [TypeName] Device<type>; a name
-    // that is not a bare file name is refused). Any other mode leaves the port
-    // without a device until a driver is given (SetExecutor). False when the
-    // port has no device.
+    // that is not a bare file name is refused). Any other mode: the driver
+    // library Device/Device.ini [DllFileName] Device<type> of the run data's
+    // drivers, given the port's rules block, over a serial port opened with
+    // the port's settings. A name that is refused or a library that does not
+    // load or lacks an entry is logged, then shown as "Can not Load <name>",
+    // and the port stays without a device: its requests fail without a call.
+    // False when the port has no device.
     bool Open(int runMode);
+    // Decodes one value of a screen's read block through the device (the
+    // driver's _SetReadResut@20); without a decoder the value is emptied.
+    int DecodeReadBlock(const RequestRecord& record, CRunValue& result, CRunReadBlock* block, int field);
     // The objects of the device ini at `path`, in place of the port's.
     void LoadSimObjects(const std::string& path);
     // The first object of that id; none without one.
@@ -98,6 +105,7 @@ public:
 private:
     using Node = std::shared_ptr<CRunRequest>;
 
+    bool OpenDriver();
     void Run();
     bool Stopping() const;
     // Serves the head of the queue, if any.

@@ -24,6 +24,11 @@ void CRunRequest::GetValue(CRunValue& out) const
     out.Copy(m_value);
 }
 
+void CRunRequest::GetValueLocked(CRunValue& out) const
+{
+    out.Copy(m_value);
+}
+
 void CRunRequest::SetValue(const CRunValue& value)
 {
     const std::lock_guard lock(m_port.ValueLock());

@@ -27,6 +27,9 @@ public:
     RequestRecord GetRecord() const;
     void SetRecord(const RequestRecord& record);
     void GetValue(CRunValue& out) const;
+    // GetValue for a caller that holds the port's value lock already (a
+    // subscriber that reads its pointer to the node under that lock).
+    void GetValueLocked(CRunValue& out) const;
     void SetValue(const CRunValue& value);
 
     // Alive for two more display cycles.

@@ -7,6 +7,7 @@
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
 #include "runtime/RunData.h"
+#include "runtime/RunPrinter.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunUnitFactory.h"
 

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libminizip-dev zlib1g-dev
+  libmodbus-dev  # the Modbus RTU slave the device driver is tested against
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core fonts-wqy-zenhei
   locales

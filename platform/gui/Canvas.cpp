@@ -305,9 +305,28 @@ QRectF OutlineBox(const Rect& d)
 
 } // namespace
 
+bool Canvas::FastRectangle(const Rect& d)
+{
+    const Pen& pen = m_state.pen;
+    const Brush& brush = m_state.brush;
+    if ((pen.style != PenStyle::Solid && pen.style != PenStyle::InsideFrame) || DevicePenWidth() != 1
+        || m_state.lineMode != LineMode::CopyPen || m_state.clip || m_target->BitsPerPixel() != 32
+        || (!brush.IsHollow() && brush.Kind() != BrushKind::Solid) || d.Width() < 2 || d.Height() < 2)
+        return false;
+    if (!brush.IsHollow())
+        m_target->Fill(d, brush.Color());
+    m_target->Fill(Rect{d.left, d.top, d.right, d.top + 1}, pen.color);
+    m_target->Fill(Rect{d.left, d.bottom - 1, d.right, d.bottom}, pen.color);
+    m_target->Fill(Rect{d.left, d.top, d.left + 1, d.bottom}, pen.color);
+    m_target->Fill(Rect{d.right - 1, d.top, d.right, d.bottom}, pen.color);
+    return true;
+}
+
 void Canvas::Rectangle(const Rect& r)
 {
     const Rect d = m_state.mapping.RectToDevice(r).Normalized();
+    if (FastRectangle(d))
+        return;
     if (m_state.pen.IsNull()) {
         // Without a pen the figure is one pixel smaller on the right and bottom.
         QPainterPath fill;

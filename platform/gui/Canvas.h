@@ -216,6 +216,11 @@ private:
     void DrawTextLine(const QString& line, int x, int y, bool opaque);
     void SmoothFill(const QPainterPath& logicalPath, const SmoothBrush& brush);
 
+    // A rectangle of two pixels or more each way, in device pixels, with a
+    // solid one-pixel pen in the copy mode and a solid or hollow brush on a
+    // 32-bit bitmap without a clip, filled row by row to the pixels the
+    // figure's masks give; false when the rectangle is not of that kind.
+    bool FastRectangle(const Rect& device);
     // A plain copy between 32-bit bitmaps whose destination pixels each take
     // one source pixel; false when the blit is not of that kind.
     bool FastCopy(const Rect& dest, const Bitmap& source, const Rect& src, uint32_t code);

@@ -38,6 +38,35 @@ TEST_F(CanvasTest, RectangleLeavesRightAndBottomEdgesOut)
     EXPECT_EQ(CountPixels(bitmap, kRed), 4 * 4);
 }
 
+// A one-pixel solid pen with a solid or hollow brush gives the pixels of
+// the masked drawing (which a clip over the whole bitmap forces).
+TEST(CanvasRectangle, TheDirectFillGivesThePixelsOfTheMaskedDrawing)
+{
+    const Rect rects[] = {{2, 3, 8, 9},   {8, 9, 2, 3},    {4, 4, 5, 12},     {4, 4, 12, 5},  {6, 6, 7, 7},
+                          {3, 3, 5, 5},   {3, 3, 5, 10},   {-3, -2, 5, 6},    {15, 10, 30, 30}, {5, 5, 5, 9}};
+    for (const Rect& r : rects)
+        for (const Brush& brush : {Brush::Solid(kRed), Brush::Hollow()})
+            for (const Pen& pen : {Pen::Solid(kBlue), Pen::Solid(kBlue, 0), Pen{PenStyle::InsideFrame, 1, kBlue}}) {
+                SCOPED_TRACE(::testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom
+                                                  << (brush.IsHollow() ? " hollow" : " solid") << " pen width "
+                                                  << pen.width);
+                Bitmap direct(20, 16), masked(20, 16);
+                direct.Fill(kWhite);
+                masked.Fill(kWhite);
+                Canvas fast(direct), slow(masked);
+                const Region all = Region::FromRect({0, 0, 20, 16});
+                slow.SelectClipRegion(&all);
+                for (Canvas* c : {&fast, &slow}) {
+                    c->SelectPen(pen);
+                    c->SelectBrush(brush);
+                    c->Rectangle(r);
+                }
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 20; ++x)
+                        ASSERT_EQ(direct.GetPixel(x, y), masked.GetPixel(x, y)) << x << "," << y;
+            }
+}
+
 TEST_F(CanvasTest, RectangleWithoutPenIsOnePixelSmallerButFillRectIsNot)
 {
     canvas.SelectPen(Pen::Null());

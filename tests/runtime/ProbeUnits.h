@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -14,7 +15,9 @@
 #include "common/records/AddressBlock.h"
 #include "common/records/RecordFields.h"
 #include "platform/Bytes.h"
+#include "platform/gui/Canvas.h"
 #include "runtime/RunAct.h"
+#include "runtime/RunScreen.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunUnitFactory.h"
 
@@ -56,6 +59,51 @@ public:
 private:
     DeleteCount m_deleted;
 };
+
+// A part that fills its rectangle, moved by its screen's origin as parts
+// inside a window draw, and answers `answer`. Each run appends its tag to
+// the log when one is given; `m_perRun` may change the rectangle per run (it
+// gets the run's number from 1) or do more.
+class FillProbe : public CRunUnit {
+public:
+    FillProbe(platform::gui::Rect rect, platform::gui::ColorRef color, int answer = 1,
+              std::vector<int>* log = nullptr, int tag = 0)
+        : m_rect(rect), m_color(color), m_answer(answer), m_log(log), m_tag(tag)
+    {
+    }
+    bool GetProperty(int, CRunValue*) override { return false; }
+    int Execute(RunContext*, platform::gui::Canvas* dc, CRunValue* result) override
+    {
+        ++m_executed;
+        if (m_log)
+            m_log->push_back(m_tag);
+        if (result)
+            result->Empty();
+        platform::gui::Rect r = m_rect;
+        if (m_perRun)
+            r = m_perRun(m_executed, r);
+        if (dc && m_pScreen)
+            dc->FillRect(r.Offset(m_pScreen->m_nLeft, m_pScreen->m_nTop), platform::gui::Brush::Solid(m_color));
+        return m_answer;
+    }
+
+    platform::gui::Rect m_rect;
+    platform::gui::ColorRef m_color;
+    int m_answer;
+    std::vector<int>* m_log;
+    int m_tag;
+    int m_executed = 0;
+    std::function<platform::gui::Rect(int run, platform::gui::Rect rect)> m_perRun;
+};
+
+// Appends a part to a screen made by hand, as the loader does.
+template <class Part> Part& AddPart(CRunScreen& screen, std::unique_ptr<Part> part)
+{
+    part->m_pScreen = &screen;
+    Part& added = *part;
+    screen.m_parts.push_back(std::move(part));
+    return added;
+}
 
 // A statement of the base alone, its value `width` bytes wide.
 class ProbeAct : public CRunAct {

@@ -15,6 +15,7 @@
 
 #include "RunDataSupport.h"
 #include "RunPayload.h"
+#include "ScriptedDevice.h"
 #include "common/SysParamLayout.h"
 #include "platform/Event.h"
 #include "platform/Paths.h"
@@ -41,56 +42,6 @@ RequestRecord Record(int kind, int reg, int bit = 0, int count = 0, int access =
     r.bit = bit;
     r.count = count;
     return r;
-}
-
-// Answers the scripted results in turn (then success), a success with the
-// value set; records what it was asked. It can be held at its next call.
-class ScriptedDevice : public RunDeviceExecutor {
-public:
-    int Execute(const RequestRecord& record, const CRunValue& toWrite, CRunValue& read) override
-    {
-        ++entered;
-        if (hold.load())
-            released.Wait();
-        std::lock_guard lock(m_lock);
-        records.push_back(record);
-        written.push_back(toWrite.GetDWord());
-        int result = kDone;
-        if (!results.empty()) {
-            result = results.front();
-            results.pop_front();
-        }
-        if (result == kDone)
-            read.SetWord(answer);
-        return result;
-    }
-    size_t Calls()
-    {
-        std::lock_guard lock(m_lock);
-        return records.size();
-    }
-
-    std::deque<int> results;
-    WORD answer = 42;
-    std::vector<RequestRecord> records;
-    std::vector<DWORD> written;
-    std::atomic<bool> hold{false};
-    std::atomic<int> entered{0};
-    platform::Event released{platform::Event::Mode::ManualReset};
-
-private:
-    std::mutex m_lock;
-};
-
-template <class Test> bool Eventually(Test test, std::chrono::milliseconds limit = 3000ms)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!test()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
 }
 
 // Run data with PSB, PSW and both port groups (station 4, delay 7 ms, three

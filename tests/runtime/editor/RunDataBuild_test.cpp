@@ -3,8 +3,10 @@
 // 60006 and 60007, a linked number display that puts a font into the image,
 // a text with an effect that puts a picture into it, a PFW range), its image
 // from AssembleDownloadImage, its block from BuildSysParamBlock and its
-// ranges, loaded at both catalogue panels and at 24 bits. The parts whose
-// runtime classes are not in yet are read by probe units.
+// ranges, loaded at both catalogue panels and at 24 bits; then a screen and
+// two windows of it drawn in a display cycle with the backgrounds and frames
+// the project gave them. The parts whose runtime classes are not in yet are
+// read by probe units.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +30,10 @@
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "platform/gui/testing/Pixels.h"
+#include "runtime/RunContext.h"
 #include "runtime/RunData.h"
+#include "runtime/RunDisplayFrame.h"
 #include "runtime/RunDataSupport.h"
 #include "runtime/RunOperand.h"
 #include "runtime/RunScreen.h"
@@ -169,6 +174,27 @@ protected:
         return payload;
     }
 
+    // The screen or window of that id in a folder of the tree.
+    static CPic& PicOf(CTreeNode& folder, int id)
+    {
+        for (auto& node : folder.m_children)
+            if (node->m_pPic && node->m_pPic->m_nId == id)
+                return *node->m_pPic;
+        throw std::invalid_argument("no screen " + std::to_string(id));
+    }
+
+    // Loads the payload with the runtime's classes and probes for the rest.
+    void LoadPayload()
+    {
+        const Bytes payload = BuildPayload();
+        UsePanel();
+        RegisterRunUnitClasses(registry);
+        RegisterEditorScripts(registry);
+        registry.Register(kTreePartCode, [] { return std::unique_ptr<CRunUnit>(new ProbeUnit()); });
+        std::string why;
+        ASSERT_TRUE(data.Load(payload, registry, why)) << why;
+    }
+
     void UsePanel()
     {
         std::string why;
@@ -184,6 +210,7 @@ protected:
     DownloadTreeInfo info;
     SysParamBlock block{};
     int width = 0, height = 0;
+    RunUnitRegistry registry;
     CRunData data;
 };
 
@@ -200,14 +227,7 @@ std::vector<int> IdsOf(const std::vector<std::unique_ptr<CRunScreen>>& list)
 
 TEST_P(EditorRunData, WhatTheEditorBuiltLoadsWhole)
 {
-    const Bytes payload = BuildPayload();
-    UsePanel();
-    RunUnitRegistry registry;
-    RegisterRunUnitClasses(registry);
-    RegisterEditorScripts(registry);
-    registry.Register(kTreePartCode, [] { return std::unique_ptr<CRunUnit>(new ProbeUnit()); });
-    std::string why;
-    ASSERT_TRUE(data.Load(payload, registry, why)) << why;
+    LoadPayload();
 
     // Screens and windows in the editor's order, with their sizes.
     EXPECT_EQ(IdsOf(data.Screens()), info.screenIds);
@@ -274,6 +294,53 @@ TEST_P(EditorRunData, WhatTheEditorBuiltLoadsWhole)
         EXPECT_EQ(data.PaletteColor(data.GetDefaultColor()), kBackground);
     else
         EXPECT_EQ(data.GetDefaultColor(), kBackground);
+}
+
+TEST_P(EditorRunData, AScreenAndItsWindowsDrawAsTheProjectSetThem)
+{
+    using platform::gui::testing::CountPixels;
+    using platform::gui::testing::PixelAt;
+    CPic& screen = PicOf(*project.roots.screen, 1);
+    CPic& framed = PicOf(*project.roots.sysWindow, 60006);
+    CPic& plain = PicOf(*project.roots.sysWindow, 60007);
+    screen.m_crBack = kBackground;
+    framed.m_crBack = Rgb(0, 0, 255);
+    framed.m_byFrame = CPic::kFrameSingle;
+    plain.m_crBack = Rgb(0, 255, 0);
+    plain.m_byFrame = CPic::kFrameNone;
+    LoadPayload();
+
+    CRunScreen* one = data.FindScreen(1);
+    CRunScreen* w6 = data.FindWindow(60006);
+    CRunScreen* w7 = data.FindWindow(60007);
+    ASSERT_TRUE(one && w6 && w7);
+    EXPECT_EQ(one->m_crBackground, kBackground);
+    EXPECT_EQ(w6->m_nFrame, 1);
+    EXPECT_EQ(w7->m_nFrame, 0);
+    const ColorRef blue = w6->m_crBackground, green = w7->m_crBackground;
+    ASSERT_NE(blue, kBackground);
+    ASSERT_NE(green, kBackground);
+    ASSERT_NE(blue, green);
+    w6->m_nLeft = 10;
+    w6->m_nTop = 20;
+    w7->m_nLeft = 100;
+    w7->m_nTop = 120;
+
+    RunContext ctx;
+    ctx.data = &data;
+    ctx.currentScreen = one;
+    ctx.openWindows = {w6, w7};
+    const platform::gui::Size lcd = data.GetLcdSize();
+    platform::gui::Bitmap picture(lcd.cx, lcd.cy);
+    platform::gui::Canvas canvas(picture);
+    ASSERT_TRUE(ComposeDisplayFrame(ctx, FindDisplayLayers(data), canvas));
+    EXPECT_EQ(PixelAt(picture, 0, 0), kBackground);
+    EXPECT_EQ(PixelAt(picture, 10, 20), platform::gui::kBlack) << "the frame of 60006";
+    EXPECT_EQ(PixelAt(picture, 209, 119), platform::gui::kBlack);
+    EXPECT_EQ(CountPixels(picture, blue), 198 * 98);
+    EXPECT_EQ(PixelAt(picture, 210, 120), green);
+    EXPECT_EQ(CountPixels(picture, green), 150 * 80) << "60007 without a frame";
+    EXPECT_EQ(CountPixels(picture, platform::gui::kBlack), 2 * 200 + 2 * 98);
 }
 
 } // namespace
