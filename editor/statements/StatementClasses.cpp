@@ -1,6 +1,7 @@
 #include "editor/statements/StatementClasses.h"
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/statements/UnitActAnimal.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/statements/UnitActConvert.h"
 #include "editor/statements/UnitActData.h"
@@ -34,4 +35,6 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActNot>(CUnitActNot::kType, "CRunActNot", 59));
     registry.Register(DescribeClass<CUnitActOpenpassword>(CUnitActOpenpassword::kType, "CRunActOpenpassword", 60));
     registry.Register(DescribeClass<CUnitActSpecial>(CUnitActSpecial::kType, "CRunActSpecial", 102));
+    registry.Register(
+        DescribeClass<CUnitActAnimalRotate>(CUnitActAnimalRotate::kType, "CRunActAnimalRotate", 57999));
 }
