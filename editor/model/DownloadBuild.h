@@ -23,6 +23,7 @@ class UserCodeCompiler;
 struct FailedCodeStatement {
     std::string name;
     int screenId = 0;
+    std::string report; // what the compiler reported: why it failed and its error lines
 };
 
 struct DownloadBuild {
