@@ -81,6 +81,7 @@ int BuildClassicImage(CDown& down, ProjectData& project, const PanelMemory& memo
     UserCodeRunner compiler(UserCodeTools::Read());
     DownloadBuild build;
     build.compiler = &compiler;
+    build.confirmedCode = down.job.confirmedCode;
     try {
         image = AssembleDownloadImage(build, project, env, request, &out.info);
     } catch (const std::exception& e) {

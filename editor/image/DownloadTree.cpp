@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 
+#include "editor/image/CodeConfirmation.h"
 #include "editor/image/DeviceDownloadLibrary.h"
 #include "editor/image/DeviceRulesLibrary.h"
 #include "editor/image/DownNode.h"
@@ -385,6 +386,7 @@ std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFi
 std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* infoOut)
 {
+    RequireConfirmedCode(project, build.confirmedCode); // before anything is compiled
     DownloadTreeInfo info;
     DownloadImageHeader header;
     header.runData = request.capacity == kRunDataCapacity;

@@ -74,8 +74,10 @@ struct DownloadImageRequest {
 // front when the project asks for it (panel image only; a source that cannot
 // be packed is left out and the mode word does not announce it), the
 // header (with the print flag the build's print part set), the page
-// rounding and the check word. A Code statement whose function did not
-// compile refuses the build (RefuseFailedCode).
+// rounding and the check word. First of all, the user confirms the Code
+// statements the build's store of confirmed code does not hold
+// (RequireConfirmedCode); a Code statement whose function did not compile
+// refuses the build (RefuseFailedCode).
 // Each call works on a build of its own.
 std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* info = nullptr);

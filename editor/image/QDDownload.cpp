@@ -137,6 +137,7 @@ int WritePanelRunData(CDown& down)
     UserCodeRunner compiler(UserCodeTools::Read());
     DownloadBuild build;
     build.compiler = &compiler;
+    build.confirmedCode = down.job.confirmedCode;
     build.userCodeOnPanel = true;
     ProjectFileEnv env;
     env.programDir = platform::GetProgramDir();

@@ -1,6 +1,7 @@
 #include "editor/statements/PageCode.h"
 
 #include "editor/model/UserCodeCompiler.h"
+#include "editor/statements/ConfirmedCode.h"
 #include "editor/statements/StatementSheet.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/statements/UserCodeRunner.h"
@@ -100,6 +101,8 @@ bool CPageCode::OnApply()
     if (!statement)
         return true;
     statement->m_strName = name;
+    if (m_confirmed)
+        m_confirmed->Add(name, code); // typed here: seen by the user
     const platform::gui::BusyCursor busy;
     if (m_compiler && statement->SetCodeAndCompile(code, *m_compiler, m_userCodeDir, m_crossCompile))
         return true;

@@ -1,7 +1,8 @@
 // CPageCode ("Program", dialog 9074): the name (edit 1000) and the body
 // (edit 1097, a CCodeEdit) of a Code statement, and the caret's line (static
 // 24004). A change of either edit marks the page modified. Apply stores the
-// name and the code into the sheet's statement and compiles the code as a
+// name and the code into the sheet's statement, confirms them as code the
+// user has seen, and compiles the code as a
 // check (function 0, whose object is deleted again); a failed compile shows
 // its errors and refuses the Apply, so the sheet stays open.
 #pragma once
@@ -11,6 +12,7 @@
 #include "editor/shapes/CodeEdit.h"
 #include "platform/gui/PropertySheet.h"
 
+class ConfirmedCode;
 class UserCodeCompiler;
 
 class CPageCode : public platform::gui::PropertyPage {
@@ -30,6 +32,8 @@ public:
     UserCodeCompiler* m_compiler = nullptr;
     std::string m_userCodeDir;
     bool m_crossCompile = false;
+    // Where Apply records the typed code as confirmed by the user; none: nowhere.
+    ConfirmedCode* m_confirmed = nullptr;
 
     bool OnInitDialog() override;
     bool OnApply() override;

@@ -12,6 +12,7 @@
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitServices.h"
 #include "editor/model/UserCodeCompiler.h"
+#include "editor/statements/ConfirmedCode.h"
 #include "editor/statements/PageCode.h"
 #include "editor/statements/StatementSheet.h"
 #include "editor/statements/UserCode.h"
@@ -181,6 +182,8 @@ int CUnitActCode::ShowProperties(UnitView* view)
     page.m_strName = platform::GbkToUtf8(m_strName);
     page.m_strCode = CodeTextForEdit(m_strCode);
     page.m_compiler = &compiler;
+    ConfirmedCode confirmed(ConfirmedCode::DefaultPath());
+    page.m_confirmed = &confirmed;
     page.m_userCodeDir = GetUserCodeDir(Project().panelPath);
     page.m_crossCompile = records::IsRedLowPanel(Project().panelPath);
     RunStatementSheet(*this, view, kStrCodeCaption, {&page});

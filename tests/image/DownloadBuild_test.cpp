@@ -14,9 +14,11 @@
 #include "editor/model/UserCodeCompiler.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/parts/UnitText.h"
+#include "editor/statements/ConfirmedCode.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/variables/PlcAddress.h"
 #include "editor/variables/UnitVarRead.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -308,6 +310,11 @@ TEST_F(DownloadBuildTest, AFailedFunctionRefusesTheImageWithItsReport)
     DownloadBuild build;
     PickyCompiler compiler;
     build.compiler = &compiler;
+    testing_support::TempFolder folder;
+    ConfirmedCode confirmed(folder / "ConfirmedCode.txt");
+    confirmed.Add("A", "PSW(1)=1;");
+    confirmed.Add("B", "fail");
+    build.confirmedCode = &confirmed;
     try {
         AssembleDownloadImage(build, project, env, DownloadImageRequest{});
         ADD_FAILURE() << "the image was built";
@@ -321,5 +328,6 @@ TEST_F(DownloadBuildTest, AFailedFunctionRefusesTheImageWithItsReport)
     EXPECT_EQ(compiler.compiled, "1 2 ");
 
     DownloadBuild withoutCompiler;
+    withoutCompiler.confirmedCode = &confirmed;
     EXPECT_THROW(AssembleDownloadImage(withoutCompiler, project, env, DownloadImageRequest{}), DownloadError);
 }
