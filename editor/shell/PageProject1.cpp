@@ -1,10 +1,40 @@
 #include "editor/shell/PageProject1.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/gui/ResourcePicture.h"
+#include "platform/resources/ResourceModule.h"
 
 namespace gui = platform::gui;
+
+namespace {
+
+// A picture of the resource library fitted into 16 x 16 on white (the panel
+// picture 246 is 120 x 90); empty when the library lacks it.
+gui::Bitmap TreePicture(int bitmapId)
+{
+    constexpr int kSide = 16;
+    const auto resources = platform::res::GetResourceModule();
+    const platform::res::Bitmap* picture = resources ? resources->FindBitmap(bitmapId) : nullptr;
+    if (!picture)
+        return {};
+    const QImage source = gui::PictureImage(*picture);
+    const gui::Rect fitted = gui::FitRectKeepAspect({0, 0, kSide, kSide}, source.width(), source.height());
+    QImage out(kSide, kSide, QImage::Format_ARGB32);
+    out.fill(Qt::white);
+    {
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(fitted.left, fitted.top, fitted.Width(), fitted.Height()), source);
+    }
+    return gui::Bitmap::FromImage(out);
+}
+
+} // namespace
 
 CPageProject1::CPageProject1(std::string programDir, std::string languageFolder)
     : PropertyPage(WizardTemplate(kTemplateId)), m_programDir(std::move(programDir))
@@ -29,13 +59,17 @@ void CPageProject1::FillTree()
         return;
     const WizardChoices stored = ReadWizardChoices(m_programDir, m_catalogue.size());
     m_models.clear();
+    const gui::Bitmap seriesPicture = TreePicture(kSeriesBitmap);
+    const gui::Bitmap modelPicture = TreePicture(kModelBitmap);
     gui::TreeItem remembered;
     for (size_t s = 0; s < m_catalogue.size(); ++s) {
         const PanelSeriesEntry& series = m_catalogue[s];
         gui::TreeItem seriesItem = tree->InsertItem(platform::GbkToUtf8(series.name));
+        tree->SetItemImage(seriesItem, seriesPicture);
         for (size_t m = 0; m < series.models.size(); ++m) {
             gui::TreeItem item = tree->InsertItem(platform::GbkToUtf8(series.models[m].name), seriesItem);
             tree->SetItemData(item, static_cast<intptr_t>(m_models.size()));
+            tree->SetItemImage(item, modelPicture);
             m_models.push_back({static_cast<int>(s), static_cast<int>(m)});
             if (static_cast<int>(s) == stored.serialId && static_cast<int>(m) == stored.panelId)
                 remembered = item;

@@ -14,6 +14,9 @@ class CPageProject1 : public platform::gui::PropertyPage {
 public:
     static constexpr int kTemplateId = 107;
     static constexpr int kIdTree = 1104;
+    // The pictures of the tree's series and model items.
+    static constexpr int kSeriesBitmap = 152;
+    static constexpr int kModelBitmap = 246;
     static constexpr int kIdDescription = 24004;
     // Longest description taken from Note.ini.
     static constexpr size_t kMaxDescription = 1023;

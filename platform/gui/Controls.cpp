@@ -591,7 +591,26 @@ ListView::ListView(Dialog& owner, QWidget* parent, const res::DialogControl& tmp
     QObject::connect(w, &QTreeWidget::currentItemChanged, w, [this] { Send(Notify::SelChange); });
     QObject::connect(w, &QTreeWidget::itemClicked, w, [this] { Send(Notify::Click); });
     QObject::connect(w, &QTreeWidget::itemDoubleClicked, w, [this] { Send(Notify::DoubleClick); });
+    w->setIconSize(QSize(16, 16));
     Attach(w);
+}
+
+void TreeView::SetItemImage(TreeItem item, const Bitmap& image)
+{
+    if (!item)
+        return;
+    QuietScope quiet(m_quiet);
+    const QImage picture = image.ToImage();
+    item.item->setIcon(0, QIcon(QPixmap::fromImage(picture)));
+    item.item->setData(0, kPictureRole, picture);
+}
+
+Bitmap TreeView::GetItemImage(TreeItem item) const
+{
+    if (!item)
+        return {};
+    const QImage picture = item.item->data(0, kPictureRole).value<QImage>();
+    return picture.isNull() ? Bitmap() : Bitmap::FromImage(picture);
 }
 
 void ListView::InsertColumn(int column, std::string_view title, int width)

@@ -219,6 +219,9 @@ public:
     void Expand(TreeItem item, bool expand = true);
     bool IsExpanded(TreeItem item) const;
     void Choose(TreeItem item);
+    // The item's picture, shown at 16 x 16 before its text.
+    void SetItemImage(TreeItem item, const Bitmap& image);
+    Bitmap GetItemImage(TreeItem item) const;
 };
 
 // Sliders, spin buttons, progress bars and scroll bars: a position in a range.

@@ -175,6 +175,13 @@ TEST_F(WizardTest, PanelPageNeedsAModelAndShowsItsDescription)
         ASSERT_EQ(tree->GetChildCount({}), 2);
         EXPECT_EQ(tree->GetItemText(tree->GetChild({}, 0)), "QC20 series");
         EXPECT_EQ(tree->GetItemText(ModelItem(panel, 0, 0)), "QC20-57 (5.7\", 256 colours)");
+        // Series show bitmap 152, models the panel picture 246 fitted to 16 x 16.
+        const Bitmap seriesImage = tree->GetItemImage(tree->GetChild({}, 0));
+        const Bitmap modelImage = tree->GetItemImage(ModelItem(panel, 0, 0));
+        ASSERT_EQ(seriesImage.GetSize(), (Size{16, 16}));
+        ASSERT_EQ(modelImage.GetSize(), (Size{16, 16}));
+        EXPECT_EQ(modelImage.GetPixel(8, 0), kWhite); // 120 x 90 fits as 16 x 12, rows 2 to 13
+        EXPECT_FALSE(seriesImage.ToImage() == modelImage.ToImage());
         // The stored choice (series 0, model 0) is selected and described.
         EXPECT_EQ(tree->GetSelected(), ModelItem(panel, 0, 0));
         EXPECT_NE(panel.GetItemText(CPageProject1::kIdDescription).find("320 x 240"), std::string::npos);
