@@ -38,6 +38,8 @@ inline constexpr int TrendMap = 32973;
 inline constexpr int MoveAnimal = 33026;  // a picture moved along a path of key points
 inline constexpr int Alarm = 32854;       // the band in which the panel pages its alarm messages
 inline constexpr int ScrollText = 32827;  // messages of member texts scrolled across a band
+inline constexpr int Table = 32841;       // a grid of records and fields whose cells are its members
+inline constexpr int Print = 32954;       // the area of a screen the panel prints
 } // namespace PartType
 
 // Statements.

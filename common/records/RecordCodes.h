@@ -51,6 +51,8 @@ inline constexpr uint8_t MoveAnimal = 0x55;     // a picture moved along a path 
 inline constexpr uint8_t TimeChart = 0x58;      // lines over time scales, values collected by the panel
 inline constexpr uint8_t Alarm = 0x57;          // the alarm messages paged in a rectangle
 inline constexpr uint8_t ScrollText = 0x4E;     // member texts scrolled across a band
+inline constexpr uint8_t Table = 0x53;          // grid of records and fields, its cells its members
+inline constexpr uint8_t Print = 0x3A;          // the area the panel prints, and the direction
 } // namespace DownloadCode
 
 // The first byte of a statement's download record.

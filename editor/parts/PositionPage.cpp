@@ -38,3 +38,16 @@ int RunPositionSheet(CUnit& unit, UnitView* view)
     sheet.DoModal();
     return 1;
 }
+
+int RunPageAndPositionSheet(CUnit& unit, UnitView* view, const std::string& caption,
+                            platform::gui::PropertyPage& page)
+{
+    UnitSheetHost host(unit.Project().panelPath);
+    CProperty sheet(caption, host);
+    sheet.m_pUnit = &unit;
+    sheet.m_pView = view;
+    sheet.AddPage(page);
+    const std::unique_ptr<CPlacardCommon> position = MakePositionPage(unit);
+    sheet.AddPage(*position);
+    return sheet.DoModal();
+}

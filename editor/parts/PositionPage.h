@@ -11,6 +11,9 @@
 class CUnit;
 struct PropertyContext;
 class UnitView;
+namespace platform::gui {
+class PropertyPage;
+}
 
 std::unique_ptr<CPlacardCommon> MakePositionPage(const CUnit& unit);
 
@@ -22,3 +25,8 @@ std::string PanelFolderOf(const PropertyContext& context);
 // plug-in first when the part has a template kind; else a sheet captioned
 // with the part's name. Always 1.
 int RunPositionSheet(CUnit& unit, UnitView* view);
+
+// The sheet of a part with one page of its own and the position page, in
+// this order, captioned `caption`; the sheet's result.
+int RunPageAndPositionSheet(CUnit& unit, UnitView* view, const std::string& caption,
+                            platform::gui::PropertyPage& page);

@@ -22,6 +22,7 @@
 #include "editor/parts/UnitScatrix.h"
 #include "editor/parts/UnitWnd.h"
 #include "editor/parts/UnitAlarm.h"
+#include "editor/parts/UnitTable.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
@@ -99,6 +100,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterTrendParts(registry);
     RegisterWndParts(registry);
     RegisterScrollParts(registry);
+    RegisterTableParts(registry);
     RegisterScatrixParts(registry);
     RegisterStatementClasses(registry);
     RegisterVarClasses(registry);

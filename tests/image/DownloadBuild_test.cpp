@@ -13,6 +13,7 @@
 #include "editor/model/PanelPicture.h"
 #include "editor/model/UserCodeCompiler.h"
 #include "editor/panel/PanelColorModel.h"
+#include "editor/parts/UnitPrint.h"
 #include "editor/parts/UnitText.h"
 #include "editor/statements/ConfirmedCode.h"
 #include "editor/statements/UnitActCode.h"
@@ -26,7 +27,6 @@ using Vec = std::vector<uint8_t>;
 
 inline constexpr int kTypePicturePart = 9703;
 inline constexpr int kTypeRefusedPart = 9704;
-inline constexpr int kTypePrintingPart = 9705;
 
 // Code 0x41, mode 0, the base record, then the u16 pool index of a 2 x 1
 // picture whose two pixels have the grey its option gives; it calls no window.
@@ -55,17 +55,6 @@ public:
     {
         TreePart::WriteDownload(out, ctx);
         throw DownloadError("This part cannot be written.");
-    }
-};
-
-// A part that marks the image for printing when it is sized, as the print part does.
-class PrintingPart : public TreePart {
-public:
-    PrintingPart() : TreePart(kTypePrintingPart) {}
-    int GetDownloadSize(DownloadContext& ctx) override
-    {
-        ctx.build.flags.printFlag = 1;
-        return TreePart::GetDownloadSize(ctx);
     }
 };
 
@@ -111,7 +100,6 @@ protected:
         static const bool registered = [] {
             UnitRegistry::Global().Register<PicturePart>(kTypePicturePart);
             UnitRegistry::Global().Register<RefusedPart>(kTypeRefusedPart);
-            UnitRegistry::Global().Register<PrintingPart>(kTypePrintingPart);
             return true;
         }();
         (void)registered;
@@ -239,7 +227,7 @@ TEST_F(DownloadBuildTest, ABuildThatAPartRefusesHalfWayLeavesTheProjectsBytesAsT
 TEST_F(DownloadBuildTest, PrintFlagIsTheBuildsOwn)
 {
     ProjectData printing = MakeTreeProject();
-    AddScreen(*printing.roots.screen, 1, Parts(std::make_unique<PrintingPart>()));
+    AddScreen(*printing.roots.screen, 1, Parts(std::make_unique<CUnitPrint>()));
     ProjectData plain = MakeTreeProject();
     AddScreen(*plain.roots.screen, 1, Parts(MakeTreePart()));
     DownloadBuild build;

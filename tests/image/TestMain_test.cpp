@@ -1,11 +1,13 @@
 // Sets up every image test: the offscreen GUI (fonts are measured and
 // drawn) and the part classes registered for the download copies (text,
-// trend map, read and write parts, the statements, the test parts).
+// trend map, table and print, read and write parts, the statements, the
+// test parts).
 #include <gtest/gtest.h>
 
 #include "TreeTestSupport.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/UnitGroup.h"
+#include "editor/parts/UnitTable.h"
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/statements/StatementClasses.h"
@@ -22,6 +24,7 @@ public:
         RegisterTextParts(UnitRegistry::Global());
         RegisterGroupParts(UnitRegistry::Global());
         RegisterTrendParts(UnitRegistry::Global());
+        RegisterTableParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
         RegisterStatementClasses(UnitRegistry::Global());
         RegisterTreeParts();

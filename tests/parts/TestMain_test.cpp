@@ -17,6 +17,7 @@
 #include "editor/parts/UnitScatrix.h"
 #include "editor/parts/UnitWnd.h"
 #include "editor/parts/UnitAlarm.h"
+#include "editor/parts/UnitTable.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/resources/ResourceModule.h"
@@ -41,6 +42,7 @@ public:
         RegisterTrendParts(UnitRegistry::Global());
         RegisterWndParts(UnitRegistry::Global());
         RegisterScrollParts(UnitRegistry::Global());
+        RegisterTableParts(UnitRegistry::Global());
         RegisterScatrixParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
     }
