@@ -160,9 +160,10 @@ void Focus(Dialog& dialog, int id)
     FocusedByHarness() = w;
 }
 
-void SendMouse(Dialog& dialog, int id, MouseAction action, Point pos, MouseButton button, unsigned keys)
+namespace {
+
+void SendMouseTo(QWidget* w, MouseAction action, Point pos, MouseButton button, unsigned keys)
 {
-    QWidget* w = ControlOf(dialog, id).Widget();
     const QPointF local(pos.x, pos.y);
     const QPointF global = w->mapToGlobal(local);
     const Qt::MouseButton b = QtButton(button);
@@ -193,6 +194,18 @@ void SendMouse(Dialog& dialog, int id, MouseAction action, Point pos, MouseButto
         return;
     }
     }
+}
+
+} // namespace
+
+void SendMouse(Dialog& dialog, int id, MouseAction action, Point pos, MouseButton button, unsigned keys)
+{
+    SendMouseTo(ControlOf(dialog, id).Widget(), action, pos, button, keys);
+}
+
+void SendMouse(Window& window, MouseAction action, Point pos, MouseButton button, unsigned keys)
+{
+    SendMouseTo(window.Widget(), action, pos, button, keys);
 }
 
 void SendKey(Dialog& dialog, int id, int virtualKey, unsigned keys)

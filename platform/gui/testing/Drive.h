@@ -35,6 +35,10 @@ void MoveSlider(Dialog& dialog, int id, int pos);
 void Focus(Dialog& dialog, int id);
 void SendMouse(Dialog& dialog, int id, MouseAction action, Point pos, MouseButton button = MouseButton::Left,
                unsigned keys = 0);
+// The same for a window of its own (a top-level picture window), at a
+// point of its client area.
+void SendMouse(Window& window, MouseAction action, Point pos, MouseButton button = MouseButton::Left,
+               unsigned keys = 0);
 // A key press and release (virtual-key code, key_state bits).
 void SendKey(Dialog& dialog, int id, int virtualKey, unsigned keys = 0);
 // Runs the queued events (posted notifications, expired timers).
