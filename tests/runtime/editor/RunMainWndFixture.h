@@ -44,7 +44,7 @@ using Bytes = std::vector<uint8_t>;
 inline const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
 inline constexpr const char* kPanelFolder = "\\Panel\\QD10\\QD10-70";
 inline constexpr const char* kRuntimeIni = "Panel/QD10-70.ini";
-inline constexpr platform::gui::ColorRef kBackground = platform::gui::Rgb(255, 0, 0);
+inline constexpr platform::gui::ColorRef kBackground = platform::gui::Rgb(255, 0, 0); // of the screens and the system
 
 // A probe part at run time: the head only, a touch unit that records the
 // bits PSB2, PSB30 and PSB31 whenever it runs.
@@ -78,7 +78,9 @@ inline std::unique_ptr<CUnit> Probe(int calledWindow = 0)
 
 class MainWndFolder {
 public:
-    MainWndFolder()
+    // Without probes the screens hold no parts, so the runtime's own unit
+    // classes read the run data (a copy of the program does).
+    explicit MainWndFolder(bool probes = true)
     {
         platform::gui::testing::InitGuiTesting();
         UnitRegistry::Global().Register<TreePart>(kTypeTreePart);
@@ -94,13 +96,14 @@ public:
         const int width = project.panel.GetScreenWidth();
         const int height = project.panel.GetScreenHeight();
         project.roots = ProjectRoots::CreateEmpty(PicDefaults{width, height, 0x00FFFFFF});
-        std::vector<std::unique_ptr<CUnit>> first;
-        first.push_back(Probe());
-        first.push_back(Probe(60006));
-        first.push_back(Probe(60007));
+        std::vector<std::unique_ptr<CUnit>> first, second;
+        if (probes) {
+            first.push_back(Probe());
+            first.push_back(Probe(60006));
+            first.push_back(Probe(60007));
+            second.push_back(Probe());
+        }
         AddPic(*project.roots.screen, 1, width, height, std::move(first));
-        std::vector<std::unique_ptr<CUnit>> second;
-        second.push_back(Probe());
         AddPic(*project.roots.screen, 2, width, height, std::move(second));
         AddPic(*project.roots.sysWindow, 60006, 200, 100);
         AddPic(*project.roots.sysWindow, 60007, 150, 80);
@@ -133,7 +136,7 @@ public:
 
     static void AddPic(CTreeNode& node, int id, int width, int height, std::vector<std::unique_ptr<CUnit>> parts = {})
     {
-        auto pic = std::make_unique<CPic>(PicDefaults{width, height, 0x00FFFFFF});
+        auto pic = std::make_unique<CPic>(PicDefaults{width, height, kBackground});
         pic->m_nId = id;
         for (auto& part : parts)
             pic->m_units.push_back(std::move(part));
