@@ -14,6 +14,7 @@
 
 #include "RunMainWndFixture.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/testing/Pixels.h"
 #include "platform/gui/testing/ScriptedPrompts.h"
 #include "runtime/OperateLog.h"
 #include "runtime/RunApp.h"
@@ -136,6 +137,26 @@ TEST_F(RunMainWndTest, StartLogsTheRunAndSetsTheSystemRegisters)
     EXPECT_EQ(w.Window().Position().y, rect.top);
     app.ExitInstance();
     EXPECT_NE(Log().find("\tThe application is exited!\r\n\r\n"), std::string::npos);
+}
+
+TEST_F(RunMainWndTest, TheWindowShowsTheMakersNameUntilACyclePaintsTheLcdAtItsRectangle)
+{
+    CRunMainWnd& w = Stepped();
+    const platform::gui::Rect lcd = w.Data().GetLcdRect();
+    const platform::gui::Rect rect = w.Data().GetWindowRect();
+    platform::gui::Bitmap before = platform::gui::testing::ShownPicture(w.Window());
+    ASSERT_EQ(before.Width(), rect.Width());
+    EXPECT_GT(platform::gui::testing::CountPixels(before, platform::gui::Rgb(0, 0, 0), lcd), 20)
+        << "the frame and \"QUELMAR\"";
+    EXPECT_EQ(w.DisplayCycle(), CRunMainWnd::Cycle::Shown);
+    const platform::gui::ColorRef background = w.LcdPicture().GetPixel(5, 5);
+    EXPECT_EQ(platform::gui::testing::CountPixels(w.LcdPicture(), background),
+              w.LcdPicture().Width() * w.LcdPicture().Height()) << "an empty screen is its background";
+    platform::gui::ProcessEvents(); // the picture reaches the window on the UI thread
+    const platform::gui::Bitmap after = platform::gui::testing::ShownPicture(w.Window());
+    EXPECT_EQ(platform::gui::testing::CountPixels(after, background, lcd), lcd.Width() * lcd.Height());
+    EXPECT_EQ(platform::gui::testing::CountPixels(after, background), lcd.Width() * lcd.Height())
+        << "nothing outside the LCD";
 }
 
 TEST_F(RunMainWndTest, TheFirstCycleAndTheCycleAfterAScreenChangeSetTheirBits)
