@@ -3,6 +3,7 @@
 
 #include "platform/gui/Canvas.h"
 #include "platform/gui/UiThread.h"
+#include "runtime/AtomicBit.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void CRunMainWnd::TakeScreenRequest()
     m_ctx.currentScreen = screen;
     m_data.Psw().SetWord(kRequestedWord, static_cast<WORD>(requested));
     m_data.Psw().SetWord(kShownWord, screen ? screen->GetID() : 0);
-    m_data.Psb().SetBit(kScreenChangedBit, 1);
+    SetBitAtomic(m_data.Psb(), kScreenChangedBit, 1);
 }
 
 CRunMainWnd::Cycle CRunMainWnd::DisplayCycle()
@@ -57,8 +58,9 @@ CRunMainWnd::Cycle CRunMainWnd::DisplayCycle()
 void CRunMainWnd::EndCycle(bool shown)
 {
     PublishTouchList();
+    // PSB2 shares its byte with the timer's bits: one atomic access each.
     for (int bit : {kScreenChangedBit, kFirstCycleBit, kFreshStartBit})
-        m_data.Psb().SetBit(bit, 0);
+        SetBitAtomic(m_data.Psb(), bit, 0);
     if (shown)
         ShowPicture();
     for (int number : {1, 2})

@@ -30,6 +30,7 @@
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/testing/GuiTest.h"
+#include "runtime/AtomicBit.h"
 #include "runtime/RunContext.h"
 #include "runtime/RunData.h"
 #include "runtime/RunTouchUnit.h"
@@ -53,8 +54,8 @@ public:
     void Load(RunLoad& load) override { CRunUnit::Load(load); }
     int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override
     {
-        CRegister& psb = ctx->data->Psb();
-        seen.push_back({psb.GetBit(2), psb.GetBit(30), psb.GetBit(31)});
+        const CRegister& psb = ctx->data->Psb();
+        seen.push_back({GetBitAtomic(psb, 2), GetBitAtomic(psb, 30), GetBitAtomic(psb, 31)});
         CRunTouchUnit::Execute(ctx, dc, result);
         if (jumpTo)
             ctx->requestedScreen = jumpTo;
