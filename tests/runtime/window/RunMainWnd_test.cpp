@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "RunMainWndFixture.h"
+#include "runtime/LogAtPrompt.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/testing/Pixels.h"
 #include "platform/gui/testing/ScriptedPrompts.h"
@@ -26,12 +27,6 @@ namespace {
 
 using namespace main_wnd_test;
 using namespace std::chrono_literals;
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class RecordingBeeper : public platform::gui::Beeper {
 public:
@@ -50,21 +45,6 @@ public:
 
 private:
     std::mutex m_lock;
-};
-
-// Keeps what Operate.log held when each box was shown.
-class LogAtPrompt : public platform::gui::testing::ScriptedPrompts {
-public:
-    explicit LogAtPrompt(std::string log) : m_log(std::move(log)) {}
-    int Message(const platform::gui::MessageRequest& request) override
-    {
-        logs.push_back(ReadText(m_log));
-        return ScriptedPrompts::Message(request);
-    }
-    std::vector<std::string> logs;
-
-private:
-    std::string m_log;
 };
 
 class RunMainWndTest : public testing::Test {
@@ -100,7 +80,7 @@ protected:
     {
         return dynamic_cast<TouchProbe&>(*window->Data().FindScreen(screen)->m_parts.at(index));
     }
-    std::string Log() { return ReadText(fixture.folder / kOperateLogName); }
+    std::string Log() { return ReadWholeFile(fixture.folder / kOperateLogName); }
 
     MainWndFolder fixture;
     std::unique_ptr<platform::res::ResourceModule> resources;
