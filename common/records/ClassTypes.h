@@ -15,6 +15,7 @@ inline constexpr int Group = 107;
 inline constexpr int Placeholder = 109; // stands in for a member optimised away
 inline constexpr int Line = 32801;      // its rectangle runs from the start to the end point
 inline constexpr int Rect = 32802;
+inline constexpr int Fold = 32835;      // a polyline, or a polygon when closed
 inline constexpr int Text = 32804;
 inline constexpr int Picture = 32837;
 inline constexpr int AlterSwitch = 32839; // shows the member its index chooses

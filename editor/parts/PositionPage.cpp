@@ -5,21 +5,17 @@
 #include "editor/model/UnitSheetHost.h"
 #include "outside/propsy/CProperty.h"
 
-namespace {
-
-// The folder part of a path ("" when it has none).
-std::string FolderOf(const std::string& path)
+std::string PanelFolderOf(const PropertyContext& context)
 {
+    const std::string& path = context.hmiIniPath;
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-} // namespace
-
 std::unique_ptr<CPlacardCommon> MakePositionPage(const CUnit& unit)
 {
     const PropertyContext& context = unit.Project().plugins;
-    auto page = std::make_unique<CPlacardCommon>(context.deviceIniPath, FolderOf(context.hmiIniPath));
+    auto page = std::make_unique<CPlacardCommon>(context.deviceIniPath, PanelFolderOf(context));
     page->m_nX = unit.m_rect.x;
     page->m_nY = unit.m_rect.y;
     page->m_nWidth = unit.m_rect.w;

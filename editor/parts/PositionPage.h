@@ -4,13 +4,19 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "outside/placard/CPlacardCommon.h"
 
 class CUnit;
+struct PropertyContext;
 class UnitView;
 
 std::unique_ptr<CPlacardCommon> MakePositionPage(const CUnit& unit);
+
+// The panel folder the outside pages are made with: that of the sheet
+// paths' hmi.ini.
+std::string PanelFolderOf(const PropertyContext& context);
 
 // The sheet of a part whose only page is the position page: the template
 // plug-in first when the part has a template kind; else a sheet captioned

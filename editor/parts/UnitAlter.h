@@ -47,6 +47,22 @@ public:
     // member the view's state (from the canvas) chooses, with the editor's marks.
     void Draw(platform::gui::Canvas& dc, int flag) override;
 
+    // ---- Editing (UnitAlterEdit.cpp) -------------------------------------------
+    void StepCreate(int, int, int) override {}
+    // Members first with a copy of the state; a creation without template
+    // kind as large as the name; the end of a grip drag normalises and ends
+    // the members once more with the view; commits, the state becomes 0.
+    void EndCreate(UnitView* view, int x, int y, int* state) override;
+    // Spans the rectangle only while the part has no template kind.
+    void DrawCreating(platform::gui::Canvas& dc, int x, int y) override;
+    // Scales the container and its members (ResizeContainer); the view
+    // repaints whole.
+    void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle) override;
+    // The part's normalised top-left moved to the container's (x, y),
+    // committed and appended; the container then as large as its widest
+    // and its tallest member, committed. The int is not used.
+    virtual void AddAlternative(int, std::unique_ptr<CUnit> part);
+
     // True when the download copy keeps the container (a bound condition,
     // or X or Y still bound); false when the chosen member takes its place.
     bool KeepsItself() const;
@@ -85,11 +101,16 @@ public:
     static constexpr int kClassType = records::PartType::AlterIf;
     static constexpr uint8_t kCode = records::DownloadCode::AlterIf;
     static constexpr int kCaption = 27; // "Current Value"
+    static constexpr int kSheetCaption = 115; // "IF"
 
     CUnitAlterIf() : CUnitAlter(kClassType) {}
     std::string GetName() const override { return "IF"; }
     PortTable GetPortTable() const override;
     void CollectDeadUnits(std::vector<CUnit*>& dead) override;
+    // A template plug-in first; else the sheet of "IF" with CPageIf.
+    int ShowProperties(UnitView* view) override;
+    // The second member closes the IF: the add lock is set first.
+    void AddAlternative(int index, std::unique_ptr<CUnit> part) override;
 
 protected:
     int IndexOfCondition(int value) const override { return value == 0 ? 1 : 0; }
@@ -110,11 +131,14 @@ public:
     static constexpr int kClassType = records::PartType::AlterSwitch;
     static constexpr uint8_t kCode = records::DownloadCode::AlterSwitch;
     static constexpr int kCaption = 116; // "Current Index"
+    static constexpr int kSheetCaption = 117; // "Switch"
 
     CUnitAlterSwitch() : CUnitAlter(kClassType) {}
     std::string GetName() const override { return "SWITCH"; }
     PortTable GetPortTable() const override;
     void CollectDeadUnits(std::vector<CUnit*>& dead) override;
+    // A template plug-in first; else the sheet of "Switch" with CPageSelect.
+    int ShowProperties(UnitView* view) override;
 
 protected:
     int IndexOfCondition(int value) const override { return value; }

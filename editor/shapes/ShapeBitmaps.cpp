@@ -5,11 +5,11 @@
 #include "editor/panel/PanelSettings.h"
 #include "platform/gui/Canvas.h"
 
-platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box)
+platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box, int bitsPerPixel)
 {
     const int width = std::max({panel.GetScreenWidth(), box.x + box.w, 1});
     const int height = std::max({panel.GetScreenHeight(), box.y + box.h, 1});
-    return platform::gui::Bitmap(width, height, 32);
+    return platform::gui::Bitmap(width, height, bitsPerPixel);
 }
 
 platform::gui::Bitmap CopyOut(const platform::gui::Bitmap& source, const UnitRect& box)

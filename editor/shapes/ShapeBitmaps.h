@@ -5,9 +5,9 @@
 #include "editor/panel/PanelColorModel.h"
 #include "platform/gui/Bitmap.h"
 
-// A black 32-bit bitmap of the panel's screen size, at least as large as
-// `box` reaches, for a shape drawn at its screen place.
-platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box);
+// A black bitmap of the panel's screen size, at least as large as `box`
+// reaches, for a shape drawn at its screen place: 32 bits, or 1 for a mask.
+platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const UnitRect& box, int bitsPerPixel = 32);
 // A 32-bit copy of `box` of `source` (pixels outside it black).
 platform::gui::Bitmap CopyOut(const platform::gui::Bitmap& source, const UnitRect& box);
 // The pixels of a bitmap as the colour model and the panel pictures read them.

@@ -1,6 +1,7 @@
 #include "editor/shapes/ShapeParts.h"
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/shapes/UnitPaintFold.h"
 #include "editor/shapes/UnitPaintLine.h"
 #include "editor/shapes/UnitPaintRect.h"
 
@@ -12,4 +13,16 @@ void RegisterShapeParts(UnitRegistry& registry)
     registry.Register(std::move(line));
     registry.Register(
         DescribeClass<CUnitPaintRect>(CUnitPaintRect::kClassType, "CRunPaintRect", CUnitPaintRect::kNameString));
+    UnitClassDescriptor fold = DescribeClass<CUnitPaintFold>(CUnitPaintFold::kClassType, "CRunPaintFoldPolyline",
+                                                             CUnitPaintFold::kNameString);
+    // The editor makes a figure by its clicks; checks over every class take a finished polygon.
+    fold.sample = [] {
+        auto part = std::make_unique<CUnitPaintFold>();
+        for (auto [x, y] : {std::pair{10, 10}, std::pair{60, 20}, std::pair{30, 50}, std::pair{10, 10}})
+            part->BeginCreate(x, y);
+        int state = 1;
+        part->EndCreateByDblClk(nullptr, 10, 10, &state);
+        return std::unique_ptr<CUnit>(std::move(part));
+    };
+    registry.Register(std::move(fold));
 }

@@ -241,6 +241,15 @@ protected:
     void DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
                         const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>&
                             fillFigure);
+    // The same cache shown only inside the figure: `maskFigure` draws the
+    // figure with the canvas's default pen and brush on a black bitmap of
+    // the screen size, which is inverted; the cache is XORed onto `dc`, the
+    // mask ANDed and the cache XORed again, so that the outline and what
+    // lies outside keep what `dc` showed.
+    void DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box,
+                              const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>&
+                                  fillFigure,
+                              const std::function<void(platform::gui::Canvas&)>& maskFigure);
 
     // ---- Picture form ---------------------------------------------------------
 
@@ -249,6 +258,15 @@ protected:
     // `box` copied out and converted, with the mask given (a one-bit
     // drawing, white where the picture shows) as a mask record, else none.
     int AddShapePicture(DownloadContext& ctx, const UnitRect& box, const platform::gui::Bitmap* mask = nullptr);
+    // The same with the mask made on the drawn screen: `maskOver` draws over
+    // it once the picture is cut out, the box is cut out again and
+    // inverted, and its white pixels are the mask's set bits.
+    int AddShapePicture(DownloadContext& ctx, const UnitRect& box,
+                        const std::function<void(platform::gui::Canvas&)>& maskOver);
+    // The mask record of `box` of a drawing of the download's screen (one
+    // bit or colour): u32 byte count, then a set bit for each white pixel.
+    static void WriteShapeMask(platform::ByteWriter& out, DownloadContext& ctx, const platform::gui::Bitmap& screen,
+                               const UnitRect& box);
 
     // The fill kind whose parameters the saved block holds: the fill kind.
     virtual int SavedFillKind() const { return m_nFillKind; }
@@ -274,6 +292,9 @@ protected:
     void WriteSection(platform::ByteWriter& out, DownloadContext& ctx, ColorRef lineColor) const;
 
 private:
+    // The gradient cache rendered again when it is dirty (DrawCachedFill).
+    void RenderCache(const UnitRect& box,
+                     const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>& fillFigure);
     void SaveFillParameters(SaveContext& ctx) const;
     int FillParametersSaveSize(const SaveScope& scope) const;
     void LoadFillParameters(platform::ByteReader& in, LoadContext& ctx, uint16_t version);

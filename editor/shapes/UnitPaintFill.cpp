@@ -129,23 +129,50 @@ bool CUnitPaint::GradientBrush(const UnitRect& shown, SmoothBrush& brush)
     return true;
 }
 
+void CUnitPaint::RenderCache(const UnitRect& box,
+                             const std::function<void(platform::gui::Canvas&, const SmoothBrush&)>& fillFigure)
+{
+    if (!m_bCacheDirty)
+        return;
+    m_bCacheDirty = 0;
+    m_bmCache = Bitmap();
+    SmoothBrush brush;
+    if (!GradientBrush(GetShowRect(), brush))
+        return;
+    Bitmap screen = ScreenBitmap(Project().panel, box);
+    {
+        platform::gui::Canvas canvas(screen);
+        fillFigure(canvas, brush);
+    }
+    m_bmCache = CopyOut(screen, box);
+    panel::DitherBitmap(Project().panel, PixelsOf(m_bmCache));
+}
+
 void CUnitPaint::DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
                                 const std::function<void(platform::gui::Canvas&, const SmoothBrush&)>& fillFigure)
 {
-    if (m_bCacheDirty) {
-        m_bCacheDirty = 0;
-        m_bmCache = Bitmap();
-        SmoothBrush brush;
-        if (GradientBrush(GetShowRect(), brush)) {
-            Bitmap screen = ScreenBitmap(Project().panel, box);
-            {
-                platform::gui::Canvas canvas(screen);
-                fillFigure(canvas, brush);
-            }
-            m_bmCache = CopyOut(screen, box);
-            panel::DitherBitmap(Project().panel, PixelsOf(m_bmCache));
-        }
-    }
+    RenderCache(box, fillFigure);
     if (!m_bmCache.IsNull())
         dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, platform::gui::blit::SourceCopy);
+}
+
+void CUnitPaint::DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box,
+                                      const std::function<void(platform::gui::Canvas&, const SmoothBrush&)>& fillFigure,
+                                      const std::function<void(platform::gui::Canvas&)>& maskFigure)
+{
+    RenderCache(box, fillFigure);
+    if (m_bmCache.IsNull())
+        return;
+    Bitmap mask = ScreenBitmap(Project().panel, box);
+    {
+        platform::gui::Canvas canvas(mask);
+        canvas.SelectPen(Pen::Solid(platform::gui::kBlack));
+        canvas.SelectBrush(Brush::Solid(platform::gui::kWhite));
+        maskFigure(canvas);
+        canvas.PatBlt(0, 0, mask.Width(), mask.Height(), platform::gui::blit::DestInvert);
+    }
+    using namespace platform::gui::blit;
+    dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, SourceInvert);
+    dc.BitBlt(box.x, box.y, box.w, box.h, mask, box.x, box.y, SourceAnd);
+    dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, SourceInvert);
 }

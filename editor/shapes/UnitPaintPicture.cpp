@@ -1,5 +1,6 @@
 // The picture form of the shapes: the shape drawn on a bitmap of the
-// download's screen, its box converted to panel data and put in the image pool.
+// download's screen, its box converted to panel data and put in the image
+// pool, and the one-bit masks the shapes write beside or into their records.
 #include "editor/model/DownloadContext.h"
 #include "editor/model/PanelPicture.h"
 #include "editor/shapes/ShapeBitmaps.h"
@@ -7,24 +8,66 @@
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"
 
+namespace {
+
+// A fixed black start: equal shapes give equal pictures, which the pool
+// shares, and the shapes' masks rely on it.
+platform::gui::Bitmap DrawnScreen(CUnitPaint& shape, DownloadContext& ctx, const UnitRect& box)
+{
+    platform::gui::Bitmap screen = ScreenBitmap(*ctx.format.settings, box);
+    platform::gui::Canvas dc(screen);
+    shape.Draw(dc, 1);
+    return screen;
+}
+
+std::vector<uint8_t> PictureData(platform::gui::Bitmap& screen, DownloadContext& ctx, const UnitRect& box)
+{
+    platform::gui::Bitmap picture = CopyOut(screen, box);
+    return BitmapToPanelData(PixelsOf(picture), box.w, box.h, ctx.format);
+}
+
+void WriteMaskOf(platform::ByteWriter& out, DownloadContext& ctx, const platform::gui::Bitmap& drawing,
+                 const UnitRect& box)
+{
+    // The colour form of the drawing: MaskToPanelData reads 24 and 32 bits only.
+    platform::gui::Bitmap colour = CopyOut(drawing, box);
+    MaskToPanelData(PixelsOf(colour), platform::gui::kWhite, box.w, box.h, out, ctx.format);
+}
+
+std::vector<uint8_t> MaskRecord(DownloadContext& ctx, const platform::gui::Bitmap& drawing, const UnitRect& box)
+{
+    platform::ByteWriter out;
+    WriteMaskOf(out, ctx, drawing, box);
+    return out.take();
+}
+
+} // namespace
+
+void CUnitPaint::WriteShapeMask(platform::ByteWriter& out, DownloadContext& ctx, const platform::gui::Bitmap& screen,
+                                const UnitRect& box)
+{
+    WriteMaskOf(out, ctx, screen, box);
+}
+
 int CUnitPaint::AddShapePicture(DownloadContext& ctx, const UnitRect& box, const platform::gui::Bitmap* mask)
 {
-    // A fixed black start: equal shapes give equal pictures, which the pool
-    // shares, and the shapes' masks rely on it.
-    platform::gui::Bitmap screen = ScreenBitmap(*ctx.format.settings, box);
+    platform::gui::Bitmap screen = DrawnScreen(*this, ctx, box);
+    const std::vector<uint8_t> pixels = PictureData(screen, ctx, box);
+    std::vector<uint8_t> maskRecord;
+    if (mask)
+        maskRecord = MaskRecord(ctx, *mask, {0, 0, box.w, box.h});
+    return ctx.AddImage(box.w, box.h, pixels, maskRecord);
+}
+
+int CUnitPaint::AddShapePicture(DownloadContext& ctx, const UnitRect& box,
+                                const std::function<void(platform::gui::Canvas&)>& maskOver)
+{
+    platform::gui::Bitmap screen = DrawnScreen(*this, ctx, box);
+    const std::vector<uint8_t> pixels = PictureData(screen, ctx, box);
     {
         platform::gui::Canvas dc(screen);
-        Draw(dc, 1);
+        maskOver(dc);
+        dc.PatBlt(box.x, box.y, box.w, box.h, platform::gui::blit::DestInvert);
     }
-    platform::gui::Bitmap picture = CopyOut(screen, box);
-    const std::vector<uint8_t> pixels = BitmapToPanelData(PixelsOf(picture), box.w, box.h, ctx.format);
-    std::vector<uint8_t> maskRecord;
-    if (mask) {
-        // The colour form of the one-bit mask: MaskToPanelData reads 24 and 32 bits only.
-        platform::gui::Bitmap colour = CopyOut(*mask, {0, 0, mask->Width(), mask->Height()});
-        platform::ByteWriter out;
-        MaskToPanelData(PixelsOf(colour), platform::gui::kWhite, box.w, box.h, out, ctx.format);
-        maskRecord = out.take();
-    }
-    return ctx.AddImage(box.w, box.h, pixels, maskRecord);
+    return ctx.AddImage(box.w, box.h, pixels, MaskRecord(ctx, screen, box));
 }

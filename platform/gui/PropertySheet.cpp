@@ -62,6 +62,15 @@ void PropertySheet::AddPage(PropertyPage& page)
     m_pages.push_back(&page);
 }
 
+void PropertySheet::RemovePage(PropertyPage& page)
+{
+    const int index = GetPageIndex(page);
+    if (index < 0 || !m_holders.empty())
+        return;
+    m_pages.erase(m_pages.begin() + index);
+    page.m_sheet = nullptr;
+}
+
 PropertyPage* PropertySheet::GetPage(int index) const
 {
     return index >= 0 && index < GetPageCount() ? m_pages[index] : nullptr;

@@ -75,6 +75,8 @@ public:
 
     // The pages stay the caller's; add them before the run.
     void AddPage(PropertyPage& page);
+    // Takes a page off again before the run (a page that found nothing to show).
+    void RemovePage(PropertyPage& page);
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     PropertyPage* GetPage(int index) const;
     int GetPageIndex(const PropertyPage& page) const;

@@ -41,6 +41,8 @@ public:
         case QEvent::Wheel: Wheel(static_cast<QWheelEvent*>(e)); break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+            if (m_window.m_keyFirst && m_window.m_keyFirst(KeyEventFromQt(*static_cast<QKeyEvent*>(e))))
+                return true;
             Key(static_cast<QKeyEvent*>(e));
             if (m_window.m_keyAfter) {
                 // The widget handles the key first (event() itself passes no filter).
@@ -218,6 +220,11 @@ void Window::OnMouseBefore(std::function<void(const MouseEvent&)> handler)
 void Window::OnKeyAfter(std::function<void(const KeyEvent&)> handler)
 {
     m_keyAfter = std::move(handler);
+}
+
+void Window::OnKeyFirst(std::function<bool(const KeyEvent&)> handler)
+{
+    m_keyFirst = std::move(handler);
 }
 
 } // namespace platform::gui

@@ -65,6 +65,10 @@ public:
     void OnMouseBefore(std::function<void(const MouseEvent&)> handler);
     // Key events after the widget's own handling (a caret already moved).
     void OnKeyAfter(std::function<void(const KeyEvent&)> handler);
+    // Key events before anyone else's handling: a handler that answers true
+    // takes the key, so that neither the widget nor its dialog acts on it
+    // (a list that moves lines itself, an edit whose Return is its own).
+    void OnKeyFirst(std::function<bool(const KeyEvent&)> handler);
 
 protected:
     // Takes the widget; the Qt parent owns it when it has one, else this window does.
@@ -84,6 +88,7 @@ private:
     std::function<void(const KeyEvent&)> m_key;
     std::function<void(const MouseEvent&)> m_mouseBefore;
     std::function<void(const KeyEvent&)> m_keyAfter;
+    std::function<bool(const KeyEvent&)> m_keyFirst;
     std::unique_ptr<detail::EventWatch> m_watch;
     const std::shared_ptr<detail::WindowLife> m_life = std::make_shared<detail::WindowLife>();
 };

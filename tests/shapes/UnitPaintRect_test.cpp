@@ -2,6 +2,7 @@
 // download records.
 #include <gtest/gtest.h>
 
+#include "ShapeDownloads.h"
 #include "ShapeSupport.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
@@ -172,30 +173,6 @@ TEST(RectRecord, UnknownBlockVersionsFail)
 }
 
 // ---- Download ---------------------------------------------------------------------------
-
-struct Downloaded {
-    Vec bytes;
-    CImageManager images;
-};
-
-void Download(CUnit& part, const panel::PanelSettings& settings, Downloaded& out)
-{
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings, false), build};
-    ctx.images = &out.images;
-    const int size = part.GetDownloadSize(ctx);
-    platform::ByteWriter writer;
-    WritePartDownload(part, writer, ctx);
-    EXPECT_EQ(static_cast<int>(writer.size()), size);
-    out.bytes = writer.take();
-}
-
-Vec Download(CUnit& part, const panel::PanelSettings& settings)
-{
-    Downloaded d;
-    Download(part, settings, d);
-    return d.bytes;
-}
 
 // At (10, 20), 30 wide and 40 high, outline black and 1 wide, filled orange.
 std::unique_ptr<CUnitPaintRect> OrangeRect(const ProjectContext* project)
