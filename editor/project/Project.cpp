@@ -85,9 +85,24 @@ bool CProject::ReadProjectFile(const std::string& path)
     return m_host ? m_host->ProjectLoaded(*this, path) : true;
 }
 
+namespace {
+
+// The download-all and secure-code options belong to the editor's run, not
+// to a project: they start at 0 with the editor and stay from one project to
+// the next.
+void KeepDownloadOptions(ProjectSettings& into, const ProjectSettings& from)
+{
+    into.downloadAll = from.downloadAll;
+    into.secureCodeOn = from.secureCodeOn;
+    into.secureCodeValue = from.secureCodeValue;
+}
+
+} // namespace
+
 void CProject::Open(ProjectData data)
 {
     Close();
+    KeepDownloadOptions(data.settings, m_data.settings);
     m_data = std::move(data);
     const ProjectSettings& s = m_data.settings;
     panel::LoadDeviceObjects(platform::StoredToNative(s.plcDeviceIni), platform::StoredToNative(s.downloadDeviceIni),
@@ -139,7 +154,9 @@ void CProject::BindParts()
 
 void CProject::Close()
 {
-    m_data = ProjectData();
+    ProjectData empty;
+    KeepDownloadOptions(empty.settings, m_data.settings);
+    m_data = std::move(empty);
     m_deviceObjects.Clear();
     m_context = ProjectContext();
     m_open = false;

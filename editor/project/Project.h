@@ -76,9 +76,11 @@ public:
     // Makes `data` the open project and loads the device objects; the
     // context takes its panel settings, tables, start screen, system windows
     // and paths, and its parts are bound to it. The project that was open is
-    // dropped.
+    // dropped; its download-all and secure-code options stay.
     void Open(ProjectData data);
-    // Frees the project: roots, settings, PFW values and ranges, device objects.
+    // Frees the project: roots, settings, PFW values and ranges, device
+    // objects. The download-all and secure-code options stay for the next
+    // project (the main frame clears them when the editor starts).
     void Close();
 
     // Sets the upper index of the panel's PSW, PSB and PFW objects from the

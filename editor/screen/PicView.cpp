@@ -14,6 +14,7 @@
 #include "editor/screen/DocTemplate.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/screen/ScreenHost.h"
+#include "editor/screen/ToolOption.h"
 #include "platform/gui/Pen.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -67,6 +68,7 @@ CPicView::CPicView(CPicDoc& doc) : m_doc(&doc), m_host(doc.Host())
     m_dZoom = std::clamp((m_host ? m_host->Options().viewRatio : 100) / 100.0, kMinZoom, kMaxZoom);
     OnCommand(kCmdZoomIn, [this] { OnZoomIn(); });
     OnCommand(kCmdZoomOut, [this] { OnZoomOut(); });
+    OnCommand(kCmdToolOption, [this] { OnToolOption(); });
     OnMessage(kMsgZoomComboEnter, [this](intptr_t, intptr_t) { OnZoomChange(false); });
     OnMessage(kMsgStateComboEnter, [this](intptr_t, intptr_t) { OnStateChange(false); });
     // A choice in a combo goes to the active view.
@@ -349,6 +351,12 @@ void CPicView::OnStateChange(bool selectionChange)
         SetComboText(*combo, std::to_string(state->displayState));
     }
     RepaintAllViews();
+}
+
+void CPicView::OnToolOption()
+{
+    if (m_host)
+        RunToolOption(*m_host);
 }
 
 void CPicView::RepaintAllViews()

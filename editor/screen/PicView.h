@@ -28,6 +28,7 @@ class CPicView : public platform::gui::ScrollView,
 public:
     static constexpr int kCmdZoomIn = 32864;
     static constexpr int kCmdZoomOut = 32866;
+    static constexpr int kCmdToolOption = 32915;
     static constexpr int kCursorCross = 32515;
     // The zoom combo's range.
     static constexpr double kMinZoom = 0.25;
@@ -77,6 +78,8 @@ public:
     // restores the combo's text and changes nothing.
     void SetZoomFromText(const std::string& text);
     void OnZoomChange(bool selectionChange);
+    // Tool/Option: the option dialog over the editor's and the project's options.
+    void OnToolOption();
     void OnStateChange(bool selectionChange);
 
     // ---- UnitView -------------------------------------------------------------

@@ -19,6 +19,9 @@ inline constexpr int kMsgStateComboEnter = 2025;
 
 class CPicDoc;
 class CPicView;
+namespace platform::gui {
+class Timers;
+}
 class CProject;
 class QComboBox;
 
@@ -51,4 +54,8 @@ public:
     virtual EditorOptions& Options() = 0;
     // The font the views measure text in: the main window's, none once it is gone.
     virtual std::optional<QFont> TextFont() const = 0;
+    // The program folder (where Option.dat lies); empty when there is none.
+    virtual std::string ProgramDir() const { return {}; }
+    // The main frame's timers (the autosave's among them); none without a frame.
+    virtual platform::gui::Timers* FrameTimers() { return nullptr; }
 };

@@ -144,23 +144,3 @@ void CPageFillHatch::ReadControls()
     if (const auto y = GetItemInt(kIdOriginY))
         m_nOriginY = static_cast<int>(std::clamp<long long>(*y, -0x7FFFFFFF, 0x7FFFFFFF));
 }
-
-// ---- Linear -----------------------------------------------------------------------------
-
-CPageFillLinear::CPageFillLinear(const std::vector<ColorRef>* colours) : FillEditor(kDialogId, colours)
-{
-    if (colours && colours->size() >= 2) {
-        m_crFirst = (*colours)[0];
-        m_crLast = (*colours)[1];
-    }
-}
-
-void CPageFillLinear::SetStops(const float stops[3])
-{
-    std::copy(stops, stops + 3, m_stops.begin());
-}
-
-void CPageFillLinear::GetStops(float stops[3]) const
-{
-    std::copy(m_stops.begin(), m_stops.end(), stops);
-}

@@ -62,8 +62,8 @@ CPageFill::CPageFill(std::vector<platform::gui::ColorRef> colours)
     : PropertyPage(ShapePageTemplate(kDialogId)), m_colours(std::move(colours)),
       m_solid(std::make_unique<CPageFillSolid>(&m_colours)), m_dot(std::make_unique<CPageFillDot>(&m_colours)),
       m_meek(std::make_unique<CPageFillMeek>(&m_colours)), m_hatch(std::make_unique<CPageFillHatch>(&m_colours)),
-      m_linear(std::make_unique<CPageFillLinear>(&m_colours)),
-      m_centerar(std::make_unique<CPageFillCenterar>(&m_colours))
+      m_linear(std::make_unique<CPageFillLinear>(&m_colours, this)),
+      m_centerar(std::make_unique<CPageFillCenterar>(&m_colours, this))
 {
 }
 

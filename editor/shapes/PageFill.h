@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/shapes/FillEditors.h"
+#include "editor/shapes/GradientEditors.h"
 #include "platform/gui/PropertySheet.h"
 
 class CUnitPaint;

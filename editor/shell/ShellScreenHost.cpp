@@ -78,3 +78,14 @@ std::optional<QFont> CShellScreenHost::TextFont() const
         return window->font();
     return std::nullopt;
 }
+
+std::string CShellScreenHost::ProgramDir() const
+{
+    return m_app.GetProgramDir();
+}
+
+platform::gui::Timers* CShellScreenHost::FrameTimers()
+{
+    CMainFrame* frame = m_app.GetMainFrame();
+    return frame ? &frame->Timers() : nullptr;
+}

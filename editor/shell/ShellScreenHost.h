@@ -22,6 +22,8 @@ public:
     EditFocus& EditFocusOwner() override;
     EditorOptions& Options() override;
     std::optional<QFont> TextFont() const override;
+    std::string ProgramDir() const override;
+    platform::gui::Timers* FrameTimers() override;
 
 private:
     QComboBox* ComboOf(int toolBarId) const;

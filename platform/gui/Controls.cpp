@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTreeWidget>
@@ -279,8 +282,16 @@ void Button::SetCheck(int state)
     QuietScope quiet(m_quiet);
     if (auto* c = qobject_cast<QCheckBox*>(Widget()))
         c->setCheckState(state == 2 ? Qt::PartiallyChecked : state ? Qt::Checked : Qt::Unchecked);
-    else if (auto* b = qobject_cast<QAbstractButton*>(Widget()))
+    else if (auto* b = qobject_cast<QAbstractButton*>(Widget())) {
+        // A radio of an exclusive group clears only while the group lets it.
+        QButtonGroup* group = b->group();
+        const bool exclusive = group && group->exclusive();
+        if (exclusive && state == 0)
+            group->setExclusive(false);
         b->setChecked(state != 0);
+        if (exclusive && state == 0)
+            group->setExclusive(true);
+    }
 }
 
 int Button::GetCheck() const
@@ -400,6 +411,68 @@ void ComboBox::Choose(int index)
 {
     if (IsEnabled() && index >= 0 && index < GetCount() && index != GetCurSel())
         Combo(Widget())->setCurrentIndex(index);
+}
+
+namespace {
+
+constexpr int kPictureRole = Qt::UserRole + 1;
+
+// Draws each item of a picture combo as its picture over the whole row,
+// framed while it is the highlighted one.
+class PictureItems : public QStyledItemDelegate {
+public:
+    PictureItems(QObject* parent, int height) : QStyledItemDelegate(parent), m_height(height) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QImage picture = index.data(kPictureRole).value<QImage>();
+        painter->fillRect(option.rect, Qt::white);
+        if (!picture.isNull())
+            painter->drawImage(option.rect.adjusted(2, 2, -2, -2), picture);
+        if (option.state & QStyle::State_Selected) {
+            painter->setPen(option.palette.highlight().color());
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
+
+void ComboBox::SetItemHeight(int height)
+{
+    QComboBox* w = Combo(Widget());
+    if (!w)
+        return;
+    w->setItemDelegate(height > 0 ? new PictureItems(w, height) : new QStyledItemDelegate(w));
+    m_itemHeight = std::max(0, height);
+}
+
+void ComboBox::SetItemPicture(int index, const Bitmap& picture)
+{
+    QComboBox* w = Combo(Widget());
+    if (!w || index < 0 || index >= w->count())
+        return;
+    QuietScope quiet(m_quiet);
+    const QImage image = picture.ToImage();
+    w->setItemData(index, image, kPictureRole);
+    w->setItemIcon(index, QIcon(QPixmap::fromImage(image)));
+    if (m_itemHeight > 0)
+        w->setIconSize(QSize(picture.Width() * m_itemHeight / std::max(1, picture.Height()), m_itemHeight - 4));
+}
+
+Bitmap ComboBox::GetItemPicture(int index) const
+{
+    QComboBox* w = Combo(Widget());
+    if (!w || index < 0 || index >= w->count())
+        return {};
+    const QImage image = w->itemData(index, kPictureRole).value<QImage>();
+    return image.isNull() ? Bitmap() : Bitmap::FromImage(image);
 }
 
 // ---- ListBox ---------------------------------------------------------------

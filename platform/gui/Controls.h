@@ -135,6 +135,16 @@ public:
     std::string GetText() const override;
     // As a user's choice: the selection changes and SelChange is sent.
     void Choose(int index);
+    // Items drawn as pictures of a fixed height (an owner-drawn list): each
+    // item shows its picture over its row, its text stays for finding it.
+    // Height 0 goes back to text items.
+    void SetItemHeight(int height);
+    int GetItemHeight() const { return m_itemHeight; }
+    void SetItemPicture(int index, const Bitmap& picture);
+    Bitmap GetItemPicture(int index) const;
+
+private:
+    int m_itemHeight = 0;
 };
 
 class ListBox : public Control {

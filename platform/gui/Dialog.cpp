@@ -6,9 +6,11 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRadioButton>
 
 #include "platform/gui/Application.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/LogFont.h"
 
 namespace platform::gui {
@@ -49,6 +51,16 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!m_owner.HasPainter()) {
+            QDialog::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        p.drawImage(0, 0, m_owner.Render().ToImage());
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         if (m_ending)
@@ -133,6 +145,7 @@ bool Dialog::Build(QWidget* parent, bool child)
     const Rect size = MapDialogRect({0, 0, m_template.cx, m_template.cy});
     w->setFixedSize(size.Width(), size.Height());
     w->setWindowTitle(QString::fromStdString(m_template.caption));
+    w->setAttribute(Qt::WA_OpaquePaintEvent, HasPainter());
     Attach(w);
 
     // Templates that record no visibility bits at all show every control.
@@ -194,6 +207,26 @@ void Dialog::Destroy()
         m_handlers = std::move(*m_handlersBeforeBuild);
         m_handlersBeforeBuild.reset();
     }
+}
+
+void Dialog::SetPainter(std::function<void(Canvas&)> painter)
+{
+    m_painter = std::move(painter);
+    if (Widget())
+        Widget()->setAttribute(Qt::WA_OpaquePaintEvent, HasPainter());
+    Invalidate();
+}
+
+Bitmap Dialog::Render() const
+{
+    if (!m_painter || !Widget())
+        return {};
+    Bitmap b(Widget()->width(), Widget()->height(), 32);
+    if (b.IsNull())
+        return b;
+    Canvas canvas(b);
+    m_painter(canvas);
+    return b;
 }
 
 void Dialog::EndDialog(int result)

@@ -104,6 +104,15 @@ public:
 
     Timers& GetTimers() { return m_timers; }
 
+    // The dialog's own client area drawn by the code: the painter draws into
+    // a bitmap of the client size, which reaches the screen in one copy (the
+    // background is not erased first); the controls lie above it. Mouse
+    // events on the area reach OnMouse.
+    void SetPainter(std::function<void(Canvas&)> painter);
+    bool HasPainter() const { return static_cast<bool>(m_painter); }
+    // What the painter draws now, at the client size (none without a painter).
+    Bitmap Render() const;
+
     const res::DialogTemplate& Template() const { return m_template; }
     // Dialog units to pixels with the template font's base units.
     Rect MapDialogRect(const Rect& dialogUnits) const;
@@ -129,6 +138,7 @@ private:
     Handlers m_handlers;
     std::optional<Handlers> m_handlersBeforeBuild;
     Timers m_timers;
+    std::function<void(Canvas&)> m_painter;
 };
 
 // The base units (average character width, character height) of a font

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Export.h"
 
@@ -51,6 +52,29 @@ struct RectF {
 struct PointF {
     double x = 0, y = 0;
 };
+
+// Where a picture of `width` x `height` shows inside `target`: centred
+// unscaled when it is smaller in both directions, else scaled to the limiting
+// side with its aspect kept and centred, the edges rounded half up. A picture
+// without area gives an empty rectangle at the target's centre.
+inline Rect FitRectKeepAspect(Rect target, int width, int height)
+{
+    const int tw = target.Width(), th = target.Height();
+    if (width <= 0 || height <= 0) {
+        const int cx = (target.left + target.right) >> 1, cy = (target.top + target.bottom) >> 1;
+        return {cx, cy, cx, cy};
+    }
+    if (width < tw && height < th) {
+        const int left = (target.left + target.right - width) >> 1;
+        const int top = (target.top + target.bottom - height) >> 1;
+        return {left, top, left + width, top + height};
+    }
+    const double scale = std::min(static_cast<double>(tw) / width, static_cast<double>(th) / height);
+    const double w = width * scale, h = height * scale;
+    const double cx = (target.left + target.right) / 2.0, cy = (target.top + target.bottom) / 2.0;
+    const auto round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    return {round(cx - w / 2), round(cy - h / 2), round(cx + w / 2), round(cy + h / 2)};
+}
 
 } // namespace platform::gui
 

@@ -118,6 +118,7 @@ void Window::Attach(QWidget* widget)
 
 void Window::Detach()
 {
+    ReleaseMouse();
     QWidget* w = m_widget;
     const bool owns = m_owns;
     m_watch.reset(); // disconnects the destroyed signal
@@ -200,6 +201,23 @@ void Window::Invalidate()
 {
     if (m_widget)
         m_widget->update();
+}
+
+void Window::CaptureMouse()
+{
+    if (m_widget)
+        m_widget->grabMouse();
+}
+
+void Window::ReleaseMouse()
+{
+    if (HasCapture())
+        m_widget->releaseMouse();
+}
+
+bool Window::HasCapture() const
+{
+    return m_widget && QWidget::mouseGrabber() == m_widget;
 }
 
 void Window::OnMouse(std::function<void(const MouseEvent&)> handler)

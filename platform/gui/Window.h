@@ -57,6 +57,12 @@ public:
     void Move(const Rect& r);
     void Invalidate();
 
+    // Mouse capture: while the window holds it, moves and the release reach
+    // the window wherever the pointer is. Released when the widget goes.
+    void CaptureMouse();
+    void ReleaseMouse();
+    bool HasCapture() const;
+
     // Mouse and key events reaching the window (after the widget's own use).
     void OnMouse(std::function<void(const MouseEvent&)> handler);
     void OnKey(std::function<void(const KeyEvent&)> handler);

@@ -6,6 +6,7 @@
 
 #include "platform/gui/Dialog.h"
 #include "platform/gui/testing/Drive.h"
+#include "TemplateControls.h"
 #include "platform/gui/testing/ModalScript.h"
 
 using namespace platform::gui;
@@ -29,20 +30,6 @@ enum : int {
     kLevel = 1050,
     kItems = 1060,
 };
-
-res::DialogControl Ctl(ControlKind kind, int id, const char* text, int x, int y, int cx, int cy, uint32_t style = 0)
-{
-    res::DialogControl c;
-    c.kind = kind;
-    c.id = id;
-    c.text = text;
-    c.x = x;
-    c.y = y;
-    c.cx = cx;
-    c.cy = cy;
-    c.style = style;
-    return c;
-}
 
 // A hand-made template with one control of each kind the tests drive.
 res::DialogTemplate SampleTemplate()

@@ -50,9 +50,9 @@ TEST_F(PictureWindowTest, ReportsPressesAndReleasesOfBothButtons)
     window.Show();
     std::vector<MouseEvent> events;
     window.OnMouse([&](const MouseEvent& e) { events.push_back(e); });
-    harness::SendMouse(window, MouseAction::Down, {12, 34});
-    harness::SendMouse(window, MouseAction::Up, {13, 35});
-    harness::SendMouse(window, MouseAction::Down, {50, 20}, MouseButton::Right);
+    harness::SendMouseTo(window, MouseAction::Down, {12, 34});
+    harness::SendMouseTo(window, MouseAction::Up, {13, 35});
+    harness::SendMouseTo(window, MouseAction::Down, {50, 20}, MouseButton::Right);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].action, MouseAction::Down);
     EXPECT_EQ(events[0].button, MouseButton::Left);

@@ -14,6 +14,7 @@
 #include "editor/screen/DocTemplate.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/screen/ScreenHost.h"
+#include "platform/gui/Timer.h"
 
 class FakeHost : public ScreenHost {
 public:
@@ -37,6 +38,8 @@ public:
     EditFocus& EditFocusOwner() override { return focus; }
     EditorOptions& Options() override { return options; }
     std::optional<QFont> TextFont() const override { return std::nullopt; }
+    std::string ProgramDir() const override { return programDir; }
+    platform::gui::Timers* FrameTimers() override { return &timers; }
 
     const CDocTemplate* docs = nullptr;
     CProject* project = nullptr;
@@ -48,6 +51,8 @@ public:
     std::vector<int> treeCommands;
     EditFocus focus = EditFocus::None;
     EditorOptions options;
+    std::string programDir;
+    platform::gui::Timers timers{[](int) {}};
 };
 
 // The template of the tests: child windows in its own client area.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -162,9 +163,9 @@ void Focus(Dialog& dialog, int id)
 
 namespace {
 
-void SendMouseTo(QWidget* w, MouseAction action, Point pos, MouseButton button, unsigned keys)
+// One mouse event at `local` in `w`, as the window system sends it.
+void SendMouseEvent(QWidget* w, MouseAction action, QPointF local, MouseButton button, unsigned keys)
 {
-    const QPointF local(pos.x, pos.y);
     const QPointF global = w->mapToGlobal(local);
     const Qt::MouseButton b = QtButton(button);
     switch (action) {
@@ -196,31 +197,94 @@ void SendMouseTo(QWidget* w, MouseAction action, Point pos, MouseButton button, 
     }
 }
 
+// A key press and release with the text it types.
+void SendKeyEvents(QWidget* w, int qtKey, unsigned keys, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, Modifiers(keys), text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Modifiers(keys), text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// The text a key types: letters (upper case with Shift), digits and the space.
+QString KeyText(int virtualKey, unsigned keys)
+{
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        return QChar((keys & key_state::Shift) || virtualKey <= '9' ? virtualKey : virtualKey + 32);
+    if (virtualKey == vk::Space)
+        return " ";
+    return {};
+}
+
+// The widget that shows a window's client area (a scroll area's viewport).
+QWidget* ClientOf(QWidget* w)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    return area ? area->viewport() : w;
+}
+
 } // namespace
 
 void SendMouse(Dialog& dialog, int id, MouseAction action, Point pos, MouseButton button, unsigned keys)
 {
-    SendMouseTo(ControlOf(dialog, id).Widget(), action, pos, button, keys);
+    SendMouseEvent(ControlOf(dialog, id).Widget(), action, QPointF(pos.x, pos.y), button, keys);
 }
 
-void SendMouse(Window& window, MouseAction action, Point pos, MouseButton button, unsigned keys)
+void SendMouseTo(QWidget& widget, MouseAction action, Point pos, MouseButton button, unsigned keys)
 {
-    SendMouseTo(window.Widget(), action, pos, button, keys);
+    QWidget* client = ClientOf(&widget);
+    const QPoint at(pos.x, pos.y);
+    if (QWidget* grabber = QWidget::mouseGrabber()) {
+        QWidget* target = ClientOf(grabber);
+        SendMouseEvent(target, action, target->mapFromGlobal(client->mapToGlobal(QPointF(at))), button, keys);
+        return;
+    }
+    if (!client->rect().contains(at))
+        return; // the pointer is over some other window
+    QWidget* target = client->childAt(at);
+    if (!target)
+        target = client;
+    SendMouseEvent(target, action, target->mapFrom(client, QPointF(at)), button, keys);
+}
+
+void SendMouseTo(Window& window, MouseAction action, Point pos, MouseButton button, unsigned keys)
+{
+    if (!window.Widget())
+        throw std::invalid_argument("the window does not exist");
+    SendMouseTo(*window.Widget(), action, pos, button, keys);
+}
+
+void SendKeyTo(QWidget& widget, int virtualKey, unsigned keys)
+{
+    SendKeyEvents(ClientOf(&widget), QtKeyFromVirtual(virtualKey), keys, KeyText(virtualKey, keys));
+}
+
+void SendKeyTo(Window& window, int virtualKey, unsigned keys)
+{
+    if (!window.Widget())
+        throw std::invalid_argument("the window does not exist");
+    SendKeyTo(*window.Widget(), virtualKey, keys);
+}
+
+void TypeCharTo(QWidget& widget, char32_t character)
+{
+    const QString text = QString::fromUcs4(&character, 1);
+    const int upper = text.toUpper().isEmpty() ? 0 : text.toUpper().at(0).unicode();
+    const bool letterOrDigit = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9');
+    SendKeyEvents(ClientOf(&widget), letterOrDigit ? upper : Qt::Key_unknown, 0, text);
+}
+
+void TypeCharTo(Window& window, char32_t character)
+{
+    if (!window.Widget())
+        throw std::invalid_argument("the window does not exist");
+    TypeCharTo(*window.Widget(), character);
 }
 
 void SendKey(Dialog& dialog, int id, int virtualKey, unsigned keys)
 {
     QWidget* w = ControlOf(dialog, id).Widget();
-    const int key = QtKeyFromVirtual(virtualKey);
-    QString text;
-    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
-        text = QChar((keys & key_state::Shift) || virtualKey <= '9' ? virtualKey : virtualKey + 32);
-    else if (virtualKey == vk::Space)
-        text = " ";
-    QKeyEvent press(QEvent::KeyPress, key, Modifiers(keys), text);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Modifiers(keys), text);
-    QCoreApplication::sendEvent(w, &release);
+    SendKeyEvents(w, QtKeyFromVirtual(virtualKey), keys, KeyText(virtualKey, keys));
 }
 
 void Pump()

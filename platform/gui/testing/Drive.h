@@ -9,6 +9,8 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Events.h"
 
+class QWidget;
+
 namespace platform::gui::testing {
 
 Control& ControlOf(const Dialog& dialog, int id);
@@ -35,12 +37,23 @@ void MoveSlider(Dialog& dialog, int id, int pos);
 void Focus(Dialog& dialog, int id);
 void SendMouse(Dialog& dialog, int id, MouseAction action, Point pos, MouseButton button = MouseButton::Left,
                unsigned keys = 0);
-// The same for a window of its own (a top-level picture window), at a
-// point of its client area.
-void SendMouse(Window& window, MouseAction action, Point pos, MouseButton button = MouseButton::Left,
-               unsigned keys = 0);
 // A key press and release (virtual-key code, key_state bits).
 void SendKey(Dialog& dialog, int id, int virtualKey, unsigned keys = 0);
+// Mouse events, keys and typed characters sent to a window (a dialog's own
+// area, a scroll view's viewport, a main window) at a position in its client
+// area, as the window system delivers them: to the window that holds the
+// mouse capture when one does, else to the widget under the position; a
+// position outside the window then reaches nothing.
+void SendMouseTo(Window& window, MouseAction action, Point pos, MouseButton button = MouseButton::Left,
+                 unsigned keys = 0);
+void SendMouseTo(QWidget& widget, MouseAction action, Point pos, MouseButton button = MouseButton::Left,
+                 unsigned keys = 0);
+// A key press and release (virtual-key code, key_state bits).
+void SendKeyTo(Window& window, int virtualKey, unsigned keys = 0);
+void SendKeyTo(QWidget& widget, int virtualKey, unsigned keys = 0);
+// A typed character: the key press and release that carry it.
+void TypeCharTo(Window& window, char32_t character);
+void TypeCharTo(QWidget& widget, char32_t character);
 // Runs the queued events (posted notifications, expired timers).
 void Pump();
 
