@@ -1,46 +1,15 @@
-// The rectangle's sheet: the line page, the colour page, the fill page and
-// the position page.
-#include "editor/model/ProjectContext.h"
-#include "editor/model/UnitSheetHost.h"
-#include "editor/shapes/PageFill.h"
-#include "editor/shapes/PageLineStyle.h"
+// The rectangle's sheet: the line page, the colour page with the frame
+// colour, the fill page and the position page.
 #include "editor/shapes/ShapePages.h"
 #include "editor/shapes/UnitPaintRect.h"
 #include "outside/huetab/CHuetabCommon.h"
-#include "outside/propsy/CProperty.h"
 #include "platform/resources/ResourceModule.h"
 
-namespace {
-
-constexpr int kStringFrameColor = 139; // "Frame Color"
-
-} // namespace
-
-int RunRectSheet(CUnitPaintRect& rect, UnitView* view)
+int RunRectSheet(CUnitPaintRect& rect, UnitView* view, platform::gui::PropertyPage* ownPage)
 {
-    UnitSheetHost host(rect.Project().panelPath);
-    CProperty sheet(platform::res::ResString(CUnitPaintRect::kNameString), host);
-    sheet.m_pUnit = &rect;
-    sheet.m_pView = view;
-
-    CPageLineStyle style;
-    style.FillFrom(rect);
-    sheet.AddPage(style);
-
-    CHuetabCommon colors;
-    sheet.AddPage(colors); // on its sheet first: the host names the panel folder
-    colors.m_pView = view;
-    colors.AddItem(platform::res::ResString(kStringFrameColor), &rect.m_crLine);
-    colors.SetColorTable(rect.Project().plugins.hmiIniPath);
-
-    CPageFill fill(ShapeColourTable(rect));
-    fill.m_pView = view;
-    sheet.AddPage(fill);
-
-    std::unique_ptr<CPlacardCommon> position = MakeShapePositionPage(rect);
-    sheet.AddPage(*position);
-
-    return sheet.DoModal();
+    return RunFilledShapeSheet(rect, view, rect.GetName(), ownPage, [&](CHuetabCommon& colors) {
+        colors.AddItem(platform::res::ResString(kStringFrameColor), &rect.m_crLine);
+    });
 }
 
 int CUnitPaintRect::ShowProperties(UnitView* view)

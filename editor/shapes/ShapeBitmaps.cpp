@@ -25,3 +25,13 @@ panel::PixelBufferView PixelsOf(platform::gui::Bitmap& bitmap)
     return panel::PixelBufferView{bitmap.IsNull() ? nullptr : bitmap.Bits(), bitmap.Width(), bitmap.Height(),
                                   bitmap.Stride(), bitmap.BitsPerPixel()};
 }
+
+platform::gui::RectF SmoothRectOf(const UnitRect& r)
+{
+    return {double(r.x), double(r.y), double(r.w), double(r.h)};
+}
+
+platform::gui::Rect GdiRectOf(const UnitRect& r)
+{
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+}

@@ -1,4 +1,5 @@
-// The bitmaps the shapes draw their fills and pictures on.
+// The bitmaps the shapes draw their fills and pictures on, and their
+// rectangles in the forms the drawing calls take.
 #pragma once
 
 #include "editor/model/Unit.h"
@@ -12,3 +13,8 @@ platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const Unit
 platform::gui::Bitmap CopyOut(const platform::gui::Bitmap& source, const UnitRect& box);
 // The pixels of a bitmap as the colour model and the panel pictures read them.
 panel::PixelBufferView PixelsOf(platform::gui::Bitmap& bitmap);
+
+// The rectangle for the smooth calls (left, top, width, height) and for the
+// GDI-style calls (left, top, right, bottom).
+platform::gui::RectF SmoothRectOf(const UnitRect& r);
+platform::gui::Rect GdiRectOf(const UnitRect& r);

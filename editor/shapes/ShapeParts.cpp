@@ -1,9 +1,11 @@
 #include "editor/shapes/ShapeParts.h"
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/shapes/UnitPaintEllipse.h"
 #include "editor/shapes/UnitPaintFold.h"
 #include "editor/shapes/UnitPaintLine.h"
 #include "editor/shapes/UnitPaintRect.h"
+#include "editor/shapes/UnitPaintRectRound.h"
 
 void RegisterShapeParts(UnitRegistry& registry)
 {
@@ -13,6 +15,10 @@ void RegisterShapeParts(UnitRegistry& registry)
     registry.Register(std::move(line));
     registry.Register(
         DescribeClass<CUnitPaintRect>(CUnitPaintRect::kClassType, "CRunPaintRect", CUnitPaintRect::kNameString));
+    registry.Register(DescribeClass<CUnitPaintEllipse>(CUnitPaintEllipse::kClassType, "CRunPaintEllipse",
+                                                       CUnitPaintEllipse::kNameString));
+    registry.Register(DescribeClass<CUnitPaintRectRound>(CUnitPaintRectRound::kClassType, "CRunPaintRectRound",
+                                                         CUnitPaintRectRound::kNameString));
     UnitClassDescriptor fold = DescribeClass<CUnitPaintFold>(CUnitPaintFold::kClassType, "CRunPaintFoldPolyline",
                                                              CUnitPaintFold::kNameString);
     // The editor makes a figure by its clicks; checks over every class take a finished polygon.

@@ -232,26 +232,33 @@ protected:
     // hatch origin), fore and back colour opaque.
     platform::gui::SmoothBrush HatchBrush(const UnitRect& shown);
     // The gradient of the Linear or Centerar fill over `shown`; false for a
-    // Linear direction above 4 (nothing is painted).
-    bool GradientBrush(const UnitRect& shown, platform::gui::SmoothBrush& brush);
+    // Linear direction above 4 (nothing is painted). The Centerar gradient
+    // runs out to `boundary` (none: the four corners of `shown`).
+    bool GradientBrush(const UnitRect& shown, platform::gui::SmoothBrush& brush,
+                       const std::vector<platform::gui::PointF>* boundary = nullptr);
+    using FigureFill = std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>;
     // The Linear or Centerar fill through the cache: rendered when dirty
     // (`fillFigure` fills the shape's figure with the brush on a bitmap of
     // the screen size, `box` is copied out and reduced to the panel's
     // colours), then copied onto `dc` at the box.
-    void DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
-                        const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>&
-                            fillFigure);
+    void DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box, const FigureFill& fillFigure,
+                        const std::vector<platform::gui::PointF>* boundary = nullptr);
     // The same cache shown only inside the figure: `maskFigure` draws the
     // figure with the canvas's default pen and brush on a black bitmap of
     // the screen size, which is inverted; the cache is XORed onto `dc`, the
     // mask ANDed and the cache XORed again, so that the outline and what
     // lies outside keep what `dc` showed.
-    void DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box,
-                              const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>&
-                                  fillFigure,
-                              const std::function<void(platform::gui::Canvas&)>& maskFigure);
+    void DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box, const FigureFill& fillFigure,
+                              const std::function<void(platform::gui::Canvas&)>& maskFigure,
+                              const std::vector<platform::gui::PointF>* boundary = nullptr);
+    // The rendering step alone: m_bmCache holds the fill (null when it
+    // paints nothing).
+    void RenderCachedFill(const UnitRect& box, const FigureFill& fillFigure,
+                          const std::vector<platform::gui::PointF>* boundary = nullptr);
 
     // ---- Picture form ---------------------------------------------------------
+
+    static constexpr uint8_t kPictureCode = 0x0D;
 
     // The image-pool index of the shape's picture: the shape drawn (flag 1)
     // on a black bitmap of the download's screen size at its screen place,
@@ -267,6 +274,37 @@ protected:
     // bit or colour): u32 byte count, then a set bit for each white pixel.
     static void WriteShapeMask(platform::ByteWriter& out, DownloadContext& ctx, const platform::gui::Bitmap& screen,
                                const UnitRect& box);
+
+    // The picture record 0x0D: its size with the children, its mode set from
+    // the X and Y links alone.
+    int PictureRecordSize(DownloadContext& ctx);
+    // Code, mode, children, the box's left and top (with the X and Y
+    // operands in mode 0xFF) and the index of the picture of `box`.
+    void WritePictureRecord(platform::ByteWriter& out, DownloadContext& ctx, const UnitRect& box,
+                            const platform::gui::Bitmap* mask = nullptr);
+
+    // ---- What the rectangle, the rounded rectangle and the ellipse share ------
+
+    // Their ports: 0..6 of the shape base, 7 the fill flag (its unlinked
+    // value an input), the current kind's fill colour ports from 8.
+    PortTable FilledShapePorts() const;
+    // The shape base's folding, then the fill flag and the fill colours.
+    void FoldFilledShapeLinks();
+    // The fill fields their class blocks of versions 1 and 2 carry, the
+    // shape block of those records holding none: the flag and its link; in
+    // version 2 the kind and its byte (Meek ratio, Dot density); for Solid
+    // and Meek the colour, moved to the nearest panel colour, and the link
+    // of fill port 0, for the other kinds 4 bytes and a link record dropped.
+    void LoadOldFill(platform::ByteReader& in, LoadContext& ctx, uint16_t version);
+    // The line colour of their native records: the meek colour while a Meek fill is on.
+    ColorRef NativeLineColor() const;
+    // Their native record after the code, mode and children: the shared
+    // section, the fill flag and the fill colour. Sets the mode from the
+    // section's links, the fill flag's and fill port 0's.
+    int NativeFilledSize(DownloadContext& ctx);
+    // u8 fill flag and the fill colour (the meek colour for Meek, else the
+    // first word), each followed by its operand in mode 0xFF.
+    void WriteFillFields(platform::ByteWriter& out, DownloadContext& ctx) const;
 
     // The fill kind whose parameters the saved block holds: the fill kind.
     virtual int SavedFillKind() const { return m_nFillKind; }
@@ -290,11 +328,16 @@ protected:
     // X, Y, height, width, style code, line width and the colour given, each
     // followed by its operand reference in mode 0xFF.
     void WriteSection(platform::ByteWriter& out, DownloadContext& ctx, ColorRef lineColor) const;
+    // The same with four geometry fields of the shape's own in place of X,
+    // Y, height and width (a shape that writes its figure otherwise).
+    struct SectionField {
+        int value;
+        const LinkRecord* link;
+    };
+    void WriteSection(platform::ByteWriter& out, DownloadContext& ctx, const std::array<SectionField, 4>& geometry,
+                      ColorRef lineColor) const;
 
 private:
-    // The gradient cache rendered again when it is dirty (DrawCachedFill).
-    void RenderCache(const UnitRect& box,
-                     const std::function<void(platform::gui::Canvas&, const platform::gui::SmoothBrush&)>& fillFigure);
     void SaveFillParameters(SaveContext& ctx) const;
     int FillParametersSaveSize(const SaveScope& scope) const;
     void LoadFillParameters(platform::ByteReader& in, LoadContext& ctx, uint16_t version);

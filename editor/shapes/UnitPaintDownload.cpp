@@ -35,19 +35,22 @@ int CUnitPaint::SectionSize(const DownloadContext& ctx) const
 
 void CUnitPaint::WriteSection(platform::ByteWriter& out, DownloadContext& ctx, ColorRef lineColor) const
 {
+    WriteSection(out, ctx, {{{m_rect.x, &m_linkX}, {m_rect.y, &m_linkY}, {m_rect.h, &m_linkH}, {m_rect.w, &m_linkW}}},
+                 lineColor);
+}
+
+void CUnitPaint::WriteSection(platform::ByteWriter& out, DownloadContext& ctx,
+                              const std::array<SectionField, 4>& geometry, ColorRef lineColor) const
+{
     const bool linked = m_byDownMode == kDownModeLinked;
     auto operand = [&](const LinkRecord& link) {
         if (linked)
             WriteOperandRef(link, out, ctx);
     };
-    WriteCoord(out, m_rect.x, ctx);                  // X
-    operand(m_linkX);
-    WriteCoord(out, m_rect.y, ctx);                  // Y
-    operand(m_linkY);
-    WriteCoord(out, m_rect.h, ctx);                  // height
-    operand(m_linkH);
-    WriteCoord(out, m_rect.w, ctx);                  // width
-    operand(m_linkW);
+    for (const SectionField& field : geometry) {     // X, Y, height, width or the shape's own four
+        WriteCoord(out, field.value, ctx);
+        operand(*field.link);
+    }
     out.u8(GetLineStyleCode());                      // line style code
     operand(m_linkLineStyle);
     WriteCoord(out, m_nLineWidth, ctx);              // line width

@@ -98,12 +98,13 @@ SmoothBrush CUnitPaint::HatchBrush(const UnitRect& shown)
     return SmoothBrush::Hatch(HatchStyle(), Opaque(ShownFillColor(0)), Opaque(ShownFillColor(1)), origin);
 }
 
-bool CUnitPaint::GradientBrush(const UnitRect& shown, SmoothBrush& brush)
+bool CUnitPaint::GradientBrush(const UnitRect& shown, SmoothBrush& brush, const std::vector<PointF>* boundary)
 {
     const FillStyle& f = m_fill;
     if (m_nFillKind == FillKind::Centerar) {
         const double l = shown.x, t = shown.y, r = shown.x + shown.w, b = shown.y + shown.h;
-        brush = SmoothBrush::PathGradient({{l, t}, {r, t}, {r, b}, {l, b}}, Opaque(ShownFillColor(0)),
+        const std::vector<PointF> corners = {{l, t}, {r, t}, {r, b}, {l, b}};
+        brush = SmoothBrush::PathGradient(boundary ? *boundary : corners, Opaque(ShownFillColor(0)),
                                           Opaque(ShownFillColor(1)));
         brush.SetCenterPoint({std::trunc(shown.w * double{Finite(f.centerX, 0.5f)}) + l,
                               std::trunc(shown.h * double{Finite(f.centerY, 0.5f)}) + t});
@@ -129,15 +130,15 @@ bool CUnitPaint::GradientBrush(const UnitRect& shown, SmoothBrush& brush)
     return true;
 }
 
-void CUnitPaint::RenderCache(const UnitRect& box,
-                             const std::function<void(platform::gui::Canvas&, const SmoothBrush&)>& fillFigure)
+void CUnitPaint::RenderCachedFill(const UnitRect& box, const FigureFill& fillFigure,
+                                  const std::vector<PointF>* boundary)
 {
     if (!m_bCacheDirty)
         return;
     m_bCacheDirty = 0;
     m_bmCache = Bitmap();
     SmoothBrush brush;
-    if (!GradientBrush(GetShowRect(), brush))
+    if (!GradientBrush(GetShowRect(), brush, boundary))
         return;
     Bitmap screen = ScreenBitmap(Project().panel, box);
     {
@@ -148,19 +149,19 @@ void CUnitPaint::RenderCache(const UnitRect& box,
     panel::DitherBitmap(Project().panel, PixelsOf(m_bmCache));
 }
 
-void CUnitPaint::DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box,
-                                const std::function<void(platform::gui::Canvas&, const SmoothBrush&)>& fillFigure)
+void CUnitPaint::DrawCachedFill(platform::gui::Canvas& dc, const UnitRect& box, const FigureFill& fillFigure,
+                                const std::vector<PointF>* boundary)
 {
-    RenderCache(box, fillFigure);
+    RenderCachedFill(box, fillFigure, boundary);
     if (!m_bmCache.IsNull())
         dc.BitBlt(box.x, box.y, box.w, box.h, m_bmCache, 0, 0, platform::gui::blit::SourceCopy);
 }
 
-void CUnitPaint::DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box,
-                                      const std::function<void(platform::gui::Canvas&, const SmoothBrush&)>& fillFigure,
-                                      const std::function<void(platform::gui::Canvas&)>& maskFigure)
+void CUnitPaint::DrawCachedFillMasked(platform::gui::Canvas& dc, const UnitRect& box, const FigureFill& fillFigure,
+                                      const std::function<void(platform::gui::Canvas&)>& maskFigure,
+                                      const std::vector<PointF>* boundary)
 {
-    RenderCache(box, fillFigure);
+    RenderCachedFill(box, fillFigure, boundary);
     if (m_bmCache.IsNull())
         return;
     Bitmap mask = ScreenBitmap(Project().panel, box);

@@ -3,6 +3,7 @@
 // pool, and the one-bit masks the shapes write beside or into their records.
 #include "editor/model/DownloadContext.h"
 #include "editor/model/PanelPicture.h"
+#include "editor/model/RecordWriters.h"
 #include "editor/shapes/ShapeBitmaps.h"
 #include "editor/shapes/UnitPaint.h"
 #include "platform/Bytes.h"
@@ -57,6 +58,31 @@ int CUnitPaint::AddShapePicture(DownloadContext& ctx, const UnitRect& box, const
     if (mask)
         maskRecord = MaskRecord(ctx, *mask, {0, 0, box.w, box.h});
     return ctx.AddImage(box.w, box.h, pixels, maskRecord);
+}
+
+int CUnitPaint::PictureRecordSize(DownloadContext& ctx)
+{
+    m_byDownMode = DownloadModeOf({&m_linkX, &m_linkY});
+    int size = CUnit::GetDownloadSize(ctx) + 2 * CoordSize(ctx) + 2;
+    if (m_byDownMode == kDownModeLinked)
+        size += OperandRefSize(m_linkX) + OperandRefSize(m_linkY);
+    return size;
+}
+
+void CUnitPaint::WritePictureRecord(platform::ByteWriter& out, DownloadContext& ctx, const UnitRect& box,
+                                    const platform::gui::Bitmap* mask)
+{
+    const bool linked = m_byDownMode == kDownModeLinked;
+    out.u8(kPictureCode);                               // code
+    out.u8(m_byDownMode);                               // mode
+    CUnit::WriteDownload(out, ctx);                     // children
+    WriteCoord(out, box.x, ctx);                        // left
+    if (linked)
+        WriteOperandRef(m_linkX, out, ctx);
+    WriteCoord(out, box.y, ctx);                        // top
+    if (linked)
+        WriteOperandRef(m_linkY, out, ctx);
+    out.u16(static_cast<uint16_t>(AddShapePicture(ctx, box, mask))); // picture index
 }
 
 int CUnitPaint::AddShapePicture(DownloadContext& ctx, const UnitRect& box,

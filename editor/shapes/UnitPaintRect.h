@@ -7,13 +7,16 @@
 #include "common/records/ClassTypes.h"
 #include "editor/shapes/UnitPaint.h"
 
+namespace platform::gui {
+class PropertyPage;
+}
+
 class CUnitPaintRect : public CUnitPaint {
 public:
     static constexpr int kClassType = records::PartType::Rect;
     static constexpr int kNameString = 163; // "Rectangle"
     static constexpr uint16_t kRectBlockVersion = 3;
     static constexpr uint8_t kNativeCode = 0x01;
-    static constexpr uint8_t kPictureCode = 0x0D;
 
     explicit CUnitPaintRect(const ProjectContext* project = nullptr);
 
@@ -44,11 +47,14 @@ public:
     // CUnit's, then the cached fill is rendered again.
     void DragHandle(UnitView* view, int x0, int y0, int x1, int y1, int handle) override;
 
-private:
-    void LoadOldFill(platform::ByteReader& in, LoadContext& ctx, uint16_t version);
-    void WriteNative(platform::ByteWriter& out, DownloadContext& ctx);
-    void WritePicture(platform::ByteWriter& out, DownloadContext& ctx);
+protected:
+    // The rounded rectangle: its own class type on the rectangle's fields.
+    CUnitPaintRect(int classType, const ProjectContext* project);
+    // Code, mode, children, the shared section and the fill fields.
+    void WriteNative(platform::ByteWriter& out, DownloadContext& ctx, uint8_t code);
 };
 
-// Runs the rectangle's sheet modally; answers the sheet's result.
-int RunRectSheet(CUnitPaintRect& rect, UnitView* view);
+// Runs the rectangle's sheet modally, captioned with the part's name, with
+// `ownPage` (the rounded rectangle's corner page) after the line page when
+// given; answers the sheet's result.
+int RunRectSheet(CUnitPaintRect& rect, UnitView* view, platform::gui::PropertyPage* ownPage = nullptr);

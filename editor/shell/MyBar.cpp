@@ -1,32 +1,72 @@
 #include "editor/shell/MyBar.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidget>
 
+#include "editor/project/PickSavePartners.h"
+#include "editor/project/PicView.h"
 #include "editor/project/Project.h"
+#include "editor/screen/PicDoc.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/Text.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/ResourcePicture.h"
+#include "platform/resources/ResourceModule.h"
 
 namespace {
 
-// Marks the tree as the Edit commands' owner when it gains the focus.
+// Marks the tree as the Edit commands' owner when it gains the focus, and
+// gives up the ownership when it loses it, except to a pop-up menu: the
+// Edit menu and the context menu still act on the tree.
 class TreeFocusWatch : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn)
+        if (e->type() == QEvent::FocusIn) {
             EditFocusOwner() = EditFocus::ProjectTree;
+        } else if (e->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason
+                && EditFocusOwner() == EditFocus::ProjectTree)
+                EditFocusOwner() = EditFocus::None;
+        }
         return false;
     }
 };
 
-std::string NameOf(const CTreeNode& node)
+constexpr int kNodeRole = Qt::UserRole + 1;
+
+QTreeWidgetItem* ItemOf(ProjectTreeItems::Item item)
 {
-    return node.m_name ? platform::GbkToUtf8(*node.m_name) : std::string();
+    return static_cast<QTreeWidgetItem*>(item);
 }
 
-constexpr int kPicRole = Qt::UserRole + 1;
+QIcon TreeImage(int image)
+{
+    const auto resources = platform::res::GetResourceModule();
+    if (!resources || image < 0 || image >= 5)
+        return {};
+    const platform::res::Bitmap* picture = resources->FindBitmap(CMyBar::kImageBitmaps[image]);
+    if (!picture)
+        return {};
+    return QIcon(QPixmap::fromImage(platform::gui::PictureImage(*picture).scaled(16, 16)));
+}
+
+std::string FolderText(int stringId)
+{
+    return platform::res::ResString(stringId);
+}
+
+bool IsTrendKind(int kind)
+{
+    return kind == kKindRealTrend || kind == kKindHistoryEvent || kind == kKindHistoryData;
+}
 
 } // namespace
 
@@ -35,10 +75,23 @@ bool CMyBar::Create(platform::gui::FrameWindow& frame, const std::string& title,
     if (!DockBar::Create(frame, title, barId))
         return false;
     m_tree = new QTreeWidget;
+    m_tree->setObjectName(QString::number(kTreeId));
     m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(true); // buttons and lines, lines at the root
+    m_tree->setItemsExpandable(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setIconSize(QSize(16, 16));
     m_tree->installEventFilter(new TreeFocusWatch(m_tree));
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(m_tree, &QWidget::customContextMenuRequested, m_tree, [this](const QPoint& at) {
+        if (QTreeWidgetItem* item = m_tree->itemAt(at))
+            m_tree->setCurrentItem(item);
+        const QPoint screen = m_tree->viewport()->mapToGlobal(at);
+        OnContextMenu({screen.x(), screen.y()});
+    });
     SetContent(m_tree);
     EnableTree(false);
+    OnCommand(kCmdDelete, [this] { OnDeleteNode(); });
     return true;
 }
 
@@ -57,42 +110,69 @@ void CMyBar::ClearTree()
 {
     if (m_tree)
         m_tree->clear();
-    m_rootItem = m_screenItem = m_windowItem = nullptr;
+    m_rootItem = m_screenItem = m_windowItem = m_alarmItem = m_printItem = nullptr;
+    m_project = nullptr;
 }
 
-void CMyBar::AddNode(QTreeWidgetItem* parent, const CTreeNode& node)
+// ---- Items --------------------------------------------------------------------------------
+
+ProjectTreeItems::Item CMyBar::InsertItem(const std::string& utf8, int image, Item parent, Item after)
 {
-    for (const auto& child : node.m_children) {
-        auto* item = new QTreeWidgetItem(parent);
-        if (child->m_bLeaf && child->m_pPic) {
-            item->setText(0, QString::fromStdString(std::to_string(child->m_pPic->m_nId) + ": " + NameOf(*child)));
-            item->setData(0, kPicRole, QVariant::fromValue(static_cast<void*>(child->m_pPic.get())));
-        } else {
-            item->setText(0, QString::fromStdString(NameOf(*child)));
-            AddNode(item, *child);
-        }
+    QTreeWidgetItem* under = ItemOf(parent);
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, QString::fromStdString(utf8));
+    item->setIcon(0, TreeImage(image));
+    if (!under) {
+        m_tree->addTopLevelItem(item);
+        return item;
     }
+    const int index = after ? under->indexOfChild(ItemOf(after)) : -1;
+    under->insertChild(index >= 0 ? index + 1 : under->childCount(), item);
+    return item;
 }
 
-void CMyBar::FillProjectTree(const CProject& project)
+void CMyBar::SetItemNode(Item item, CTreeNode* node)
+{
+    if (item)
+        ItemOf(item)->setData(0, kNodeRole, QVariant::fromValue(static_cast<void*>(node)));
+}
+
+void CMyBar::SetScreenItem(CPic& pic, Item item)
+{
+    if (auto* doc = dynamic_cast<CPicDoc*>(pic.m_pView))
+        doc->SetTreeItem(item);
+}
+
+QTreeWidgetItem* CMyBar::FolderItem(const std::string& utf8, CTreeNode* node)
+{
+    auto* item = ItemOf(InsertItem(utf8, kFolderItemImage, m_rootItem, nullptr));
+    SetItemNode(item, node);
+    return item;
+}
+
+void CMyBar::FillProjectTree(CProject& project)
 {
     ClearTree();
     if (!m_tree)
         return;
-    const ProjectData& data = project.Data();
-    m_rootItem = new QTreeWidgetItem(m_tree);
-    m_rootItem->setText(0, QString::fromStdString(platform::GbkToUtf8(data.settings.projectName)));
-    const auto folder = [this](const std::unique_ptr<CTreeNode>& node, const char* fallback) {
-        auto* item = new QTreeWidgetItem(m_rootItem);
-        item->setText(0, QString::fromStdString(node && node->m_name ? NameOf(*node) : fallback));
-        if (node)
-            AddNode(item, *node);
-        return item;
+    m_project = &project;
+    ProjectRoots& roots = project.Roots();
+    // Names are bytes in the project's code page; the tree shows UTF-8.
+    m_rootItem = ItemOf(InsertItem(platform::GbkToUtf8(project.Settings().projectName), kRootImage, nullptr,
+                                   nullptr));
+    m_screenItem = FolderItem(FolderText(kStrScreen), roots.screen.get());
+    m_windowItem = FolderItem(FolderText(kStrWindow), roots.window.get());
+    m_alarmItem = FolderItem(FolderText(kStrAlarm), roots.alarm.get());
+    m_printItem = FolderItem(FolderText(kStrPrint), roots.print.get());
+    const std::pair<QTreeWidgetItem*, CTreeNode*> folders[] = {
+        {m_screenItem, roots.screen.get()},   {m_screenItem, roots.sysScreen.get()},
+        {m_windowItem, roots.window.get()},   {m_windowItem, roots.sysWindow.get()},
+        {m_alarmItem, roots.alarm.get()},     {m_printItem, roots.print.get()},
     };
-    m_screenItem = folder(data.roots.screen, "Screen");
-    m_windowItem = folder(data.roots.window, "Window");
+    for (const auto& [item, node] : folders)
+        if (node)
+            InsertChildItems(*this, item, *node);
     m_rootItem->setExpanded(true);
-    m_screenItem->setExpanded(true);
 }
 
 QTreeWidgetItem* CMyBar::FindPicItem(const CPic& pic) const
@@ -118,10 +198,158 @@ QTreeWidgetItem* CMyBar::SelectedItem() const
 
 bool CMyBar::IsFolderItem(const QTreeWidgetItem* item) const
 {
-    return item && (item == m_rootItem || item == m_screenItem || item == m_windowItem);
+    return item
+           && (item == m_rootItem || item == m_screenItem || item == m_windowItem || item == m_alarmItem
+               || item == m_printItem);
+}
+
+CTreeNode* CMyBar::NodeOf(const QTreeWidgetItem* item) const
+{
+    return item ? static_cast<CTreeNode*>(item->data(0, kNodeRole).value<void*>()) : nullptr;
 }
 
 CPic* CMyBar::PicOf(const QTreeWidgetItem* item) const
 {
-    return item ? static_cast<CPic*>(item->data(0, kPicRole).value<void*>()) : nullptr;
+    const CTreeNode* node = NodeOf(item);
+    return node && node->m_bLeaf ? node->m_pPic.get() : nullptr;
+}
+
+// ---- Kinds ---------------------------------------------------------------------------------
+
+int CMyBar::GetNodeKind(const QTreeWidgetItem* item) const
+{
+    if (!item)
+        return KindNone;
+    if (item == m_rootItem)
+        return KindRoot;
+    if (item == m_screenItem)
+        return KindScreenFolder;
+    if (item == m_windowItem)
+        return KindWindowFolder;
+    if (item == m_alarmItem)
+        return KindAlarmFolder;
+    if (item == m_printItem)
+        return KindPrintFolder;
+    switch (GetNodeKind(item->parent())) {
+    case KindScreenFolder:
+    case KindScreen: return KindScreen;
+    case KindWindowFolder:
+    case KindWindow: return KindWindow;
+    case KindAlarmFolder:
+    case KindAlarmWindow: return KindAlarmWindow;
+    case KindPrintFolder:
+    case KindPrintWindow: return KindPrintWindow;
+    default: return KindNone;
+    }
+}
+
+int CMyBar::GetFolderIndex(const QTreeWidgetItem* item) const
+{
+    if (!item)
+        return 0;
+    if (item == m_screenItem)
+        return 0;
+    if (item == m_windowItem)
+        return 1;
+    if (item == m_alarmItem)
+        return 2;
+    if (item == m_printItem)
+        return 6;
+    return GetFolderIndex(item->parent());
+}
+
+// ---- Pop-up menu -----------------------------------------------------------------------------
+
+std::optional<platform::gui::PopupMenu> CMyBar::ContextMenuOf(const QTreeWidgetItem* item) const
+{
+    const auto resources = platform::res::GetResourceModule();
+    const platform::res::Menu* menu = resources ? resources->FindMenu(kMenuId) : nullptr;
+    if (!menu)
+        return std::nullopt;
+    const bool standard = Options().userMode == 0;
+    const int kind = GetNodeKind(item);
+    switch (kind) {
+    case KindRoot: {
+        platform::gui::PopupMenu popup(*menu, kPopupPro);
+        if (standard)
+            popup.RemoveItem(kCmdSystemTemplate);
+        return popup;
+    }
+    case KindScreenFolder:
+    case KindWindowFolder: {
+        platform::gui::PopupMenu popup(*menu, kPopupRoot);
+        if (!platform::gui::ClipboardHasFormat(kind == KindScreenFolder ? "PicNodeCopy" : "WinNodeCopy"))
+            popup.RemoveItem(kCmdPaste);
+        return popup;
+    }
+    case KindAlarmFolder:
+    case KindPrintFolder: return platform::gui::PopupMenu(*menu, kPopupDir);
+    default: {
+        platform::gui::PopupMenu popup(*menu, kPopupPic);
+        if (kind == KindAlarmWindow || kind == KindPrintWindow) {
+            popup.RemoveItem(kCmdCut);
+            popup.RemoveItem(kCmdCopy);
+        }
+        if (standard)
+            popup.RemoveItem(kCmdTemplate);
+        return popup;
+    }
+    }
+}
+
+void CMyBar::OnContextMenu(platform::gui::Point screenPoint)
+{
+    if (!m_tree || !m_rootItem)
+        return;
+    if (const auto popup = ContextMenuOf(SelectedItem()))
+        popup->Track(screenPoint, *this, this);
+}
+
+// ---- Delete ----------------------------------------------------------------------------------
+
+CTreeNode* CMyBar::FolderOf(const CTreeNode& leaf) const
+{
+    if (!m_project)
+        return nullptr;
+    ProjectRoots& roots = m_project->Roots();
+    for (CTreeNode* folder : {roots.screen.get(), roots.sysScreen.get(), roots.window.get(), roots.sysWindow.get(),
+                              roots.alarm.get(), roots.print.get()}) {
+        if (!folder)
+            continue;
+        for (const auto& child : folder->m_children)
+            if (child.get() == &leaf)
+                return folder;
+    }
+    return nullptr;
+}
+
+void CMyBar::OnDeleteNode()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    CTreeNode* node = NodeOf(item);
+    if (!node || !node->m_bLeaf || IsFolderItem(item))
+        return;
+    CTreeNode* folder = FolderOf(*node);
+    if (!folder)
+        return;
+    if (CPic* pic = node->m_pPic.get()) {
+        if (pic->m_pView)
+            pic->m_pView->CloseFrame();
+        if (CPic* pickSave = m_project->Roots().PickSaveScreen()) {
+            std::vector<CUnit*> partners;
+            for (const auto& part : pic->m_units)
+                if (IsTrendKind(TemplateKindOf(*part)))
+                    for (CUnit* partner : FindAllPartners(*part, *pickSave))
+                        if (std::find(partners.begin(), partners.end(), partner) == partners.end())
+                            partners.push_back(partner);
+            pickSave->m_units.remove_if([&](const std::unique_ptr<CUnit>& u) {
+                return std::find(partners.begin(), partners.end(), u.get()) != partners.end();
+            });
+        }
+    }
+    auto& children = folder->m_children;
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [node](const std::unique_ptr<CTreeNode>& c) { return c.get() == node; }),
+                   children.end());
+    delete item;
 }

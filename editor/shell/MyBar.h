@@ -1,14 +1,20 @@
 // The project bar: a docking bar at the left edge of the main frame with the
-// project tree. The tree is enabled exactly while a project is open. This is
-// the least the main frame needs of it; the project bar's own commands and
-// pop-up menus belong to the tree's editing.
+// project tree. The tree is enabled exactly while a project is open. It
+// shows the project as a root item with the Screen, Window, Alarm and Print
+// folders and a leaf per screen, window, alarm and print window; every item
+// is bound to its node. A right click opens the pop-up of the item's kind;
+// Delete removes a leaf with its screen and its PickSave partners.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/shell/ProjectTreeItems.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/DockBar.h"
+#include "platform/gui/Geometry.h"
+#include "platform/gui/PopupMenu.h"
 
 class CProject;
 class CPic;
@@ -16,8 +22,31 @@ class CTreeNode;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CMyBar : public platform::gui::DockBar, public platform::gui::CommandTarget {
+class CMyBar : public platform::gui::DockBar, public platform::gui::CommandTarget, public ProjectTreeItems {
 public:
+    static constexpr int kTreeId = 123;
+    static constexpr int kMenuId = 132;
+    // The pop-ups of menu 132, by index.
+    static constexpr int kPopupPic = 0, kPopupRoot = 1, kPopupDir = 2, kPopupPro = 3;
+    static constexpr int kCmdCut = 32870;
+    static constexpr int kCmdCopy = 32875;
+    static constexpr int kCmdDelete = 32876;
+    static constexpr int kCmdTemplate = 32945;
+    static constexpr int kCmdProperty = 32871;
+    static constexpr int kCmdInsert = 32913;
+    static constexpr int kCmdPaste = 32914;
+    static constexpr int kCmdSystemTemplate = 32814;
+    // Strings of the folder items, and the tree's five images.
+    static constexpr int kStrScreen = 57610, kStrPrint = 57611, kStrWindow = 57612, kStrAlarm = 57613;
+    static constexpr int kImageBitmaps[5] = {152, 161, 160, 155, 157};
+    static constexpr int kRootImage = 0, kFolderItemImage = 1;
+
+    // Node kinds of the items.
+    enum NodeKind {
+        KindNone = 0, KindRoot = 0, KindScreenFolder = 1, KindWindowFolder = 2, KindScreen = 3, KindWindow = 4,
+        KindAlarmFolder = 5, KindAlarmWindow = 6, KindPrintFolder = 7, KindPrintWindow = 8,
+    };
+
     // The bar and its tree (disabled: no project is open).
     bool Create(platform::gui::FrameWindow& frame, const std::string& title, int barId);
 
@@ -25,30 +54,64 @@ public:
     void EnableTree(bool enable);
     bool IsTreeEnabled() const;
 
-    // Fills the tree from the project: the project name at the top, the
-    // Screen and Window folders below it with their screens as "id: name".
-    void FillProjectTree(const CProject& project);
+    // Fills the tree from the project: the root item with the project's
+    // name, the four folders bound to their nodes, their leaves in list
+    // order, the system-template screens and windows last under Screen and
+    // Window.
+    void FillProjectTree(CProject& project);
     void ClearTree();
     // The tree item of a screen; null when the tree does not show it.
     QTreeWidgetItem* FindPicItem(const CPic& pic) const;
     void SelectItem(QTreeWidgetItem* item);
     QTreeWidgetItem* SelectedItem() const;
-    // The top-level folder items the frame keeps (root, Screen, Window).
+    // The five fixed items.
     bool IsFolderItem(const QTreeWidgetItem* item) const;
+    QTreeWidgetItem* RootItem() const { return m_rootItem; }
     QTreeWidgetItem* ScreenFolderItem() const { return m_screenItem; }
     QTreeWidgetItem* WindowFolderItem() const { return m_windowItem; }
-    // The screen an item stands for; null for folders.
+    QTreeWidgetItem* AlarmFolderItem() const { return m_alarmItem; }
+    QTreeWidgetItem* PrintFolderItem() const { return m_printItem; }
+    // The node an item is bound to, and the screen of a leaf's.
+    CTreeNode* NodeOf(const QTreeWidgetItem* item) const;
     CPic* PicOf(const QTreeWidgetItem* item) const;
+
+    // The fixed items by themselves, else by the kind of the parent item.
+    int GetNodeKind(const QTreeWidgetItem* item) const;
+    // 0 Screen, 1 Window, 2 Alarm, 6 Print, else the parent's index (0 for
+    // an item without parent).
+    int GetFolderIndex(const QTreeWidgetItem* item) const;
+
+    // The pop-up of the selected item's kind with its removals, shown at
+    // `screenPoint`; the chosen command runs through the bar.
+    void OnContextMenu(platform::gui::Point screenPoint);
+    // The pop-up of `item`'s kind with its removals: PRO's only item and
+    // PIC's Template in standard mode, ROOT's Paste without matching
+    // clipboard data, Cut and Copy for alarm and print windows.
+    std::optional<platform::gui::PopupMenu> ContextMenuOf(const QTreeWidgetItem* item) const;
+
+    // Delete (32876), any leaf: its view closes, the PickSave partners of
+    // its trend parts go, then the node with its screen and the item.
+    void OnDeleteNode();
 
     // Edit/Copy with the tree as focus owner: copies the selected node.
     // Here: nothing yet (the tree's editing fills it).
     virtual void CopyNode() {}
 
-private:
-    void AddNode(QTreeWidgetItem* parent, const CTreeNode& node);
+    // ProjectTreeItems
+    Item InsertItem(const std::string& utf8, int image, Item parent, Item after) override;
+    void SetItemNode(Item item, CTreeNode* node) override;
+    void SetScreenItem(CPic& pic, Item item) override;
 
+private:
+    QTreeWidgetItem* FolderItem(const std::string& utf8, CTreeNode* node);
+    // The folder node that holds `leaf` (searched in the project's roots).
+    CTreeNode* FolderOf(const CTreeNode& leaf) const;
+
+    CProject* m_project = nullptr;
     QTreeWidget* m_tree = nullptr;
     QTreeWidgetItem* m_rootItem = nullptr;
     QTreeWidgetItem* m_screenItem = nullptr;
     QTreeWidgetItem* m_windowItem = nullptr;
+    QTreeWidgetItem* m_alarmItem = nullptr;
+    QTreeWidgetItem* m_printItem = nullptr;
 };

@@ -252,8 +252,12 @@ void Canvas::PaintFigure(const QPainterPath& fillPath, const QPainterPath& strok
     if (!m_state.pen.IsNull())
         outline = StrokeMask(strokePath, DevicePenWidth(), {}, Limit(*m_target));
     if (fill && !m_state.brush.IsHollow()) {
-        const Mask inside = RenderMask(Bounds(fillPath, 0), Limit(*m_target), false, [&](QPainter& p) {
-            p.drawPath(fillPath);
+        // A curved outline runs through the pixel centres (StrokeMask); its
+        // inside is taken on the same grid, so that no pixel falls between
+        // the two and none of the inside sticks out past the outline.
+        const QPainterPath insidePath = HasCurves(fillPath) ? fillPath.translated(0.5, 0.5) : fillPath;
+        const Mask inside = RenderMask(Bounds(insidePath, 0), Limit(*m_target), false, [&](QPainter& p) {
+            p.drawPath(insidePath);
         });
         ApplyBrush(inside, m_state.brush, outline.IsEmpty() ? nullptr : &outline);
     }

@@ -11,6 +11,7 @@
 #include <QWidgetAction>
 
 #include "platform/gui/FrameWindow.h"
+#include "platform/gui/ResourcePicture.h"
 #include "platform/resources/ResourceModule.h"
 
 namespace platform::gui {
@@ -24,11 +25,7 @@ QString Utf8(std::string_view s)
 
 QIcon IconOf(const res::Bitmap& picture)
 {
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            image.setPixel(x, y, picture.pixel(x, y));
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(QPixmap::fromImage(PictureImage(picture)));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/gui/Canvas.h"
 #include "platform/gui/testing/Pixels.h"
@@ -270,6 +272,50 @@ TEST_F(CanvasTest, EllipseAndRoundRectStayInsideTheirRectangle)
     EXPECT_EQ(At(7, 5), kRed);
     EXPECT_EQ(At(13, 1), kWhite); // rounded corner
     EXPECT_EQ(At(16, 1), kBlack);
+}
+
+// The inside of a curved figure meets its outline: no pixel of the inside
+// touches the outside, and drawn in one colour each row is one unbroken run.
+TEST_F(CanvasTest, CurvedFiguresLeaveNoGapBetweenInsideAndOutline)
+{
+    const std::vector<std::function<void(Canvas&)>> figures = {
+        [](Canvas& c) { c.Ellipse({0, 0, 9, 7}); },
+        [](Canvas& c) { c.Ellipse({1, 2, 18, 15}); },
+        [](Canvas& c) { c.RoundRect({1, 1, 15, 11}, 6, 6); },
+        [](Canvas& c) { c.RoundRect({0, 0, 20, 16}, 9, 5); },
+    };
+    for (size_t f = 0; f < figures.size(); ++f) {
+        SCOPED_TRACE(f);
+        Bitmap outlined(20, 16, 32); // white: the outside
+        outlined.Fill(kWhite);
+        {
+            Canvas dc(outlined);
+            dc.SelectPen(Pen::Solid(kBlack));
+            dc.SelectBrush(Brush::Solid(kRed));
+            figures[f](dc);
+        }
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 20; ++x) {
+                if (outlined.GetPixel(x, y) != kRed)
+                    continue;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    ASSERT_NE(outlined.GetPixel(x + dx, y + dy), kWhite)
+                        << x << "," << y << "\n" << Picture(outlined, {0, 0, 20, 16}, kBlack);
+            }
+        Bitmap single(20, 16, 32);
+        {
+            Canvas dc(single);
+            dc.SelectPen(Pen::Solid(kWhite));
+            dc.SelectBrush(Brush::Solid(kWhite));
+            figures[f](dc);
+        }
+        for (int y = 0; y < 16; ++y) {
+            int runs = 0;
+            for (int x = 0; x < 20; ++x)
+                runs += single.GetPixel(x, y) == kWhite && (x == 0 || single.GetPixel(x - 1, y) != kWhite);
+            ASSERT_LE(runs, 1) << "row " << y << "\n" << Picture(single, {0, 0, 20, 16}, kWhite);
+        }
+    }
 }
 
 TEST_F(CanvasTest, ArcDirectionChoosesTheSideOfTheEllipse)

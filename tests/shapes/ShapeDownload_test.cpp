@@ -2,6 +2,7 @@
 // and at the catalogue's colour depths, unlinked and linked.
 #include <gtest/gtest.h>
 
+#include "ShapeDownloads.h"
 #include "ShapeSupport.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
@@ -18,17 +19,6 @@ std::unique_ptr<TestShape> SectionShape()
     s->m_nLineWidth = 3;
     s->m_crLine = panel::Rgb(255, 128, 0);
     return s;
-}
-
-Vec Download(CUnit& part, const panel::PanelSettings& settings, bool redLow = false)
-{
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings, redLow), build};
-    const int size = part.GetDownloadSize(ctx);
-    platform::ByteWriter out;
-    WritePartDownload(part, out, ctx); // refuses a record whose size was counted wrong
-    EXPECT_EQ(static_cast<int>(out.size()), size);
-    return out.take();
 }
 
 const Vec kHead = {TestShape::kCode, 0x00, 0x00, 0x00, 0x00}; // code, mode, no members, no attached units

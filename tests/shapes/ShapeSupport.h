@@ -50,6 +50,17 @@ inline std::unique_ptr<CUnit> ReadUnit(const Vec& bytes, std::string* error = nu
     return unit;
 }
 
+// The part of class T read from a whole record, or none.
+template <class T>
+std::unique_ptr<T> ReadPart(const Vec& bytes, std::string* error = nullptr, const ProjectContext* project = nullptr)
+{
+    size_t pos = 0;
+    auto unit = BytesToUnit(bytes, pos, project, error);
+    if (!unit || pos != bytes.size() || !dynamic_cast<T*>(unit.get()))
+        return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(unit.release()));
+}
+
 inline std::unique_ptr<TestShape> ReadShape(const Vec& bytes, std::string* error = nullptr)
 {
     auto unit = ReadUnit(bytes, error);

@@ -1,6 +1,7 @@
 // The line part: its ports, record, download record, drawing and editing.
 #include <gtest/gtest.h>
 
+#include "ShapeDownloads.h"
 #include "ShapeSupport.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
@@ -142,17 +143,6 @@ TEST(LineRecord, TheLightIsSavedInTheMeekForm)
 }
 
 // ---- Download ---------------------------------------------------------------------------
-
-Vec Download(CUnit& part, const panel::PanelSettings& settings)
-{
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings, false), build};
-    const int size = part.GetDownloadSize(ctx);
-    platform::ByteWriter out;
-    WritePartDownload(part, out, ctx);
-    EXPECT_EQ(static_cast<int>(out.size()), size);
-    return out.take();
-}
 
 // Drawn right to left from (110, 20) to (10, 25), dotted, 3 wide, orange.
 std::unique_ptr<CUnitPaintLine> OrangeLine(const UnitRect& rect = {110, 20, -100, 5})

@@ -18,16 +18,6 @@ namespace {
 using platform::gui::Bitmap;
 using platform::gui::Canvas;
 
-std::unique_ptr<CUnitPaintRect> ReadRect(const Vec& bytes, std::string* error = nullptr,
-                                         const ProjectContext* project = nullptr)
-{
-    size_t pos = 0;
-    auto unit = BytesToUnit(bytes, pos, project, error);
-    if (!unit || pos != bytes.size() || !dynamic_cast<CUnitPaintRect*>(unit.get()))
-        return nullptr;
-    return std::unique_ptr<CUnitPaintRect>(static_cast<CUnitPaintRect*>(unit.release()));
-}
-
 // ---- Ports ------------------------------------------------------------------------------
 
 TEST(RectPorts, EachKindKeepsThePortContract)
@@ -102,7 +92,7 @@ TEST(RectRecord, EveryKindRoundTrips)
         rect.m_fill.linear[4] = 0xABCDEF;
         rect.m_fill.colorCount = 5;
         const Vec saved = UnitToBytes(rect);
-        auto back = ReadRect(saved);
+        auto back = ReadPart<CUnitPaintRect>(saved);
         ASSERT_NE(back, nullptr) << kind;
         EXPECT_EQ(back->m_nFillKind, kind);
         EXPECT_EQ(UnitToBytes(*back), saved) << kind;
@@ -141,7 +131,7 @@ TEST(RectRecord, OldBlocksReadTheirFillFields)
     auto project = ProjectOn(0xFFFFFF);
     for (const Case& c : cases) {
         std::string error;
-        auto rect = ReadRect(OldRect(c.version, c.fill), &error, project.get());
+        auto rect = ReadPart<CUnitPaintRect>(OldRect(c.version, c.fill), &error, project.get());
         ASSERT_NE(rect, nullptr) << c.name << ": " << error;
         EXPECT_EQ(rect->m_nLineStyle, 0) << c.name; // a stored -1
         EXPECT_EQ(rect->m_nLineWidth, 2) << c.name;
@@ -160,7 +150,7 @@ TEST(RectRecord, UnknownBlockVersionsFail)
         Vec saved = UnitToBytes(rect);
         saved[saved.size() - 2] = static_cast<uint8_t>(version);
         std::string error;
-        EXPECT_EQ(ReadRect(saved, &error), nullptr) << version;
+        EXPECT_EQ(ReadPart<CUnitPaintRect>(saved, &error), nullptr) << version;
         EXPECT_NE(error.find("version " + std::to_string(version)), std::string::npos) << error;
     }
     CUnitPaintRect rect;
