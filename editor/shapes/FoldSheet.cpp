@@ -16,9 +16,6 @@ namespace {
 constexpr int kCaptionFold = 57840;    // "Fold"
 constexpr int kCaptionPolygon = 167;   // "Polygon"
 constexpr int kStringColor = 130;      // "Color"
-constexpr int kStringFill = 137;       // "Fill"
-constexpr int kStringFillColor = 138;  // "Fill Color"
-constexpr int kStringFrameColor = 139; // "Frame Color"
 
 void AddColourItems(CHuetabCommon& colors, CUnitPaintFold& fold)
 {

@@ -122,12 +122,10 @@ protected:
     static int Denormalise(int64_t extent, int64_t value);
 
 private:
-    void LoadOldFill(platform::ByteReader& in, uint16_t version);
+    void LoadOldFoldFill(platform::ByteReader& in, uint16_t version);
     std::vector<Point> PointsIn(const UnitRect& r) const;
 
     // The download forms (UnitPaintFoldDownload.cpp).
-    ColorRef NativeLineColor() const;
-    ColorRef DownloadFillColor() const;
     int NativeSize(const DownloadContext& ctx) const;
     int PictureSize(const DownloadContext& ctx, uint8_t code);
     void WriteNative(platform::ByteWriter& out, DownloadContext& ctx);

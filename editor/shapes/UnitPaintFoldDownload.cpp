@@ -43,21 +43,6 @@ UnitRect CUnitPaintFold::PictureBox()
     return {r.x - p, r.y - p, r.w + 2 * p, r.h + 2 * p};
 }
 
-ColorRef CUnitPaintFold::NativeLineColor() const
-{
-    // As the editor draws it: a Meek polygon outlines in its meek colour.
-    if (!m_bOpen && m_bFill && m_nFillKind == FillKind::Meek)
-        return DownloadFillColor();
-    return m_crLine;
-}
-
-ColorRef CUnitPaintFold::DownloadFillColor() const
-{
-    if (m_nFillKind == FillKind::Meek)
-        return GetMeekColor(m_fill.word[0], m_fill.MeekRatio());
-    return m_fill.word[0];
-}
-
 // ---- Sizes -----------------------------------------------------------------------------
 
 int CUnitPaintFold::GetDownloadSize(DownloadContext& ctx)
@@ -154,14 +139,11 @@ void CUnitPaintFold::WriteNative(platform::ByteWriter& out, DownloadContext& ctx
     }
     out.u8(GetLineStyleCode());                         // line style
     operand(m_linkLineStyle);
-    WriteColor(out, NativeLineColor(), ctx);            // line colour
+    // As the editor draws it: a Meek polygon outlines in its meek colour.
+    WriteColor(out, m_bOpen ? m_crLine : NativeLineColor(), ctx); // line colour
     operand(m_linkLineColor);
-    if (m_downCode != kCodePolygon)
-        return;
-    out.u8(static_cast<uint8_t>(m_bFill));              // fill flag
-    operand(m_linkFill);
-    WriteColor(out, DownloadFillColor(), ctx);          // fill colour
-    operand(m_linkFillColor[0]);
+    if (m_downCode == kCodePolygon)
+        WriteFillFields(out, ctx);                      // fill flag and colour
 }
 
 void CUnitPaintFold::WritePicture(platform::ByteWriter& out, DownloadContext& ctx, uint8_t code)
@@ -202,10 +184,7 @@ void CUnitPaintFold::WritePicture(platform::ByteWriter& out, DownloadContext& ct
         return;
     }
     WriteMask(out, ctx, box, MaskKind::OutlineAndFill); // outline and fill mask
-    out.u8(static_cast<uint8_t>(m_bFill));              // fill flag
-    operand(m_linkFill);
-    WriteColor(out, DownloadFillColor(), ctx);          // fill colour
-    operand(m_linkFillColor[0]);
+    WriteFillFields(out, ctx);                          // fill flag and colour
     WriteMask(out, ctx, box, MaskKind::FillOnly);       // fill mask
 }
 

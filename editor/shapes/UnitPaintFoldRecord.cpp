@@ -33,7 +33,7 @@ void CUnitPaintFold::Load(platform::ByteReader& in, LoadContext& ctx)
         throw UnitLoadError("A polyline's record has block version " + std::to_string(version)
                             + "; versions 1 to 4 can be read.");
     if (version < 4)
-        LoadOldFill(in, version);
+        LoadOldFoldFill(in, version);
     if (version > 2)
         m_bOpen = in.u8();
     m_crFold = in.u32();
@@ -56,7 +56,7 @@ void CUnitPaintFold::Load(platform::ByteReader& in, LoadContext& ctx)
     }
 }
 
-void CUnitPaintFold::LoadOldFill(platform::ByteReader& in, uint16_t version)
+void CUnitPaintFold::LoadOldFoldFill(platform::ByteReader& in, uint16_t version)
 {
     m_bFill = in.u8();                                  // fill flag
     m_nFillKind = version > 1 ? in.u8() : FillKind::Solid; // fill kind
