@@ -20,6 +20,7 @@ inline constexpr int RectRound = 32809;   // the rectangle with rounded corners
 inline constexpr int Fold = 32835;      // a polyline, or a polygon when closed
 inline constexpr int BlockEx = 32776;   // a polygon with a band painted in a block colour
 inline constexpr int Text = 32804;
+inline constexpr int Arc = 32834;      // an elliptic arc or pie from a start to an end point
 inline constexpr int Picture = 32837;
 inline constexpr int AlterSwitch = 32839; // shows the member its index chooses
 inline constexpr int Array = 32860;

@@ -103,6 +103,7 @@ inline constexpr int kCursorSizeNesw = 32643;
 inline constexpr int kCursorSizeWe = 32644;
 inline constexpr int kCursorSizeNs = 32645;
 inline constexpr int kCursorSizeAll = 32646;
+inline constexpr int kCursorCross = 32515;
 
 // Hit-test answers: 0 outside, 2 inside, 3..10 the grips clockwise from top-left.
 inline constexpr int kHitNone = 0;

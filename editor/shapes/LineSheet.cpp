@@ -27,10 +27,7 @@ int RunLineSheet(CUnitPaintLine& line, UnitView* view)
     sheet.AddPage(style);
 
     CHuetabCommon colors;
-    sheet.AddPage(colors); // on its sheet first: the host names the panel folder
-    colors.m_pView = view;
-    colors.AddItem(platform::res::ResString(kStringColor), &line.m_crLine);
-    colors.SetColorTable(line.Project().plugins.hmiIniPath);
+    AddShapeColourPage(sheet, colors, line, view, kStringColor, &line.m_crLine);
 
     std::unique_ptr<CPlacardCommon> position = MakeShapePositionPage(line);
     sheet.AddPage(*position);

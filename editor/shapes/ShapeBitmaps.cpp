@@ -12,6 +12,15 @@ platform::gui::Bitmap ScreenBitmap(const panel::PanelSettings& panel, const Unit
     return platform::gui::Bitmap(width, height, bitsPerPixel);
 }
 
+platform::gui::Bitmap InvertedBox(platform::gui::Bitmap& screen, const UnitRect& box)
+{
+    {
+        platform::gui::Canvas dc(screen);
+        dc.PatBlt(0, 0, screen.Width(), screen.Height(), platform::gui::blit::DestInvert);
+    }
+    return CopyOut(screen, box);
+}
+
 platform::gui::Bitmap CopyOut(const platform::gui::Bitmap& source, const UnitRect& box)
 {
     platform::gui::Bitmap out(std::max(box.w, 1), std::max(box.h, 1), 32);

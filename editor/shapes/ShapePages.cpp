@@ -33,3 +33,12 @@ std::vector<platform::gui::ColorRef> ShapeColourTable(const CUnit& unit)
         return {};
     return SharedFunctionLibrary().GetColorTable(ini).value_or(std::vector<uint32_t>{});
 }
+
+void AddShapeColourPage(CProperty& sheet, CHuetabCommon& page, const CUnit& unit, UnitView* view, int captionId,
+                        platform::gui::ColorRef* colour)
+{
+    sheet.AddPage(page); // on its sheet first: the host names the panel folder
+    page.m_pView = view;
+    page.AddItem(platform::res::ResString(captionId), colour);
+    page.SetColorTable(unit.Project().plugins.hmiIniPath);
+}

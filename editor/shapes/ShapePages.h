@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "outside/huetab/CHuetabCommon.h"
 #include "outside/placard/CPlacardCommon.h"
+#include "outside/propsy/CProperty.h"
 #include "platform/gui/Color.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -36,6 +38,10 @@ std::vector<platform::gui::ColorRef> ShapeColourTable(const CUnit& unit);
 // (signed), the lock flag, and the anchor flag set for layout mode 0.
 std::unique_ptr<CPlacardCommon> MakeShapePositionPage(const CUnit& unit);
 
+// Adds the colour page to `sheet` with one item, the text of `captionId`
+// editing `colour` directly, over the colour table of `unit`'s panel template.
+void AddShapeColourPage(CProperty& sheet, CHuetabCommon& page, const CUnit& unit, UnitView* view, int captionId,
+                        platform::gui::ColorRef* colour);
 // Runs the sheet of a filled shape modally, captioned `caption`: the line
 // page, the shape's own page when it has one, the colour page with the
 // items `addColors` puts on it and the panel's colours, the fill page and

@@ -1,6 +1,7 @@
 #include "editor/shapes/ShapeParts.h"
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/shapes/UnitPaintArc.h"
 #include "editor/shapes/UnitPaintBlockEx.h"
 #include "editor/shapes/UnitPaintEllipse.h"
 #include "editor/shapes/UnitPaintFold.h"
@@ -32,6 +33,8 @@ void RegisterShapeParts(UnitRegistry& registry)
     registry.Register(std::move(line));
     registry.Register(
         DescribeClass<CUnitPaintRect>(CUnitPaintRect::kClassType, "CRunPaintRect", CUnitPaintRect::kNameString));
+    registry.Register(
+        DescribeClass<CUnitPaintArc>(CUnitPaintArc::kClassType, "CRunPaintArc", CUnitPaintArc::kNameString));
     registry.Register(DescribeClass<CUnitPaintEllipse>(CUnitPaintEllipse::kClassType, "CRunPaintEllipse",
                                                        CUnitPaintEllipse::kNameString));
     registry.Register(DescribeClass<CUnitPaintRectRound>(CUnitPaintRectRound::kClassType, "CRunPaintRectRound",

@@ -2,6 +2,8 @@
 // screen, and reading a shape back from its record.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -9,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "ShapeDownloads.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/model/UnitServices.h"
+#include "platform/Bytes.h"
+#include "support/DownloadUnits.h"
 #include "support/RecordBytes.h"
 #include "support/TestShape.h"
 #include "support/ValueVar.h"
@@ -86,3 +91,4 @@ inline std::unique_ptr<ProjectContext> ProjectOn(panel::ColorRef background,
     project->SetPanel(settings);
     return project;
 }
+

@@ -30,6 +30,14 @@ inline ByteVec F32(float f)
     return Le32(v);
 }
 
+inline ByteVec F64(double d)
+{
+    uint64_t v = 0;
+    static_assert(sizeof v == sizeof d);
+    std::memcpy(&v, &d, sizeof v);
+    return Concat({Le32(static_cast<uint32_t>(v)), Le32(static_cast<uint32_t>(v >> 32))});
+}
+
 inline const ByteVec kUnboundLink(8, 0xFF);
 
 // The unit record of a part of `classType` with every base field at its
