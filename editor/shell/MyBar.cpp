@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QTreeWidget>
 
@@ -105,6 +107,7 @@ bool CMyBar::Create(platform::gui::FrameWindow& frame, const std::string& title,
     OnCommand(kCmdProperty, [this] { OnScreenProperty(); });
     OnUpdate(kCmdProperty,
              [this](platform::gui::CommandState& s) { s.enabled = GetNodeKind(SelectedItem()) == KindScreen; });
+    QObject::connect(m_tree, &QTreeWidget::itemClicked, m_tree, [this](QTreeWidgetItem* item) { OnLeafClicked(item); });
     QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, m_tree, [this](QTreeWidgetItem* item) {
         SelectItem(item);
         Execute(kCmdProperty);
@@ -383,6 +386,21 @@ void CMyBar::SetShell(std::string programDir, std::string languageFolder, PicVie
 std::string CMyBar::HmiIniPath() const
 {
     return m_project ? panel::PanelIniPath(m_programDir, m_project->Settings().panelFolder) : std::string();
+}
+
+void CMyBar::OnLeafClicked(QTreeWidgetItem* item)
+{
+    CPic* pic = PicOf(item);
+    if (!pic || IsFolderItem(item))
+        return;
+    if (auto* doc = dynamic_cast<CPicDoc*>(pic->m_pView)) {
+        QMdiSubWindow* window = doc->GetFrame() ? doc->GetFrame()->Window() : nullptr;
+        if (window && window->mdiArea())
+            window->mdiArea()->setActiveSubWindow(window);
+        return;
+    }
+    if (m_opener)
+        pic->OpenView(*m_opener, item);
 }
 
 void CMyBar::OnInsert()

@@ -99,6 +99,10 @@ public:
     // its trend parts go, then the node with its screen and the item.
     void OnDeleteNode();
 
+    // A click on a leaf: the frame of the screen's open view becomes the
+    // active one, or the screen opens in a view.
+    void OnLeafClicked(QTreeWidgetItem* item);
+
     // Insert (32913): by the folder index of the selected item (the Screen
     // item when none is selected); 0 inserts a screen.
     void OnInsert();

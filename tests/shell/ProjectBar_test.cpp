@@ -8,6 +8,7 @@
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/Clipboard.h"
 #include "editor/panel/LoadPanelIni.h"
+#include "editor/screen/PicDoc.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/testing/Drive.h"
 #include "project/ProjectTestSupport.h"
@@ -394,4 +395,26 @@ TEST_F(ScreenInsertTest, ANewIdInThePropertiesMovesTheLeaf)
         EXPECT_EQ(Texts(bar.ScreenFolderItem()), s.items);
         EXPECT_EQ(bar.SelectedItem(), item);
     }
+}
+
+TEST_F(ScreenInsertTest, AClickOpensTheScreenAndASecondActivatesItsView)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    Insert(bar, "2", "Second");
+    QTreeWidgetItem* main = bar.ScreenFolderItem()->child(0);
+    CPic* mainPic = bar.PicOf(main);
+    ASSERT_EQ(mainPic->m_pView, nullptr);
+    bar.OnLeafClicked(main);
+    ASSERT_NE(mainPic->m_pView, nullptr);
+    EXPECT_EQ(&frame->GetActiveDocument()->GetPic(), mainPic);
+
+    // The other screen's view is active; a click on Main brings its view back.
+    bar.OnLeafClicked(bar.ScreenFolderItem()->child(1));
+    EXPECT_EQ(frame->GetActiveDocument()->GetPic().m_nId, 2);
+    PicViewLink* view = mainPic->m_pView;
+    bar.OnLeafClicked(main);
+    EXPECT_EQ(mainPic->m_pView, view);
+    EXPECT_EQ(&frame->GetActiveDocument()->GetPic(), mainPic);
 }
