@@ -32,9 +32,10 @@ if [ ${#present[@]} -gt 0 ]; then
     -L "^(${labels//test_/})\$" || status=1
 fi
 
-# The port, gate and worker tests (the runtime's port engine among them)
+# The port, gate and worker tests (the runtime's port engine and its main
+# window's threads among them)
 # again under ThreadSanitizer, in a build folder of their own.
-threaded=(test_transfer test_platform test_runtime)
+threaded=(test_transfer test_platform test_runtime test_runtime_window)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_TSAN=ON -DVELT_BENCH=OFF >/dev/null
 targets=$(ninja -C build-tsan -t targets all 2>/dev/null || true)
 present=()

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -228,13 +229,15 @@ void CRegister::ToggleBit(int bit)
     BYTE* at = Element(bit, 1, 1);
     if (!at)
         return;
+    // One atomic access: the display thread sets other bits of the same
+    // byte (PSB2) without the lock.
     const BYTE mask = static_cast<BYTE>(1u << (bit & 7));
     if (!m_pLock) {
-        *at ^= mask;
+        std::atomic_ref<BYTE>(*at).fetch_xor(mask);
         return;
     }
     std::lock_guard<CRegisterLock> hold(*m_pLock);
-    *at ^= mask;
+    std::atomic_ref<BYTE>(*at).fetch_xor(mask);
 }
 
 BOOL CRegister::ReadBlock(int index, void* destination, int length) const

@@ -6,10 +6,12 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/Event.h"
 #include "platform/Library.h"
+#include "runtime/RegisterLock.h"
 
 namespace platform::gui {
 class PrinterService;
@@ -76,4 +78,8 @@ struct RunContext {
     std::atomic<int> resultFlag{0};
     // A ScrollRequest; the first scrolling part executed in a cycle takes it.
     std::atomic<int> scrollRequest{kScrollNone};
+    // Guards the bit toggles of the register areas and the claim of worker slots.
+    CRegisterLock registerLock;
+    // Guards the published touch list.
+    std::mutex touchLock;
 };

@@ -313,13 +313,27 @@ void CRunPort::Start(const std::atomic<int>* stop)
         const std::lock_guard lock(m_listLock);
         m_bStopped = false;
     }
-    m_thread = std::thread(&CRunPort::Run, this);
+    m_ended = std::make_shared<platform::Event>(platform::Event::Mode::ManualReset);
+    m_thread = std::thread([this, ended = m_ended] {
+        Run();
+        ended->Set();
+    });
 }
 
 void CRunPort::Wait()
 {
     if (m_thread.joinable())
         m_thread.join();
+}
+
+bool CRunPort::WaitFor(std::chrono::milliseconds limit)
+{
+    if (!m_thread.joinable())
+        return true;
+    if (!m_ended->WaitFor(limit))
+        return false;
+    m_thread.join();
+    return true;
 }
 
 bool CRunPort::Stopping() const

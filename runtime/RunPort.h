@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/RequestRecord.h"
+#include "platform/Event.h"
 #include "common/RunValue.h"
 #include "runtime/RunDeviceExecutor.h"
 #include "runtime/RunSimObject.h"
@@ -69,6 +70,9 @@ public:
     void Start(const std::atomic<int>* stop);
     // Waits for the poll thread to end.
     void Wait();
+    // The same for at most `limit`; false when the thread still runs then
+    // (it is left running and joined by Wait or the destructor).
+    bool WaitFor(std::chrono::milliseconds limit);
     bool IsRunning() const { return m_thread.joinable(); }
 
     // A request of a screen or a unit. `value` carries the value to write
@@ -121,6 +125,7 @@ private:
     std::atomic<bool> m_bQuit{false};
     bool m_bStopped = true;   // under the list lock: no poll thread serves the queue
     std::thread m_thread;
+    std::shared_ptr<platform::Event> m_ended; // set when the poll thread leaves Run
     std::unique_ptr<RunDeviceExecutor> m_executor;
     std::vector<std::unique_ptr<CRunSimObject>> m_simObjects;
     Sleep m_sleep;

@@ -25,6 +25,17 @@ void ProcessEvents()
     QCoreApplication::processEvents();
 }
 
+int RunEventLoop()
+{
+    EnsureApplication();
+    return QApplication::exec();
+}
+
+void QuitEventLoop()
+{
+    QApplication::quit();
+}
+
 Size PrimaryScreenSize()
 {
     EnsureApplication();

@@ -15,6 +15,9 @@ void EnsureApplication();
 
 // Runs queued events (timers, posted notifications) once.
 void ProcessEvents();
+// Runs the UI thread's event loop until QuitEventLoop; its exit code.
+int RunEventLoop();
+void QuitEventLoop();
 
 // The size of the primary screen in pixels (creates the application object
 // first); none when the platform has no screen.

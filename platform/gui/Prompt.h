@@ -71,6 +71,9 @@ int MessageBox(const std::string& text, const std::string& caption = {}, uint32_
 int MessageBoxById(int textId, const std::string& caption = {}, uint32_t style = prompt_style::Ok);
 FileResult AskFile(const FileRequest& request);
 
+// The result of the default button of a box of this style.
+int DefaultMessageResult(uint32_t style);
+
 // Where MessageBoxById finds its texts (the resource library's string
 // table). Without one the text is "#<id>".
 void SetStringLookup(std::function<std::string(int)> lookup);

@@ -8,10 +8,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "LogAtPrompt.h"
 #include "RunDataSupport.h"
 #include "RunPayload.h"
 #include "common/SysParamLayout.h"
@@ -21,7 +20,6 @@
 #include "platform/Library.h"
 #include "platform/Paths.h"
 #include "platform/TempFolder.h"
-#include "platform/gui/testing/ScriptedPrompts.h"
 #include "runtime/OperateLog.h"
 #include "runtime/RunData.h"
 #include "runtime/RunRequest.h"
@@ -49,29 +47,6 @@ RequestRecord Record(int kind, int object, int access, int reg, int count = 0, i
     r.count = count;
     return r;
 }
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Keeps what Operate.log held when each box was shown.
-class LogAtPrompt : public platform::gui::testing::ScriptedPrompts {
-public:
-    explicit LogAtPrompt(std::string log) : m_log(std::move(log)) {}
-    int Message(const platform::gui::MessageRequest& request) override
-    {
-        logs.push_back(ReadFile(m_log));
-        return ScriptedPrompts::Message(request);
-    }
-    std::vector<std::string> logs;
-
-private:
-    std::string m_log;
-};
 
 // A scratch program folder with the catalogue's Device folder, the stand-in
 // driver and Common beside it, and COM2 (the PLC port) and COM1 (the

@@ -195,9 +195,14 @@ TEST_F(RunPortTest, ACyclicReadNotAskedForTwoCyclesIsFreedAndLetGo)
         port.Request(Record(1, 10, 0, 2, kAccessBlock), &v, &kept); // the screen still shows this one
     }
     ASSERT_TRUE(Eventually([&] { return port.CyclicCount() == 1; }));
-    std::lock_guard lock(port.ValueLock());
-    EXPECT_EQ(dropped, nullptr);
-    EXPECT_NE(kept, nullptr);
+    {
+        std::lock_guard lock(port.ValueLock());
+        EXPECT_EQ(dropped, nullptr);
+        EXPECT_NE(kept, nullptr);
+    }
+    // The poll thread lets `kept` go when it stops, while `kept` still exists.
+    stop = 1;
+    port.Wait();
 }
 
 struct AttemptCase {

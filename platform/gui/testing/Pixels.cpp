@@ -1,5 +1,8 @@
 #include "platform/gui/testing/Pixels.h"
 
+#include <QPixmap>
+#include <QWidget>
+
 namespace platform::gui::testing {
 
 ColorRef PixelAt(const Bitmap& bitmap, int x, int y)
@@ -26,6 +29,13 @@ std::string Picture(const Bitmap& bitmap, const Rect& area, ColorRef c, char on)
         out += '\n';
     }
     return out;
+}
+
+Bitmap ShownPicture(const Window& window)
+{
+    if (!window.Exists())
+        return {};
+    return Bitmap::FromImage(window.Widget()->grab().toImage());
 }
 
 } // namespace platform::gui::testing

@@ -47,18 +47,7 @@ ScriptedPrompts& ScriptedPrompts::CancelFile()
 
 int ScriptedPrompts::DefaultAnswer(uint32_t style)
 {
-    static const std::vector<int> buttons[] = {
-        {result::Ok},
-        {result::Ok, result::Cancel},
-        {result::Abort, result::Retry, result::Ignore},
-        {result::Yes, result::No, result::Cancel},
-        {result::Yes, result::No},
-        {result::Retry, result::Cancel},
-    };
-    const uint32_t set = style & prompt_style::ButtonsMask;
-    const std::vector<int>& b = buttons[set < 6 ? set : 0];
-    const size_t def = (style & prompt_style::DefaultMask) >> 8;
-    return b[std::min(def, b.size() - 1)];
+    return DefaultMessageResult(style);
 }
 
 int ScriptedPrompts::Message(const MessageRequest& request)

@@ -1,0 +1,167 @@
+// CRunMainWnd: Simtera's one window, which imitates the panel. It loads the
+// run data (the ports are opened only once the data is in), shows the LCD
+// in a frameless window at the panel's window rectangle, and runs the
+// threads that keep the panel alive: the beeper, five workers, the ports'
+// poll threads, the clock, the display thread and the 50 ms timer. The
+// display thread draws each cycle into a memory picture of the LCD and hands
+// every picture it shows to the UI thread, which alone touches the window.
+//
+// Built without its threads (StartStepped), a test steps display cycles,
+// timer ticks and clock passes itself under an injected clock and reads the
+// picture, the registers and the window.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Event.h"
+#include "platform/gui/Beeper.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/PictureWindow.h"
+#include "runtime/RunContext.h"
+#include "runtime/RunData.h"
+#include "runtime/RunDisplayFrame.h"
+
+class CRunTouchUnit;
+class RunUnitRegistry;
+
+inline constexpr const char* kRunWindowTitle = "Dravona";
+inline constexpr int kStringLoadFailed = 61204; // "Load data unsuccessfully!"
+inline constexpr int kStringRunning = 61208;    // "The application is running..."
+inline constexpr int kStringExited = 61209;     // "The application is exited!\r\n"
+inline constexpr int kBeepHertz = 450;
+// A beep duration that lasts until a beep-off or the end of the run.
+inline constexpr int kBeepContinuous = 0x7FFFFFFF;
+inline constexpr std::chrono::milliseconds kTimerPeriod{50};
+
+// The local time the clock thread reads.
+struct RunLocalTime {
+    int year = 2000, month = 1, day = 1;    // month 1 to 12
+    int hour = 0, minute = 0, second = 0;
+    int weekday = 0;                        // 0 Sunday to 6 Saturday
+};
+RunLocalTime SystemLocalTime();
+// 2024 -> 0x2024: the decimal digits as hexadecimal digits.
+WORD ToBcd(int value);
+
+// What the window takes from outside; each has the system's default.
+struct RunServices {
+    std::function<RunLocalTime()> clock = SystemLocalTime;
+    platform::gui::Beeper* beeper = nullptr;        // the system bell when null
+    std::function<std::string(int)> strings;        // texts by id; "#<id>" when none
+    std::chrono::milliseconds threadLimit{3000};    // what StopRun waits for each thread
+    const RunUnitRegistry* registry = nullptr;      // the runtime's own unit classes when null
+    bool stepped = false;                           // Start builds the window without its threads
+};
+
+class CRunMainWnd {
+public:
+    // What a display cycle did.
+    enum class Cycle { Shown, NotShown, Restart };
+
+    explicit CRunMainWnd(RunServices services = {});
+    // Stops the run when it is still going.
+    ~CRunMainWnd();
+    CRunMainWnd(const CRunMainWnd&) = delete;
+    CRunMainWnd& operator=(const CRunMainWnd&) = delete;
+
+    // Loads the run data (LoadRunData), creates and shows the window and
+    // starts the run. A run data that does not load is logged with its
+    // reason, then shown as string 61204; false then, and no window.
+    bool Start();
+    // The same without threads: the run context and the system registers
+    // are set up and the window made; the test steps the rest.
+    bool StartStepped();
+    // RunData.kmd of the program folder: its header, the panel ini of its
+    // model code, port 2 (and port 1 unless its device type is 0xFFFF), the
+    // payload; then the ports are opened. False with why in `why`.
+    bool LoadRunData(std::string& why);
+    // On-line Device/Common, the run context, the system registers, then
+    // the beeper, the workers, the poll threads, the clock, the display
+    // thread and the timer.
+    void StartRun();
+    // Stops the threads in order, each wait bounded (a thread that has not
+    // ended in time is named in Operate.log), lets the screen library and
+    // the device libraries go and flushes and unmaps PFW.dat in every case.
+    // True when every thread ended in time. Once.
+    bool StopRun();
+
+    void InitRunContext();
+    void InitSystemRegisters();
+
+    // ---- One step of each thread (the threads loop over these) -------------
+
+    // A display cycle: a screen change when one is requested, the frame,
+    // the touch list published, PSB2, PSB31 and PSB30 cleared, the picture
+    // handed to the window when it is shown, the cyclic reads aged.
+    // Restart: the current screen stopped its list and a request for
+    // another screen is pending, so the next cycle follows at once.
+    Cycle DisplayCycle();
+    void TimerTick();
+    // The clock words at start, and one pass of the clock thread.
+    void ClockStart();
+    void ClockPass();
+    // Runs one worker's unit when its slot holds one.
+    void RunWorker(WorkerSlot& slot);
+
+    RunContext& Context() { return m_ctx; }
+    CRunData& Data() { return m_data; }
+    platform::gui::PictureWindow& Window() { return m_window; }
+    // The memory picture of the LCD that the display cycles draw into.
+    const platform::gui::Bitmap& LcdPicture() const { return m_lcd; }
+    // The last picture that was shown, as the window got it (the LCD area).
+    platform::gui::Bitmap LastShownPicture() const;
+    int RunMode() const { return m_runMode; }
+    // How often a display cycle published a new touch list.
+    int TouchListPublishes() const { return m_touchPublishes; }
+
+private:
+    struct Thread {
+        const char* name;
+        std::thread thread;
+        std::shared_ptr<platform::Event> ended;
+    };
+
+    void CreateWindow();
+    platform::gui::Bitmap WindowPicture(const platform::gui::Bitmap* lcd) const;
+    void ShowPicture();
+    void TakeScreenRequest();
+    void PublishTouchList();
+    void EndCycle(bool shown);
+    void Launch(const char* name, std::function<void()> body);
+    bool WaitThreads(size_t from, size_t to);
+    void BeepThread();
+    void WorkerThread(int index);
+    void ClockThread();
+    void DisplayThread();
+    void TimerThread();
+    std::string Text(int id) const;
+
+    RunServices m_services;
+    CRunData m_data;
+    RunContext m_ctx;
+    platform::gui::PictureWindow m_window;
+    platform::gui::Bitmap m_lcd;
+    DisplayLayers m_layers;
+    int m_runMode = 0;
+    int m_tick = 0;
+    int m_touchPublishes = 0;
+    bool m_started = false;
+    bool m_stopped = false;
+    std::vector<Thread> m_threads;
+    mutable std::mutex m_shownLock;
+    platform::gui::Bitmap m_shown;   // the last picture shown, for the window
+    bool m_shownPending = false;
+};
+
+// Hands `unit` and `value` to the first free worker slot (claimed under the
+// register lock) and wakes its worker. When all five are busy the request
+// is dropped with a line in Operate.log; false then.
+bool DispatchToWorker(CRunUnit* unit, RunContext* ctx, int value);
