@@ -16,7 +16,9 @@ namespace platform::gui {
 enum class MouseAction { Down, Up, Move, DoubleClick, Wheel };
 enum class MouseButton { None, Left, Right, Middle };
 
+// Keys held and, on mouse events, the buttons held (after the event).
 namespace key_state {
+constexpr unsigned LeftButton = 0x01, RightButton = 0x02, MiddleButton = 0x10;
 constexpr unsigned Shift = 0x04, Control = 0x08, Alt = 0x20;
 } // namespace key_state
 
