@@ -55,12 +55,13 @@ void CPicView::OnMouseEvent(const platform::gui::MouseEvent& e)
 {
     using platform::gui::MouseAction;
     using platform::gui::MouseButton;
+    const unsigned flags = e.keys | e.buttons;
     if (e.action == MouseAction::Down && e.button == MouseButton::Left)
-        OnLButtonDown(e.keys, e.pos);
+        OnLButtonDown(flags, e.pos);
     else if (e.action == MouseAction::Up && e.button == MouseButton::Left)
-        OnLButtonUp(e.keys, e.pos);
+        OnLButtonUp(flags, e.pos);
     else if (e.action == MouseAction::Move)
-        OnMouseMove(e.keys, e.pos);
+        OnMouseMove(flags, e.pos);
 }
 
 void CPicView::OnKeyEvent(const platform::gui::KeyEvent& e)
