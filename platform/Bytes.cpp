@@ -56,6 +56,13 @@ void ByteWriter::string16(std::string_view text)
     bytes(text.data(), text.size());
 }
 
+void ByteWriter::zeroString(std::string_view text)
+{
+    const size_t n = std::min(text.find('\0'), text.size());
+    bytes(text.data(), n);
+    u8(0);
+}
+
 void ByteWriter::string32(std::string_view text)
 {
     u32(static_cast<uint32_t>(text.size()));
@@ -153,6 +160,18 @@ std::string ByteReader::fixedString(size_t width)
     size_t n = 0;
     while (n < width && p[n] != 0)
         ++n;
+    return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+std::string ByteReader::zeroString()
+{
+    const auto* end =
+        remaining() > 0 ? static_cast<const uint8_t*>(std::memchr(current(), 0, remaining())) : nullptr;
+    if (!end)
+        throw TruncatedInput("text: no terminating zero in the " + std::to_string(remaining())
+                             + " bytes at offset " + std::to_string(position()));
+    const size_t n = static_cast<size_t>(end - current());
+    const uint8_t* p = take(n + 1, "text");
     return std::string(reinterpret_cast<const char*>(p), n);
 }
 

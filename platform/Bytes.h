@@ -40,6 +40,8 @@ public:
     // A u16 or u32 byte count, then the bytes.
     void string16(std::string_view text);
     void string32(std::string_view text);
+    // The text's bytes up to its first zero, then a terminating zero.
+    void zeroString(std::string_view text);
     void zeros(size_t n) { m_bytes.insert(m_bytes.end(), n, 0); }
 
     // Overwrite a value already written (for sizes and fix-ups known later).
@@ -74,6 +76,9 @@ public:
     std::string fixedString(size_t width);
     std::string string16();
     std::string string32();
+    // A text and its terminating zero; fails when no zero follows before
+    // the end of the input.
+    std::string zeroString();
     void skip(size_t n);
     // Fails unless at least n bytes remain (use before reserving for a count).
     void require(size_t n, const char* what = "record") const;

@@ -10,6 +10,7 @@
 #include "editor/model/UnitServices.h"
 #include "editor/project/Pic.h"
 #include "platform/Bytes.h"
+#include "platform/resources/ResourceModule.h"
 
 namespace {
 
@@ -34,6 +35,31 @@ public:
 private:
     DownloadPorts& m_ports;
 };
+
+// The caption of a unit's port as its property pages show it.
+std::string PortCaption(const CUnit& unit, int port)
+{
+    std::vector<PortInfo> infos;
+    unit.GetPortInfo(infos);
+    if (port < 0 || port >= static_cast<int>(infos.size()))
+        return "port " + std::to_string(port);
+    const PortInfo& info = infos[static_cast<size_t>(port)];
+    return info.captionId != 0 ? platform::res::ResString(info.captionId) : info.caption;
+}
+
+// Refuses a copied part that keeps a link its record cannot carry.
+void CheckCarriedLinks(const CUnit& part, int screenId)
+{
+    std::vector<UncarriedLink> uncarried;
+    part.CheckDownloadLinks(uncarried);
+    if (uncarried.empty())
+        return;
+    const UncarriedLink& first = uncarried.front();
+    throw DownloadError("Screen " + std::to_string(screenId) + ": the statement \"" + first.unit->GetName()
+                        + "\" keeps a link on its port \"" + PortCaption(*first.unit, first.port)
+                        + "\" that its record cannot carry (a value only the panel knows, or a constant "
+                          "too large for the field). Enter the value itself or link a constant that fits.");
+}
 
 } // namespace
 
@@ -69,8 +95,10 @@ std::unique_ptr<CPic> MakeDownloadCopy(const CPic& pic, std::vector<uint16_t>& c
     copy->m_byFrame = pic.m_byFrame;
     auto copyParts = [&](const CPic& from) {
         for (const auto& part : from.m_units)
-            for (auto& result : MakePartDownloadCopy(*part, mergeTemplateGroups, build))
+            for (auto& result : MakePartDownloadCopy(*part, mergeTemplateGroups, build)) {
+                CheckCarriedLinks(*result, pic.m_nId);
                 copy->m_units.push_back(std::move(result));
+            }
     };
     copyParts(pic);
     for (const CPic* from : alsoFrom)

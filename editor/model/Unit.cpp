@@ -216,6 +216,14 @@ bool CUnit::JumpsToScreen(const std::vector<uint32_t>& ids)
     return jumps;
 }
 
+void CUnit::CheckDownloadLinks(std::vector<UncarriedLink>& out) const
+{
+    for (const auto& child : m_memberList)
+        child->CheckDownloadLinks(out);
+    for (const auto& child : m_attachList)
+        child->CheckDownloadLinks(out);
+}
+
 int CUnit::Optimize(CUnit** out)
 {
     *out = this;
@@ -349,6 +357,13 @@ bool CUnit::GetPort(int port, int** value, LinkRecord** link)
     if (link)
         *link = def.link(*this);
     return true;
+}
+
+void CUnit::SetPortValue(int port, int value)
+{
+    int* slot = nullptr;
+    if (GetPort(port, &slot, nullptr) && slot)
+        *slot = value;
 }
 
 uint8_t CUnit::PortIndexOf(const int* value) const

@@ -75,6 +75,12 @@ UnitRect Widened(const UnitRect& rect, int by);
 // the text, or follows a text without one. A port of the colour kind whose
 // value is no colour (a Dot fill's density) says so, and colour collections
 // leave it out.
+// A port whose link a download record cannot carry: the unit and its port.
+struct UncarriedLink {
+    const CUnit* unit = nullptr;
+    int port = 0;
+};
+
 struct PortInfo {
     int captionId = 0;
     int kind = 0;
@@ -196,8 +202,10 @@ public:
     // Base: the same walk for colours; kNoColor when none gives one.
     virtual ColorRef GetAttrColor(const UnitAttr* attr);
 
-    // Base: writes the value into every linked port and, through the target's
-    // SetAttrValue, every linked attribute; a picture target re-applies its palette.
+    // Base: writes the value into every linked port (through the target's
+    // SetPortValue, by the port number PortIndexOf gives) and, through the
+    // target's SetAttrValue, every linked attribute; a picture target
+    // re-applies its palette.
     virtual void SetAttrValue(UnitAttr* attr, int value);
 
     // Base: stores the mode and the ratios of this unit inside `parent` (none:
@@ -291,6 +299,13 @@ public:
     // addresses, else kNoPort.
     virtual uint8_t PortIndexOf(const int* value) const;
 
+    // Writes a value into port `port` (an attribute's value reaching a
+    // port it feeds). Base: stores it where GetPort points; a port number
+    // the unit does not answer is ignored. A class whose port value is a
+    // text or a list keeps an int slot for GetPort and stores the value in
+    // its own form here.
+    virtual void SetPortValue(int port, int value);
+
     // The class type: the insert-command id of the class, fixed at construction.
     virtual int GetType() const;
 
@@ -370,6 +385,13 @@ public:
 
     // Base: true when a child jumps to one of the screens.
     virtual bool JumpsToScreen(const std::vector<uint32_t>& ids);
+
+    // Before a download, on the folded copy: appends each port whose link
+    // is still bound although the download record has no reference for it
+    // (the panel would never see the linked value). Base: passes the call
+    // to both lists; a class whose record carries a port as a constant
+    // only adds that port when it is linked.
+    virtual void CheckDownloadLinks(std::vector<UncarriedLink>& out) const;
 
     // Base: passes the call to both lists; variable parts do the work.
     virtual void ReplaceVar(CUnit* from, CUnit* to);
@@ -514,6 +536,9 @@ protected:
     // constant outside 0..255 keeps its link, so that the panel reads the
     // linked value whole.
     void FoldByteLink(int& field, LinkRecord& link);
+    // The same for an unsigned field of `width` bytes (1, 2 or 4): a
+    // constant that does not fit keeps its link.
+    void FoldUnsignedLink(int& field, LinkRecord& link, int width);
 
     // The steps of UnlinkUnits and ResolveAttrLinks on one link, for a
     // class that holds links no port shows.

@@ -243,8 +243,11 @@ void CUnit::SetAttrValue(UnitAttr* attr, int value)
     for (AttrLink& l : attr->links) {
         CUnit* target = l.Target();
         if (l.isPort) {
-            if (l.portValue)
-                *l.portValue = value;
+            if (l.portUnit && l.portValue) {
+                const uint8_t port = l.portUnit->PortIndexOf(l.portValue);
+                if (port != kNoPort)
+                    l.portUnit->SetPortValue(port, value);
+            }
         } else if (l.attrUnit) {
             l.attrUnit->SetAttrValue(l.attr, value);
         }
@@ -399,9 +402,15 @@ void CUnit::FoldIntLink(int& field, LinkRecord& link)
 
 void CUnit::FoldByteLink(int& field, LinkRecord& link)
 {
+    FoldUnsignedLink(field, link, 1);
+}
+
+void CUnit::FoldUnsignedLink(int& field, LinkRecord& link, int width)
+{
     int kind = ValueKind::None;
     const int v = GetLinkInt(link, &kind);
-    if (kind == ValueKind::Int && v >= 0 && v <= 0xFF) {
+    const bool fits = width >= 4 || (v >= 0 && v < (1 << (8 * width)));
+    if (kind == ValueKind::Int && fits) {
         field = v;
         link.Clear();
     } else if (kind == ValueKind::None || kind == ValueKind::Invalid) {

@@ -1,10 +1,13 @@
 #include "editor/statements/StatementClasses.h"
 
 #include "editor/model/UnitRegistry.h"
+#include "editor/statements/UnitActAnimal.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/statements/UnitActConvert.h"
+#include "editor/statements/UnitActData.h"
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActJump.h"
+#include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActTriangle.h"
@@ -24,4 +27,14 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActOpteCompare>(CUnitActOpteCompare::kType, "CRunActOpteCompare", 0));
     registry.Register(DescribeClass<CUnitActOpteGeneral>(CUnitActOpteGeneral::kType, "CRunActOpteGeneral", 0));
     registry.Register(DescribeClass<CUnitActOpteLogic>(CUnitActOpteLogic::kType, "CRunActOpteLogicAnd", 0));
+    registry.Register(DescribeClass<CUnitActDataValue>(CUnitActDataValue::kType, "CRunActDataValue", 0));
+    registry.Register(DescribeClass<CUnitActDataAssign>(CUnitActDataAssign::kType, "CRunActDataAssign", 0));
+    registry.Register(DescribeClass<CUnitActDatalocationInput>(CUnitActDatalocationInput::kType,
+                                                               "CRunActDatalocationInput", 35));
+    registry.Register(DescribeClass<CUnitActInput>(CUnitActInput::kType, "CRunActInput", 46));
+    registry.Register(DescribeClass<CUnitActNot>(CUnitActNot::kType, "CRunActNot", 59));
+    registry.Register(DescribeClass<CUnitActOpenpassword>(CUnitActOpenpassword::kType, "CRunActOpenpassword", 60));
+    registry.Register(DescribeClass<CUnitActSpecial>(CUnitActSpecial::kType, "CRunActSpecial", 102));
+    registry.Register(
+        DescribeClass<CUnitActAnimalRotate>(CUnitActAnimalRotate::kType, "CRunActAnimalRotate", 57999));
 }

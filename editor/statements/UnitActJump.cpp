@@ -35,6 +35,11 @@ bool CUnitActJump::JumpsToScreen(const std::vector<uint32_t>& ids)
     return CUnit::JumpsToScreen(ids);
 }
 
+void CUnitActJump::FoldConstantLinks()
+{
+    FoldUnsignedLink(m_nValue, m_linkValue, kValueWidth);
+}
+
 int CUnitActJump::GetDownloadSize(DownloadContext& ctx)
 {
     SetDownMode({&m_linkValue});

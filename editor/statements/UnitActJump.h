@@ -20,6 +20,10 @@ public:
     // True when the stored screen number is one of the ids (a linked number
     // is not considered), else the children's answer.
     bool JumpsToScreen(const std::vector<uint32_t>& ids) override;
+    // The record holds the screen number in two bytes: a constant link
+    // folds only when it fits 0..65535, else the link stays and the panel
+    // reads the linked number whole.
+    void FoldConstantLinks() override;
 
     // Opcode 0x18, mode, children, the screen number as u16 [reference].
     int GetDownloadSize(DownloadContext& ctx) override;

@@ -9,9 +9,11 @@
 #include "StatementTestSupport.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/statements/PageConvert.h"
+#include "editor/statements/PageData.h"
 #include "editor/statements/PageExponent.h"
 #include "editor/statements/PageRange.h"
 #include "editor/statements/UnitActConvert.h"
+#include "editor/statements/UnitActData.h"
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/PageOpte.h"
 #include "editor/statements/PageTriangle.h"
@@ -492,6 +494,123 @@ TEST_F(StatementPages, LogicPageStoresSignalsAndEnablesTheRightOperandUnlessNot)
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(l.m_nValue, 1);
     EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+// ---- The data pages -------------------------------------------------------------
+
+using PD = CPageData;
+using PS = CPageAssign;
+
+TEST_F(StatementPages, DataPageShowsAndScansTheValueByTheFormat)
+{
+    CUnitActDataValue data;
+    data.m_nFormat = 1;
+    data.m_nValue = 255;
+    Run(data, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetItemText(PD::kIdValue), "ff");
+        EXPECT_EQ(page.GetCombo(PD::kIdFormat)->GetCurSel(), 1);
+        SetText(page, PD::kIdValue, "1A");
+    });
+    EXPECT_EQ(caption, "Data");
+    EXPECT_FALSE(modifiedBefore);
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_EQ(data.m_nValue, 26);
+    EXPECT_FALSE(view.repaints.empty());
+
+    Run(data, [](PropertyPage& page) {
+        Select(page, PD::kIdFormat, 2);
+        SetText(page, PD::kIdValue, "2.5");
+    });
+    EXPECT_EQ(data.m_nFormat, 2);
+    EXPECT_EQ(data.m_nValue, FloatBits(2.5f));
+
+    Run(data, [](PropertyPage& page) {
+        Select(page, PD::kIdFormat, 0);
+        SetText(page, PD::kIdValue, "4294967296");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(data.m_nFormat, 2);
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+TEST_F(StatementPages, AssignPageEnablesByTheWidthAndFitsTheString)
+{
+    CUnitActDataAssign a;
+    a.m_byBitLength = 3;
+    a.m_byStrLength = 10;
+    a.m_strSource = "Hello";
+    a.m_strTarget = "T";
+    Run(a, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetItemText(PS::kIdStrLength), "10");
+        EXPECT_EQ(page.GetItemText(PS::kIdSource), "Hello");
+        EXPECT_EQ(page.GetItemText(PS::kIdTarget), "T");
+        EXPECT_TRUE(page.GetEdit(PS::kIdStrLength)->IsEnabled());
+        EXPECT_FALSE(page.GetButton(PS::kIdHex)->IsEnabled());
+        Select(page, PS::kIdBitLength, 1);
+        EXPECT_FALSE(page.GetEdit(PS::kIdStrLength)->IsEnabled());
+        EXPECT_TRUE(page.GetButton(PS::kIdHex)->IsEnabled());
+        EXPECT_FALSE(page.IsModified()); // a change of the width alone
+        Select(page, PS::kIdBitLength, 3);
+        EXPECT_TRUE(page.GetEdit(PS::kIdStrLength)->IsEnabled());
+        SetText(page, PS::kIdTarget, "Name");
+    });
+    EXPECT_EQ(caption, "Assign");
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(a.m_byStrLength, 5); // shortened to the source text
+    EXPECT_EQ(a.m_strSource, "Hello");
+    EXPECT_EQ(a.m_strTarget, "Name");
+    EXPECT_TRUE(view.repaints.empty());
+
+    Run(a, [](PropertyPage& page) { SetText(page, PS::kIdStrLength, "3"); });
+    EXPECT_EQ(a.m_byStrLength, 3);
+    EXPECT_EQ(a.m_strSource, "Hel"); // cut to the length
+
+    Run(a, [](PropertyPage& page) { SetText(page, PS::kIdStrLength, "256"); });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(a.m_byStrLength, 3);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].text.find("0~255"), std::string::npos);
+}
+
+TEST_F(StatementPages, AssignPageRefusesANumberTheWidthCannotCarry)
+{
+    CUnitActDataAssign a;
+    a.m_byBitLength = 1;
+    a.m_strSource = "1";
+    struct Case {
+        int format;
+        const char* text;
+        bool refused;
+        const char* range;
+    };
+    const Case cases[] = {
+        {0, "70000", true, "-32768~65535"},
+        {0, "-32768", false, ""},
+        {0, "65535", false, ""},
+        {1, "10000", true, "0~ffff"},
+        {3, "-1", true, "0~65535"},
+        {2, "70000.5", false, ""},
+        {0, "none", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const size_t before = prompts.Messages().size();
+        Run(a, [&](PropertyPage& page) {
+            Click(page, PS::kIdDec + (c.format == 3 ? 8 : c.format));
+            SetText(page, PS::kIdSource, c.text);
+        });
+        EXPECT_EQ(stayedOpen, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(a.m_strSource, "1");
+            ASSERT_EQ(prompts.Messages().size(), before + 1);
+            EXPECT_NE(prompts.Messages().back().text.find(c.range), std::string::npos);
+        } else {
+            EXPECT_EQ(a.m_strSource, c.text);
+            EXPECT_EQ(a.m_nFormat, c.format);
+            a.m_strSource = "1";
+        }
+    }
 }
 
 } // namespace

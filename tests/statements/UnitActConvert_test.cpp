@@ -190,8 +190,8 @@ TEST(ConversionEvaluation, NoValueKeepsTheConsumersLinkAndAFloatRangeTakesALinke
     ASSERT_EQ(v.kind, ValueKind::Input);
     EXPECT_EQ(*v.AsInteger(), 1);
 
-    // A Dec consumer of a Float range limit folds its bits.
-    CUnitActJump dec;
+    // A Dec consumer (a 32-bit field) of a Float range limit folds its bits.
+    TestOnePort dec(StatementType::OpenPassword);
     LinkToPort(dec.m_linkValue, range, CUnitActRange::kPortMax);
     dec.FoldConstantLinks();
     EXPECT_EQ(dec.m_nValue, FloatBits(1.5f));

@@ -1,0 +1,125 @@
+#include "editor/statements/UnitActOnePort.h"
+
+#include "common/ValueText.h"
+#include "editor/model/RecordWriters.h"
+#include "editor/statements/PageAct.h"
+#include "editor/statements/StatementSheet.h"
+#include "platform/Bytes.h"
+#include "platform/resources/ResourceModule.h"
+
+namespace {
+
+namespace sm = statement_math;
+
+constexpr PortDef OnePort(int captionId, int kind)
+{
+    return MemberPort<CUnitAct, &CUnitAct::m_nValue, &CUnitAct::m_linkValue>(captionId, kind, ValueKind::Int);
+}
+
+constexpr OnePortClass kDatalocationInput{StatementType::DatalocationInput, OnePort(34, PortKind::Character), 4,
+                                          36, 37, true};
+constexpr OnePortClass kInput{StatementType::Input, OnePort(45, PortKind::Character), 1, 47, 48, true};
+constexpr OnePortClass kNot{StatementType::Not, OnePort(CUnitAct::kCaptionOperand, PortKind::Integer), 1, 57818,
+                            CUnitAct::kCaptionOperand, false};
+constexpr OnePortClass kOpenpassword{StatementType::OpenPassword, OnePort(61, PortKind::Integer), 4, 57819, 60, false};
+constexpr OnePortClass kSpecial{StatementType::Special, OnePort(103, PortKind::Integer), 1, 102, 103, false};
+
+} // namespace
+
+// ---- CUnitActOnePort ------------------------------------------------------------
+
+CUnitActOnePort::CUnitActOnePort(const OnePortClass& spec) : CUnitAct(spec.type), m_spec(&spec) {}
+
+std::string CUnitActOnePort::GetName() const
+{
+    return StatementTypeName(Spec().type);
+}
+
+PortTable CUnitActOnePort::GetPortTable() const
+{
+    return PortTable(&Spec().port, 1);
+}
+
+void CUnitActOnePort::FoldConstantLinks()
+{
+    FoldUnsignedLink(m_nValue, m_linkValue, Spec().width);
+}
+
+int CUnitActOnePort::GetDownloadSize(DownloadContext& ctx)
+{
+    SetDownMode({&m_linkValue});
+    return CUnit::GetDownloadSize(ctx) + OperandSize(Spec().width, m_linkValue);
+}
+
+void CUnitActOnePort::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
+{
+    WriteStatementHead(out, ctx, *FixedOpcodeOf(Spec().type));
+    WriteOperand(out, ctx, m_nValue, Spec().width, m_linkValue);         // value [ref]
+}
+
+int CUnitActOnePort::ShowProperties(UnitView* view)
+{
+    CPageAct page;
+    page.m_strCaption = platform::res::ResString(Spec().pageCaption);
+    page.m_strValue = FormatValueText(m_nValue, Spec().hex ? OperandFormat::Hex : OperandFormat::Dec);
+    if (Spec().width < 4)
+        page.SetUnsignedWidth(Spec().width);
+    RunStatementSheet(*this, view, Spec().sheetCaption, {&page});
+    return 1;
+}
+
+// ---- The classes ----------------------------------------------------------------
+
+CUnitActDatalocationInput::CUnitActDatalocationInput() : CUnitActOnePort(kDatalocationInput) {}
+
+CUnitActInput::CUnitActInput() : CUnitActOnePort(kInput) {}
+
+CUnitActNot::CUnitActNot() : CUnitActOnePort(kNot) {}
+
+void CUnitActNot::FoldConstantLinks()
+{
+    FoldSignalLink(m_nValue, m_linkValue);
+}
+
+Value CUnitActNot::GetVarValue()
+{
+    bool signal = false;
+    int kind = ValueKind::None;
+    if (!ReadSignal(m_linkValue, m_nValue, signal, kind))
+        return Value::None(kind);
+    return Value::Integer(ValueKind::Input, sm::LogicNot(signal).integer);
+}
+
+CUnitActOpenpassword::CUnitActOpenpassword() : CUnitActOnePort(kOpenpassword) {}
+
+Value CUnitActOpenpassword::GetVarValue()
+{
+    return Value::None(ValueKind::NoValue);
+}
+
+CUnitActSpecial::CUnitActSpecial() : CUnitActOnePort(kSpecial) {}
+
+Value CUnitActSpecial::GetVarValue()
+{
+    return Value::None(ValueKind::NoValue);
+}
+
+int CUnitActSpecial::GetDownloadSize(DownloadContext& ctx)
+{
+    m_byDownMode = kDownModeLinked;
+    return CUnit::GetDownloadSize(ctx) + 1;
+}
+
+void CUnitActSpecial::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
+{
+    m_byDownMode = kDownModeLinked;
+    WriteStatementHead(out, ctx, StatementOpcode::Special);
+    out.u8(static_cast<uint8_t>(m_nValue));                               // function id, no reference
+}
+
+void CUnitActSpecial::CheckDownloadLinks(std::vector<UncarriedLink>& out) const
+{
+    CUnitActOnePort::CheckDownloadLinks(out);
+    if (m_linkValue.IsBound())
+        out.push_back(UncarriedLink{this, kPortValue});
+}
