@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QWidget>
+#include <QGuiApplication>
 
 namespace platform::gui {
 
@@ -41,6 +42,18 @@ void SetStandardCursor(QWidget& widget, int id)
     default: break;
     }
     widget.setCursor(QCursor(shape));
+}
+
+BusyCursor::BusyCursor()
+{
+    if (qGuiApp)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    if (qGuiApp)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace platform::gui

@@ -1,5 +1,5 @@
-// Where the pointer is, in screen pixels. Tests may put it anywhere without
-// moving the real one.
+// Where the pointer is, in screen pixels (tests may put it anywhere without
+// moving the real one), and the busy cursor.
 #pragma once
 
 #include <optional>
@@ -25,6 +25,16 @@ constexpr int SizeNwse = 32642, SizeNesw = 32643, SizeWe = 32644, SizeNs = 32645
 
 // Shows the standard cursor `id` over `widget`; an unknown id shows the arrow.
 void SetStandardCursor(QWidget& widget, int id);
+
+// The busy cursor over the whole application while it lives (work on the
+// user-interface thread that keeps it from answering for a while).
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 } // namespace platform::gui
 
