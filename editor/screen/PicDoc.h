@@ -92,7 +92,7 @@ public:
     virtual void PasteParts() {}
 
     // Deletes the selected parts with their PickSave partners, one undo
-    // step; nothing without a selection.
+    // step; nothing without a selection or while the view is busy.
     void DeleteParts();
     // Aligns the unlocked selected parts to the box of all of them: mode 0
     // left, 1 right, 2 top, 3 bottom, 4 middle, 5 centre. An align that
@@ -102,8 +102,11 @@ public:
     // selected public parts to the end of the screen.
     void OnPublicUnit();
     void OnPrivateUnit();
+    // Nothing while the view is in a drag or a creation.
     void OnEditUndo();
     bool CanUndo() const;
+    // True while the view's state is not idle: a drag or a creation goes on.
+    bool ViewBusy() const;
     // Learns the size of the current tool's part from a sample of it.
     void MeasureToolPart();
     void ReplaceVar(CUnit* from, CUnit* to);

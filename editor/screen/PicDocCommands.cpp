@@ -244,9 +244,14 @@ void CPicDoc::SetSystemFlag(bool system)
     RepaintAll();
 }
 
+bool CPicDoc::ViewBusy() const
+{
+    return m_view && m_view->m_nState != 0;
+}
+
 void CPicDoc::DeleteParts()
 {
-    if (m_selection.empty())
+    if (m_selection.empty() || ViewBusy())
         return;
     const UndoContext undo = GetUndoContext();
     m_pic.PushUndo(undo);
@@ -350,7 +355,7 @@ void CPicDoc::OnPrivateUnit()
 
 bool CPicDoc::CanUndo() const
 {
-    return m_pic.m_nId != CPic::kPickSaveId && &m_pic != PickSaveScreen() && m_pic.CanUndo();
+    return !ViewBusy() && m_pic.m_nId != CPic::kPickSaveId && &m_pic != PickSaveScreen() && m_pic.CanUndo();
 }
 
 void CPicDoc::OnEditUndo()

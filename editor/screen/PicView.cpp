@@ -15,6 +15,7 @@
 #include "editor/screen/PicDoc.h"
 #include "editor/screen/ScreenHost.h"
 #include "editor/screen/ToolOption.h"
+#include "platform/gui/Cursor.h"
 #include "platform/gui/Pen.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -172,6 +173,13 @@ void CPicView::OnDraw(platform::gui::Canvas& dc)
         return;
     }
     dc.BitBlt(0, 0, buffer.Width(), buffer.Height(), buffer, 0, 0, platform::gui::blit::SourceCopy);
+    if (m_band) { // the rubber band's frame, inverted, in device pixels
+        dc.SetMapping(platform::gui::Mapping{});
+        dc.SetLineMode(platform::gui::LineMode::Not);
+        dc.SelectPen(platform::gui::Pen{platform::gui::PenStyle::Dot, 1, 0x000000});
+        dc.SelectBrush(platform::gui::Brush::Hollow());
+        dc.Rectangle({m_band->left, m_band->top, m_band->right + 1, m_band->bottom + 1});
+    }
 }
 
 platform::gui::Bitmap CPicView::DrawScreen(const Rect& logicalClient, bool focused)
@@ -252,6 +260,7 @@ void CPicView::InvalidateRect(const UnitRect& rect)
 void CPicView::SetCursor(int cursorId)
 {
     m_cursorId = cursorId;
+    platform::gui::SetStandardCursor(*viewport(), cursorId);
 }
 
 TextExtent CPicView::MeasureText(const std::string& utf8) const

@@ -4,6 +4,7 @@
 // frame's zoom and state combos in step and tracks the keyboard focus.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "editor/model/Unit.h"
@@ -70,6 +71,35 @@ public:
     // 4 Alarm folder, -1 anything else.
     int ScreenCategory(const CPic* pic) const;
 
+    // ---- Mouse and keyboard editing --------------------------------------------
+    // The handlers of the view's events: points in device pixels of the
+    // viewport, flags of platform::gui::key_state (Shift, the left button).
+    void OnLButtonDown(unsigned flags, platform::gui::Point device);
+    void OnMouseMove(unsigned flags, platform::gui::Point device);
+    void OnLButtonUp(unsigned flags, platform::gui::Point device);
+    void OnChar(int ch);
+    void OnKeyDown(int key);
+    // Rounds *p to the snap grid (GridRadi) laid from (ox, oy), half steps
+    // away from the origin, then lowers it to the screen's last column and
+    // row; no lower bound. A step below 1 snaps nothing.
+    void SnapToGrid(int ox, int oy, platform::gui::Point* p) const;
+    // The selected part, from the last selected to the first, that answers a
+    // cursor at (x, y): *part, its hit-test answer, and the cursor shown; 0
+    // when none does.
+    int HitSelection(CPicDoc& doc, int x, int y, CUnit** part);
+    // Start a move of the selection or a resize of `part` by `grip`: an
+    // undo snapshot, the snapped anchor, the mouse held, the limits of the
+    // mouse that keep the selection or the grip point on the screen.
+    void BeginMove(CPicDoc& doc, CUnit& part, int x, int y);
+    void BeginResize(CPicDoc& doc, CUnit& part, int x, int y, int grip);
+    // The point a resize by `grip` drags: a line's start for grip 3 and its
+    // end for any other, else the grip on the normalised rectangle, and the
+    // mouse point for grips beyond 10.
+    static platform::gui::Point GripPointOf(const CUnit& part, int grip, platform::gui::Point mouse);
+    // Moves the selection one pixel: 0 right, 1 left, 2 up, 3 down; locked
+    // parts too; nothing when a part would go further out of the screen.
+    void Nudge(int direction);
+
     // ---- Zoom and state ------------------------------------------------------
     void OnZoomIn();
     void OnZoomOut();
@@ -93,6 +123,8 @@ public:
 protected:
     void OnDraw(platform::gui::Canvas& dc) override;
     void OnFocusChange(bool gained) override;
+    void OnMouseEvent(const platform::gui::MouseEvent& e) override;
+    void OnKeyEvent(const platform::gui::KeyEvent& e) override;
 
 private:
     friend class CPicDoc;
@@ -105,7 +137,28 @@ private:
     platform::gui::Size PanelSize() const;
     void RepaintAllViews();
 
+    // Editing.
+    platform::gui::Size ScreenSize() const;
+    int SnapStep() const;
+    // SnapToGrid while the grid is on.
+    void Snap(int ox, int oy, platform::gui::Point* p) const;
+    bool SkipsSystemParts() const;
+    // The public screen while this screen shows its parts (a screen of the
+    // Screen folder), else none.
+    CPic* ShownPublicScreen() const;
+    // The screen whose list holds `part`: this one or the shown public one.
+    CPic* HoldingScreen(const CUnit* part) const;
+    // The topmost part of `pic` under the point, system parts skipped in user mode 0.
+    CUnit* PartAt(const CPic* pic, int x, int y) const;
+    CUnit* FindPartAt(CPicDoc& doc, int x, int y, bool shift) const;
+    void TrackBand(CPicDoc& doc, platform::gui::Point device, bool shift);
+    bool TrialStaysOnScreen(const CUnit& part, platform::gui::Point p) const;
+    void ShowPosition(int x, int y);
+    // After a move: the drop of the primary into a container part under the point.
+    void DropIntoContainer(CPicDoc& doc, platform::gui::Point p);
+
     CPicDoc* m_doc;
     ScreenHost* m_host;
     int m_cursorId = 0;
+    std::optional<platform::gui::Rect> m_band; // the rubber band being tracked, device pixels
 };

@@ -1,6 +1,7 @@
 #include "platform/gui/Cursor.h"
 
 #include <QCursor>
+#include <QWidget>
 #include <QGuiApplication>
 
 namespace platform::gui {
@@ -26,6 +27,21 @@ Point CursorPos()
 void SetCursorPosForTesting(std::optional<Point> pos)
 {
     PlacedForTesting() = pos;
+}
+
+void SetStandardCursor(QWidget& widget, int id)
+{
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (id) {
+    case cursor_id::Cross: shape = Qt::CrossCursor; break;
+    case cursor_id::SizeNwse: shape = Qt::SizeFDiagCursor; break;
+    case cursor_id::SizeNesw: shape = Qt::SizeBDiagCursor; break;
+    case cursor_id::SizeWe: shape = Qt::SizeHorCursor; break;
+    case cursor_id::SizeNs: shape = Qt::SizeVerCursor; break;
+    case cursor_id::SizeAll: shape = Qt::SizeAllCursor; break;
+    default: break;
+    }
+    widget.setCursor(QCursor(shape));
 }
 
 BusyCursor::BusyCursor()

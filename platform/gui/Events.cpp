@@ -55,6 +55,9 @@ MouseEvent MouseEventFromQt(const QMouseEvent& e)
     m.button = ButtonOf(e.button());
     m.pos = {static_cast<int>(e.position().x()), static_cast<int>(e.position().y())};
     m.keys = KeyState(e.modifiers());
+    if (e.buttons() & Qt::LeftButton) m.buttons |= key_state::LeftButton;
+    if (e.buttons() & Qt::RightButton) m.buttons |= key_state::RightButton;
+    if (e.buttons() & Qt::MiddleButton) m.buttons |= key_state::MiddleButton;
     return m;
 }
 

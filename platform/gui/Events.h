@@ -16,7 +16,9 @@ namespace platform::gui {
 enum class MouseAction { Down, Up, Move, DoubleClick, Wheel };
 enum class MouseButton { None, Left, Right, Middle };
 
+// Keys held, and the buttons held on mouse events.
 namespace key_state {
+constexpr unsigned LeftButton = 0x01, RightButton = 0x02, MiddleButton = 0x10;
 constexpr unsigned Shift = 0x04, Control = 0x08, Alt = 0x20;
 } // namespace key_state
 
@@ -24,7 +26,8 @@ struct MouseEvent {
     MouseAction action = MouseAction::Move;
     MouseButton button = MouseButton::None;
     Point pos;            // pixels in the window
-    unsigned keys = 0;    // key_state bits
+    unsigned keys = 0;    // key_state bits of the keys held
+    unsigned buttons = 0; // key_state bits of the buttons held after the event
     int wheelDelta = 0;   // 120 per notch
 };
 

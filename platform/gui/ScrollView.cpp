@@ -59,6 +59,22 @@ void ScrollView::InvalidateAll()
     viewport()->update();
 }
 
+void ScrollView::CaptureMouse()
+{
+    viewport()->grabMouse();
+}
+
+void ScrollView::ReleaseMouse()
+{
+    if (HasCapture())
+        viewport()->releaseMouse();
+}
+
+bool ScrollView::HasCapture() const
+{
+    return QWidget::mouseGrabber() == viewport();
+}
+
 void ScrollView::UpdateBars()
 {
     const Size client = GetClientSize();

@@ -39,6 +39,12 @@ public:
     // of the view shows all of it where the screen has room.
     QSize sizeHint() const override;
 
+    // Mouse capture: while the view holds it, moves and the release reach
+    // the view wherever the pointer is.
+    void CaptureMouse();
+    void ReleaseMouse();
+    bool HasCapture() const;
+
     // The viewport as the last paint drew it.
     const Bitmap& LastPaint() const { return m_buffer; }
 
