@@ -14,6 +14,8 @@
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
+#include "editor/model/UnitRegistry.h"
+#include "editor/shapes/ShapeParts.h"
 #include "editor/shapes/UnitPaintRect.h"
 #include "platform/gui/Events.h"
 #include "platform/gui/testing/Drive.h"
@@ -33,6 +35,7 @@ public:
 void DragSelection(benchmark::State& state)
 {
     platform::gui::testing::InitGuiTesting();
+    RegisterShapeParts(UnitRegistry::Global()); // the undo snapshots copy the parts through their records
     NoPrompt prompt;
     CProject project(prompt);
     project.Roots() = ProjectRoots::CreateEmpty(PicDefaults{800, 480, 0xFFFFFF});
