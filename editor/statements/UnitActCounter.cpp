@@ -1,5 +1,6 @@
 #include "editor/statements/UnitActCounter.h"
 
+#include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/statements/PageCounter.h"
 #include "editor/statements/StatementSheet.h"

@@ -1,5 +1,6 @@
 #include "editor/statements/UnitActEdge.h"
 
+#include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/statements/PageCounter.h"
 #include "editor/statements/StatementSheet.h"
@@ -122,6 +123,11 @@ void CUnitActPulse::Load(platform::ByteReader& in, LoadContext& ctx)
 PortTable CUnitActPulse::GetPortTable() const
 {
     return kPulsePorts;
+}
+
+Value CUnitActPulse::GetPortValue(int port)
+{
+    return CUnit::GetPortValue(port);
 }
 
 void CUnitActPulse::FoldConstantLinks()

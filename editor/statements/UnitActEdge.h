@@ -75,6 +75,9 @@ public:
     // Ports 0 "Permit Signal", 1 "Source Signal" (PortKind 9, unlinked
     // kind 16), 2 "Period Number" (PortKind 10, unlinked kind 10).
     PortTable GetPortTable() const override;
+    // Each port: its link's value, or unlinked its stored value with the
+    // table's kind; any other port none with kind 14.
+    Value GetPortValue(int port) override;
     // The signals fold a constant to 1 or 0; the period only a constant
     // that fits 16 bits unsigned.
     void FoldConstantLinks() override;

@@ -675,8 +675,9 @@ TEST_F(StatementPages, CounterAndPulsePagesRefuseWhatTheirU16CannotCarry)
             EXPECT_TRUE(stayedOpen);
             EXPECT_EQ(unit->m_nValue, 7);
             ASSERT_EQ(prompts.Messages().size(), before + 1);
-            if (std::string(text) == "65536")
+            if (std::string(text) == "65536") {
                 EXPECT_NE(prompts.Messages().back().text.find("0~65535"), std::string::npos);
+            }
         }
     }
 }

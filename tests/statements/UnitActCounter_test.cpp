@@ -64,8 +64,9 @@ std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const Bytes& block)
     std::string error;
     std::unique_ptr<CUnit> back = BytesToUnit(bytes, position, &error);
     EXPECT_NE(back, nullptr) << error;
-    if (back)
+    if (back) {
         EXPECT_EQ(UnitToBytes(*back), bytes);
+    }
     return back;
 }
 
