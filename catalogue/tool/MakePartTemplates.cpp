@@ -5,7 +5,10 @@
 //
 // Text.kmt (a static text), DynamicText.kmt (a text showing the characters of
 // PFW words 0 on) and DigitalDisplay.kmt (a number display linked to a read
-// part of PFW word 0), so that one click places a linked display.
+// part of PFW word 0), so that one click places a linked display; and the
+// default screens that [EtcTempPath] "Screen" names, DefaultScreen1.stp for
+// the 320 x 240 panel and DefaultScreen2.stp for the 800 x 480 one, each a
+// white screen with a title text.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +17,8 @@
 
 #include "common/records/PanelMemory.h"
 #include "editor/model/ModelPluginServices.h"
+#include "editor/project/Pic.h"
+#include "editor/project/ProjectSettings.h"
 #include "editor/parts/UnitText.h"
 #include "editor/variables/UnitVarRead.h"
 #include "platform/Files.h"
@@ -52,6 +57,19 @@ bool Write(const std::filesystem::path& file, const CUnit& part)
     return static_cast<bool>(written);
 }
 
+// The default screen of a panel of `width` x `height`, written as
+// <folder>/DefaultScreen<id>.stp.
+bool WriteScreen(const std::filesystem::path& folder, int id, int width, int height)
+{
+    CPic pic(PicDefaults{width, height, 0xFFFFFF});
+    pic.m_nId = id;
+    std::unique_ptr<CUnitText> title = NewText(120, 16);
+    title->m_rect = {8, 8, 120, 16};
+    title->CommitRect();
+    pic.m_units.push_back(std::move(title));
+    return pic.SaveTemplate(folder.string(), "DefaultScreen", static_cast<uint16_t>(id), kProjectFormatVersion);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +84,8 @@ int main(int argc, char** argv)
         bool ok = Write(folder / "Text.kmt", *NewText(40, 16));
         ok = Write(folder / "DynamicText.kmt", *LinkedToPfw(CUnitText::kModeText, 72, 16)) && ok;
         ok = Write(folder / "DigitalDisplay.kmt", *LinkedToPfw(CUnitText::kModeNumber, 72, 16)) && ok;
+        ok = WriteScreen(folder, 1, 320, 240) && ok;
+        ok = WriteScreen(folder, 2, 800, 480) && ok;
         return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

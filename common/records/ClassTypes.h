@@ -23,6 +23,7 @@ inline constexpr int Text = 32804;
 inline constexpr int Arc = 32834;      // an elliptic arc or pie from a start to an end point
 inline constexpr int Picture = 32837;
 inline constexpr int AlterSwitch = 32839; // shows the member its index chooses
+inline constexpr int Key = 32858;       // a touch key or a key code of the panel, with four looks and actions
 inline constexpr int Array = 32860;
 inline constexpr int VarRead = 32861;
 inline constexpr int VarWrite = 32862;

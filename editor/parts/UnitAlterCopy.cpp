@@ -34,10 +34,7 @@ bool CUnitAlter::KeepsItself() const
 
 void CUnitAlter::OptimizeMembers()
 {
-    for (auto& slot : m_memberList) {
-        std::vector<std::unique_ptr<CUnit>> result = OptimizeCopy(std::move(slot), false);
-        slot = result.empty() ? std::make_unique<CUnitNop>() : std::move(result.front());
-    }
+    OptimizeMembersInPlace(*this);
 }
 
 std::unique_ptr<CUnit> CUnitAlter::TakeLiveMember()

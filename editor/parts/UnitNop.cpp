@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/model/DownloadCopy.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitRegistry.h"
@@ -66,6 +67,14 @@ void CUnitNop::Draw(platform::gui::Canvas& dc, int)
 {
     if (m_bShow)
         DrawNameBox(dc, m_rect, kName, Project().panel);
+}
+
+void OptimizeMembersInPlace(CUnit& container)
+{
+    for (auto& slot : container.m_memberList) {
+        std::vector<std::unique_ptr<CUnit>> result = OptimizeCopy(std::move(slot), false);
+        slot = result.empty() ? std::make_unique<CUnitNop>() : std::move(result.front());
+    }
 }
 
 void RegisterPlaceholderParts(UnitRegistry& registry)

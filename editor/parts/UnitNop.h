@@ -37,5 +37,10 @@ public:
     PortTable GetPortTable() const override { return {}; }
 };
 
+// Replaces each member of the container, in its place, by what its download
+// copy gives (OptimizeCopy), and a member that gives nothing by a new
+// placeholder, so that the members keep their indices.
+void OptimizeMembersInPlace(CUnit& container);
+
 // Registers the placeholder's class type with the registry.
 void RegisterPlaceholderParts(UnitRegistry& registry);

@@ -126,6 +126,8 @@ public:
     // unchanged, when the file is missing, cannot be read, has another magic or
     // a record that cannot be read. The parts belong to `project` (see Load).
     bool LoadTemplate(const std::string& folder, const std::string& prefix, const ProjectContext* project);
+    // The same from the template file at `path` (found without regard to case).
+    bool LoadTemplateFile(const std::string& path, const ProjectContext* project);
     // The template file's path for this screen.
     std::string TemplatePath(const std::string& folder, const std::string& prefix) const;
 

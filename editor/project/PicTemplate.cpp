@@ -71,7 +71,12 @@ bool CPic::SaveTemplate(const std::string& folder, const std::string& prefix, ui
 
 bool CPic::LoadTemplate(const std::string& folder, const std::string& prefix, const ProjectContext* project)
 {
-    const auto path = platform::FindCaseInsensitive(TemplatePath(folder, prefix));
+    return LoadTemplateFile(TemplatePath(folder, prefix), project);
+}
+
+bool CPic::LoadTemplateFile(const std::string& file, const ProjectContext* project)
+{
+    const auto path = platform::FindCaseInsensitive(file);
     if (!path)
         return false;
     const auto data = platform::ReadWholeFile(*path);

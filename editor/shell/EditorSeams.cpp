@@ -11,6 +11,7 @@
 #include "editor/parts/UnitAlter.h"
 #include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitKey.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitNop.h"
@@ -88,6 +89,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterPictureParts(registry);
     RegisterPlaceholderParts(registry);
     RegisterAlterParts(registry);
+    RegisterKeyParts(registry);
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
     RegisterTimeChartParts(registry);

@@ -28,6 +28,7 @@ bool CMainFrame::CloseProject()
 
 void CMainFrame::ProjectOpened()
 {
+    m_projectBar.SetShell(m_app.GetProgramDir(), m_app.LanguageFolder(), ViewOpener());
     m_projectBar.FillProjectTree(m_project);
     m_projectBar.EnableTree(true);
     ShowMenu(m_app.ProjectMenu());

@@ -1,18 +1,27 @@
 #include "editor/shell/MyBar.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QTreeWidget>
 
+#include "editor/panel/LoadPanelIni.h"
 #include "editor/project/PickSavePartners.h"
 #include "editor/project/PicView.h"
 #include "editor/project/Project.h"
 #include "editor/screen/PicDoc.h"
+#include "editor/shell/ProgramPaths.h"
 #include "editor/shell/ShellGlobals.h"
+#include "outside/screenprop/ScreenPropertyApi.h"
+#include "platform/IniFile.h"
+#include "platform/Library.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/ResourcePicture.h"
@@ -41,6 +50,8 @@ public:
 };
 
 constexpr int kNodeRole = Qt::UserRole + 1;
+// User screens have ids up to 60000; above that, system-template screens.
+constexpr int kLastUserScreenId = 60000;
 
 QTreeWidgetItem* ItemOf(ProjectTreeItems::Item item)
 {
@@ -92,6 +103,15 @@ bool CMyBar::Create(platform::gui::FrameWindow& frame, const std::string& title,
     SetContent(m_tree);
     EnableTree(false);
     OnCommand(kCmdDelete, [this] { OnDeleteNode(); });
+    OnCommand(kCmdInsert, [this] { OnInsert(); });
+    OnCommand(kCmdProperty, [this] { OnScreenProperty(); });
+    OnUpdate(kCmdProperty,
+             [this](platform::gui::CommandState& s) { s.enabled = GetNodeKind(SelectedItem()) == KindScreen; });
+    QObject::connect(m_tree, &QTreeWidget::itemClicked, m_tree, [this](QTreeWidgetItem* item) { OnLeafClicked(item); });
+    QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, m_tree, [this](QTreeWidgetItem* item) {
+        SelectItem(item);
+        Execute(kCmdProperty);
+    });
     return true;
 }
 
@@ -352,4 +372,188 @@ void CMyBar::OnDeleteNode()
                                   [node](const std::unique_ptr<CTreeNode>& c) { return c.get() == node; }),
                    children.end());
     delete item;
+}
+
+// ---- Insert and properties ----------------------------------------------------------------------
+
+void CMyBar::SetShell(std::string programDir, std::string languageFolder, PicViewOpener* opener)
+{
+    m_programDir = std::move(programDir);
+    m_languageFolder = std::move(languageFolder);
+    m_opener = opener;
+}
+
+std::string CMyBar::HmiIniPath() const
+{
+    return m_project ? panel::PanelIniPath(m_programDir, m_project->Settings().panelFolder) : std::string();
+}
+
+void CMyBar::OnLeafClicked(QTreeWidgetItem* item)
+{
+    CPic* pic = PicOf(item);
+    if (!pic || IsFolderItem(item))
+        return;
+    if (auto* doc = dynamic_cast<CPicDoc*>(pic->m_pView)) {
+        QMdiSubWindow* window = doc->GetFrame() ? doc->GetFrame()->Window() : nullptr;
+        if (window && window->mdiArea())
+            window->mdiArea()->setActiveSubWindow(window);
+        return;
+    }
+    if (m_opener)
+        pic->OpenView(*m_opener, item);
+}
+
+void CMyBar::OnInsert()
+{
+    if (!m_screenItem)
+        return;
+    QTreeWidgetItem* item = SelectedItem() ? SelectedItem() : m_screenItem;
+    if (GetFolderIndex(item) == 0)
+        InsertScreen();
+}
+
+bool CMyBar::LoadTemplateScreen(CPic& pic, const std::string& key) const
+{
+    const std::string value = ReplaceAll(
+        platform::IniFile(HmiIniPath()).GetString("EtcTempPath", key).substr(0, kMaxIniValue), "Language",
+        m_languageFolder);
+    if (value.empty() || m_programDir.empty())
+        return false;
+    const std::string path = BelowProgramDir(m_programDir, value + ".stp");
+    if (!platform::IsInsideFolder(m_programDir, path))
+        return false; // a template from elsewhere is not read
+    return pic.LoadTemplateFile(path, m_project ? &m_project->Context() : nullptr);
+}
+
+std::vector<uint16_t> CMyBar::ScreenIdsInUse() const
+{
+    std::vector<uint16_t> ids;
+    if (!m_project)
+        return ids;
+    for (const CTreeNode* folder : {m_project->Roots().screen.get(), m_project->Roots().sysScreen.get()})
+        if (folder)
+            for (const auto& child : folder->m_children)
+                if (child->m_pPic && child->m_pPic->m_nId > 0 && child->m_pPic->m_nId <= 0xFFFF)
+                    ids.push_back(static_cast<uint16_t>(child->m_pPic->m_nId));
+    return ids;
+}
+
+std::string CMyBar::ScreenPropertyLibrary() const
+{
+    const std::string value = platform::IniFile(HmiIniPath()).GetString("TempDLL", "ScreenProperty");
+    if (value.empty() || m_programDir.empty())
+        return {};
+    const std::string path = platform::MapLibraryName(BelowProgramDir(m_programDir, value));
+    return platform::IsInsideFolder(m_programDir, path) ? path : std::string();
+}
+
+int CMyBar::RunScreenProperty(CTreeNode& leaf)
+{
+    CPic* pic = leaf.m_pPic.get();
+    const std::string path = ScreenPropertyLibrary();
+    if (!pic || path.empty())
+        return kScreenPropertyCancel;
+    // Loaded for this call only.
+    const auto library = platform::Library::OpenPath(path, m_programDir);
+    auto* onScreen = library ? library->Function<OnScreenFn>(kOnScreenEntry) : nullptr;
+    if (!onScreen)
+        return kScreenPropertyCancel;
+    ScreenProperties values{};
+    values.id = pic->m_nId;
+    const std::string name = leaf.m_name.value_or(std::string()).substr(0, kScreenTextSize - 1);
+    const std::string message = leaf.m_message.value_or(std::string()).substr(0, kScreenTextSize - 1);
+    std::copy(name.begin(), name.end(), values.name);
+    std::copy(message.begin(), message.end(), values.message);
+    values.width = pic->m_nWidth;
+    values.height = pic->m_nHeight;
+    values.background = pic->m_crBack;
+    std::vector<uint16_t> ids = ScreenIdsInUse();
+    ids.push_back(0);
+    if (onScreen(&values, ids.data(), 0, static_cast<platform::gui::Window*>(this)) == kScreenPropertyCancel)
+        return kScreenPropertyCancel;
+    pic->m_nId = values.id;
+    leaf.m_name = std::string(values.name, strnlen(values.name, kScreenTextSize));
+    leaf.m_message = std::string(values.message, strnlen(values.message, kScreenTextSize));
+    pic->m_nWidth = values.width;
+    pic->m_nHeight = values.height;
+    pic->m_crBack = values.background;
+    return kScreenPropertyOk;
+}
+
+void CMyBar::PlaceScreen(std::unique_ptr<CTreeNode> leaf, QTreeWidgetItem* item)
+{
+    ProjectRoots& roots = m_project->Roots();
+    const int id = leaf->m_pPic->m_nId;
+    if (id > kLastUserScreenId && roots.sysScreen) {
+        roots.sysScreen->m_children.push_back(std::move(leaf));
+        m_screenItem->addChild(item);
+        return;
+    }
+    auto& children = roots.screen->m_children;
+    size_t at = 0;
+    while (at < children.size() && !(children[at]->m_pPic && children[at]->m_pPic->m_nId > id))
+        ++at;
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(at), std::move(leaf));
+    m_screenItem->insertChild(static_cast<int>(at), item);
+}
+
+std::unique_ptr<CTreeNode> CMyBar::TakeScreen(CTreeNode& leaf, QTreeWidgetItem* item)
+{
+    CTreeNode* folder = FolderOf(leaf);
+    if (!folder)
+        return nullptr;
+    auto& children = folder->m_children;
+    const auto at = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == &leaf; });
+    std::unique_ptr<CTreeNode> taken = std::move(*at);
+    children.erase(at);
+    if (item && item->parent())
+        item->parent()->removeChild(item);
+    return taken;
+}
+
+QTreeWidgetItem* CMyBar::InsertScreen()
+{
+    if (!m_project || !m_screenItem || !m_project->Roots().screen)
+        return nullptr;
+    const PicDefaults defaults{m_project->Context().panel.GetScreenWidth(),
+                               m_project->Context().panel.GetScreenHeight(), 0xFFFFFF};
+    std::unique_ptr<CTreeNode> leaf = CTreeNode::MakeLeaf(std::nullopt, std::make_unique<CPic>(defaults));
+    CPic& pic = *leaf->m_pPic;
+    LoadTemplateScreen(pic, "screen");
+    pic.m_nId = CPic::kUnassignedId;
+    if (RunScreenProperty(*leaf) == kScreenPropertyCancel)
+        return nullptr; // the new node goes with `leaf`
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, QString::fromStdString(TreeItemText(*leaf)));
+    item->setIcon(0, TreeImage(kLeafImage));
+    SetItemNode(item, leaf.get());
+    PlaceScreen(std::move(leaf), item);
+    m_screenItem->setExpanded(true);
+    SelectItem(item);
+    if (m_opener)
+        pic.OpenView(*m_opener, item);
+    return item;
+}
+
+void CMyBar::OnScreenProperty()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    CTreeNode* leaf = NodeOf(item);
+    if (!leaf || !leaf->m_bLeaf || !leaf->m_pPic || GetNodeKind(item) != KindScreen)
+        return;
+    const int before = leaf->m_pPic->m_nId;
+    if (RunScreenProperty(*leaf) == kScreenPropertyCancel)
+        return;
+    item->setText(0, QString::fromStdString(TreeItemText(*leaf)));
+    if (leaf->m_pPic->m_nId != before) {
+        // The folder lists stay sorted by id, as insert and paste expect.
+        std::unique_ptr<CTreeNode> taken = TakeScreen(*leaf, item);
+        if (taken)
+            PlaceScreen(std::move(taken), item);
+        SelectItem(item);
+    }
+    if (leaf->m_pPic->m_pView) {
+        leaf->m_pPic->m_pView->SetScrollSizes(leaf->m_pPic->m_nWidth, leaf->m_pPic->m_nHeight);
+        leaf->m_pPic->m_pView->Repaint();
+    }
 }

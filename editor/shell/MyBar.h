@@ -6,6 +6,8 @@
 // Delete removes a leaf with its screen and its PickSave partners.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 class CProject;
 class CPic;
 class CTreeNode;
+class PicViewOpener;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -49,6 +52,9 @@ public:
 
     // The bar and its tree (disabled: no project is open).
     bool Create(platform::gui::FrameWindow& frame, const std::string& title, int barId);
+    // What the bar's commands need of the shell: the program folder, the
+    // language folder and the opener of screen views.
+    void SetShell(std::string programDir, std::string languageFolder, PicViewOpener* opener);
 
     QTreeWidget* Tree() const { return m_tree; }
     void EnableTree(bool enable);
@@ -93,6 +99,32 @@ public:
     // its trend parts go, then the node with its screen and the item.
     void OnDeleteNode();
 
+    // A click on a leaf: the frame of the screen's open view becomes the
+    // active one, or the screen opens in a view.
+    void OnLeafClicked(QTreeWidgetItem* item);
+
+    // Insert (32913): by the folder index of the selected item (the Screen
+    // item when none is selected); 0 inserts a screen.
+    void OnInsert();
+    // A new screen from the panel's default screen template, its id and
+    // name from the screen-property library; placed by id. Cancel leaves
+    // project and tree as they were. The new leaf's item, or none.
+    QTreeWidgetItem* InsertScreen();
+    // Loads the template that the panel's hmi.ini [EtcTempPath] `key` names
+    // into `pic`; false, with the screen empty, when there is none, it lies
+    // outside the program folder or it cannot be read.
+    bool LoadTemplateScreen(CPic& pic, const std::string& key) const;
+    // Property (32871, and a double-click) on a screen leaf: the library's
+    // dialog; on OK the item text follows, and a changed id moves the leaf
+    // to its sorted place.
+    void OnScreenProperty();
+    // The screen-property library's answer for `leaf` (2: Cancel, also when
+    // the library or its entry is missing or refused).
+    int RunScreenProperty(CTreeNode& leaf);
+    // The library's path from the panel's hmi.ini; empty when none is named
+    // or it lies outside the program folder.
+    std::string ScreenPropertyLibrary() const;
+
     // Edit/Copy with the tree as focus owner: copies the selected node.
     // Here: nothing yet (the tree's editing fills it).
     virtual void CopyNode() {}
@@ -104,10 +136,21 @@ public:
 
 private:
     QTreeWidgetItem* FolderItem(const std::string& utf8, CTreeNode* node);
+    std::string HmiIniPath() const;
+    // Puts a screen leaf and its item in their places by id: above 60000
+    // last in the system-template screens and last under the Screen item,
+    // else before the first screen with a greater id.
+    void PlaceScreen(std::unique_ptr<CTreeNode> leaf, QTreeWidgetItem* item);
+    // Takes a screen leaf and its item out of the folders and the tree.
+    std::unique_ptr<CTreeNode> TakeScreen(CTreeNode& leaf, QTreeWidgetItem* item);
+    std::vector<uint16_t> ScreenIdsInUse() const;
     // The folder node that holds `leaf` (searched in the project's roots).
     CTreeNode* FolderOf(const CTreeNode& leaf) const;
 
     CProject* m_project = nullptr;
+    std::string m_programDir;
+    std::string m_languageFolder;
+    PicViewOpener* m_opener = nullptr;
     QTreeWidget* m_tree = nullptr;
     QTreeWidgetItem* m_rootItem = nullptr;
     QTreeWidgetItem* m_screenItem = nullptr;

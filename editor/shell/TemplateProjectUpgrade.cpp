@@ -8,6 +8,7 @@
 #include "editor/model/PluginLibrary.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/TreeNode.h"
+#include "editor/shell/ProgramPaths.h"
 #include "editor/shell/ProjectPluginEntries.h"
 #include "platform/Bytes.h"
 #include "platform/Files.h"
@@ -17,28 +18,11 @@
 
 namespace {
 
-constexpr size_t kMaxIniValue = 260;
-
 bool EqualsNoCase(const std::string& a, const char* b)
 {
     return a.size() == std::strlen(b) && std::equal(a.begin(), a.end(), b, [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-// A path an ini file gives relative to the program folder ("\TempDll\Project.dll").
-std::string BelowProgramDir(const std::string& programDir, const std::string& stored)
-{
-    std::string native = platform::StoredToNative(stored);
-    native.erase(0, native.find_first_not_of('/'));
-    return platform::JoinPath(programDir, native);
 }
 
 // A system-template pair: screens and windows.

@@ -8,6 +8,7 @@
 #include "editor/model/Unit.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/UnitAlter.h"
+#include "editor/parts/UnitKey.h"
 #include "editor/parts/UnitNop.h"
 #include "platform/Bytes.h"
 
@@ -20,6 +21,7 @@ inline void RegisterFuzzParts()
         UnitRegistry::Global().Register<FuzzPart>(kFuzzPartType);
         RegisterPlaceholderParts(UnitRegistry::Global());
         RegisterAlterParts(UnitRegistry::Global());
+        RegisterKeyParts(UnitRegistry::Global());
         return true;
     }();
     (void)done;

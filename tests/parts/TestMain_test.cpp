@@ -6,6 +6,7 @@
 #include "editor/parts/UnitAlter.h"
 #include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitKey.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/parts/UnitNop.h"
@@ -30,6 +31,7 @@ public:
         RegisterPictureParts(UnitRegistry::Global());
         RegisterPlaceholderParts(UnitRegistry::Global());
         RegisterAlterParts(UnitRegistry::Global());
+        RegisterKeyParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
         RegisterArrayParts(UnitRegistry::Global());
         RegisterTimeChartParts(UnitRegistry::Global());

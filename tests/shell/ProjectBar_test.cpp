@@ -7,7 +7,10 @@
 #include "editor/project/PickSavePartners.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/Clipboard.h"
+#include "editor/panel/LoadPanelIni.h"
+#include "editor/screen/PicDoc.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/testing/Drive.h"
 #include "project/ProjectTestSupport.h"
 
 namespace {
@@ -198,4 +201,220 @@ TEST_F(ProjectBarTest, DeleteTakesTheScreenAndItsPartners)
     bar.SelectItem(bar.ScreenFolderItem());
     bar.OnDeleteNode();
     EXPECT_EQ(roots.screen->m_children.size(), 2u);
+}
+
+namespace {
+
+constexpr int kIdEdit = 1001, kNameEdit = 1002;
+
+// The bar over the sample project, with the screen-property library and
+// the default screens in the program folder.
+class ScreenInsertTest : public ProjectBarTest {
+protected:
+    void SetUp() override
+    {
+        ProjectBarTest::SetUp();
+        const std::string bin = VELT_BIN_DIR;
+        CopyIn(bin + "/ScreenProperty.so", "ScreenProperty.so");
+        std::filesystem::copy(bin + "/en/Template", dir / "en/Template", std::filesystem::copy_options::recursive);
+    }
+
+    std::string HmiIni() const
+    {
+        return panel::PanelIniPath(dir.path(), kClassicPanel);
+    }
+
+    // Inserts a screen, typing `id` and `name` into the library's dialog (or
+    // cancelling it when `id` is empty).
+    QTreeWidgetItem* Insert(CMyBar& bar, const std::string& id, const std::string& name = "New")
+    {
+        platform::gui::testing::ModalScript script;
+        script.ThenDialog([&](platform::gui::Dialog& d) {
+            proposed = d.GetItemText(kIdEdit);
+            if (id.empty()) {
+                d.PressCancel();
+                return;
+            }
+            platform::gui::testing::SetText(d, kIdEdit, id);
+            platform::gui::testing::SetText(d, kNameEdit, name);
+            d.PressOK();
+        });
+        bar.SelectItem(bar.ScreenFolderItem());
+        bar.Execute(CMyBar::kCmdInsert);
+        EXPECT_TRUE(script.Errors().empty());
+        return bar.SelectedItem();
+    }
+
+    static std::vector<int> FolderIds(const CTreeNode& folder)
+    {
+        std::vector<int> ids;
+        for (const auto& child : folder.m_children)
+            ids.push_back(child->m_pPic->m_nId);
+        return ids;
+    }
+
+    std::string proposed;
+};
+
+} // namespace
+
+TEST_F(ScreenInsertTest, ScreensInsertedOutOfOrderStandInIdOrder)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    ProjectRoots& roots = frame->Project().Roots();
+    for (const char* id : {"5", "60010", "3", "2"})
+        Insert(bar, id, std::string("S") + id);
+    EXPECT_EQ(FolderIds(*roots.screen), (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(FolderIds(*roots.sysScreen), (std::vector<int>{60010}));
+    EXPECT_EQ(Texts(bar.ScreenFolderItem()),
+              (std::vector<std::string>{"1: Main", "2: S2", "3: S3", "5: S5", "60010: S60010"}));
+    // The library proposed the smallest free id for the new screen.
+    Insert(bar, "4", "S4");
+    EXPECT_EQ(proposed, "4");
+    EXPECT_EQ(bar.PicOf(bar.SelectedItem())->m_nId, 4);
+    EXPECT_EQ(bar.ScreenFolderItem()->indexOfChild(bar.SelectedItem()), 3);
+    // The new screen opened in a view.
+    EXPECT_NE(bar.PicOf(bar.SelectedItem())->m_pView, nullptr);
+
+    // An id another screen has is refused; the dialog stays until Cancel.
+    platform::gui::testing::ModalScript script;
+    script.ThenDialog([](platform::gui::Dialog& d) {
+        platform::gui::testing::SetText(d, kIdEdit, "3");
+        d.PressOK();
+        EXPECT_TRUE(d.IsRunningModal());
+        d.PressCancel();
+    });
+    bar.Execute(CMyBar::kCmdInsert);
+    EXPECT_EQ(prompts.Messages().back().text, "Screen 3 exists already.");
+    EXPECT_EQ(FolderIds(*roots.screen), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(ScreenInsertTest, CancelLeavesProjectAndTreeAsTheyWere)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    const std::vector<uint8_t> before = WriteProjectBytes(frame->Project().Data(), ProjectFileEnv{dir.path(), "en"});
+    EXPECT_EQ(Insert(bar, ""), bar.ScreenFolderItem());
+    EXPECT_EQ(proposed, "2");
+    EXPECT_EQ(WriteProjectBytes(frame->Project().Data(), ProjectFileEnv{dir.path(), "en"}), before);
+    EXPECT_EQ(Texts(bar.ScreenFolderItem()), (std::vector<std::string>{"1: Main"}));
+}
+
+TEST_F(ScreenInsertTest, ANewScreenTakesTheDefaultTemplateAndABadOneLeavesItEmpty)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    const std::string stp = dir / "en/Template/DefaultScreen1.stp";
+    const std::vector<uint8_t> good = Bytes(stp);
+    ASSERT_GT(good.size(), 20u);
+    std::vector<uint8_t> wrongMagic = good;
+    wrongMagic[0] ^= 0xFF;
+    const std::vector<uint8_t> truncated(good.begin(), good.end() - 6);
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>* file; // none: missing
+        size_t parts;
+    };
+    const Case cases[] = {
+        {"the default screen", &good, 1}, {"missing", nullptr, 0}, {"wrong magic", &wrongMagic, 0},
+        {"truncated", &truncated, 0},
+    };
+    CPic probe;
+    EXPECT_TRUE(bar.LoadTemplateScreen(probe, "screen"));
+    EXPECT_EQ(probe.m_nWidth, 320);
+    int id = 10;
+    for (const Case& c : cases) {
+        std::filesystem::remove(stp);
+        if (c.file) {
+            ASSERT_TRUE(platform::WriteFileAtomic(stp, *c.file));
+        }
+        QTreeWidgetItem* item = Insert(bar, std::to_string(++id));
+        ASSERT_NE(bar.PicOf(item), nullptr) << c.what;
+        EXPECT_EQ(bar.PicOf(item)->m_units.size(), c.parts) << c.what;
+        EXPECT_EQ(bar.PicOf(item)->m_nId, id) << c.what;
+    }
+}
+
+TEST_F(ScreenInsertTest, ALibraryOutsideTheProgramFolderIsNotLoaded)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    EXPECT_EQ(bar.ScreenPropertyLibrary(), dir / "ScreenProperty.so");
+    for (const char* value : {"\\..\\ScreenProperty.dll", "/../../tmp/ScreenProperty.dll"}) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(platform::WriteIniString(HmiIni(), "TempDLL", "ScreenProperty", value));
+        EXPECT_EQ(bar.ScreenPropertyLibrary(), "");
+        platform::gui::testing::ModalScript script; // no dialog may show
+        bar.SelectItem(bar.ScreenFolderItem());
+        bar.Execute(CMyBar::kCmdInsert);
+        EXPECT_TRUE(script.Captions().empty());
+        EXPECT_EQ(Texts(bar.ScreenFolderItem()), (std::vector<std::string>{"1: Main"}));
+    }
+}
+
+TEST_F(ScreenInsertTest, ANewIdInThePropertiesMovesTheLeaf)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    ProjectRoots& roots = frame->Project().Roots();
+    for (const char* id : {"2", "3", "4"})
+        Insert(bar, id, std::string("S") + id);
+    struct Step {
+        int from;
+        const char* to;
+        std::vector<int> screens, system;
+        std::vector<std::string> items;
+    };
+    const Step steps[] = {
+        {1, "7", {2, 3, 4, 7}, {}, {"2: S2", "3: S3", "4: S4", "7: Main"}},
+        {2, "60005", {3, 4, 7}, {60005}, {"3: S3", "4: S4", "7: Main", "60005: S2"}},
+        {60005, "1", {1, 3, 4, 7}, {}, {"1: S2", "3: S3", "4: S4", "7: Main"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.to);
+        QTreeWidgetItem* item = nullptr;
+        for (int i = 0; i < bar.ScreenFolderItem()->childCount(); ++i)
+            if (bar.PicOf(bar.ScreenFolderItem()->child(i))->m_nId == s.from)
+                item = bar.ScreenFolderItem()->child(i);
+        ASSERT_NE(item, nullptr);
+        bar.SelectItem(item);
+        platform::gui::testing::ModalScript script;
+        script.ThenDialog([&](platform::gui::Dialog& d) {
+            platform::gui::testing::SetText(d, kIdEdit, s.to);
+            d.PressOK();
+        });
+        bar.Execute(CMyBar::kCmdProperty);
+        EXPECT_EQ(FolderIds(*roots.screen), s.screens);
+        EXPECT_EQ(FolderIds(*roots.sysScreen), s.system);
+        EXPECT_EQ(Texts(bar.ScreenFolderItem()), s.items);
+        EXPECT_EQ(bar.SelectedItem(), item);
+    }
+}
+
+TEST_F(ScreenInsertTest, AClickOpensTheScreenAndASecondActivatesItsView)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    Insert(bar, "2", "Second");
+    QTreeWidgetItem* main = bar.ScreenFolderItem()->child(0);
+    CPic* mainPic = bar.PicOf(main);
+    ASSERT_EQ(mainPic->m_pView, nullptr);
+    bar.OnLeafClicked(main);
+    ASSERT_NE(mainPic->m_pView, nullptr);
+    EXPECT_EQ(&frame->GetActiveDocument()->GetPic(), mainPic);
+
+    // The other screen's view is active; a click on Main brings its view back.
+    bar.OnLeafClicked(bar.ScreenFolderItem()->child(1));
+    EXPECT_EQ(frame->GetActiveDocument()->GetPic().m_nId, 2);
+    PicViewLink* view = mainPic->m_pView;
+    bar.OnLeafClicked(main);
+    EXPECT_EQ(mainPic->m_pView, view);
+    EXPECT_EQ(&frame->GetActiveDocument()->GetPic(), mainPic);
 }
