@@ -130,6 +130,23 @@ FileResult CopyWholeFile(const std::string& from, const std::string& to)
     return WriteFileAtomic(to, *bytes);
 }
 
+FileResult WritePrivateFile(const std::string& path, std::string_view text)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return {false, Errno("cannot remove", path)};
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return {false, Errno("cannot create", path)};
+    bool good = WriteAll(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (::close(fd) != 0)
+        good = false;
+    if (!good) {
+        ::unlink(path.c_str());
+        return {false, Errno("cannot write", path)};
+    }
+    return {true, {}};
+}
+
 bool FilesEqual(const std::string& a, const std::string& b)
 {
     auto x = ReadWholeFile(a);

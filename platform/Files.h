@@ -35,6 +35,10 @@ FileResult CopyWholeFile(const std::string& from, const std::string& to);
 // True when both files exist and hold the same bytes.
 bool FilesEqual(const std::string& a, const std::string& b);
 FileResult DeleteFileIfExists(const std::string& path);
+// A work file created anew with `text`, readable by the user only (mode
+// 0600): whatever the path names before (a file, a symbolic link, which is
+// not followed) is removed first.
+FileResult WritePrivateFile(const std::string& path, std::string_view text);
 
 // Removes a file when it goes out of scope.
 class TempFileGuard {

@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -79,6 +81,23 @@ char ProcessState(pid_t pid)
     return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : 0;
 }
 
+// The caller's environment with `changes` ("NAME=value") in place of the
+// entries of the same names.
+std::vector<std::string> Environment(const std::vector<std::string>& changes)
+{
+    auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const bool replaced = std::any_of(changes.begin(), changes.end(),
+                                          [&](const std::string& c) { return nameOf(c) == nameOf(entry); });
+        if (!replaced)
+            env.emplace_back(entry);
+    }
+    env.insert(env.end(), changes.begin(), changes.end());
+    return env;
+}
+
 bool StillRunning(pid_t pid)
 {
     char state = ProcessState(pid);
@@ -102,8 +121,13 @@ std::unique_ptr<Process> Process::Start(const std::vector<std::string>& argv, co
     PrepareSpawn(setup, options);
     pid_t pid = 0;
     bool search = argv[0].find('/') == std::string::npos;
-    int rc = search ? ::posix_spawnp(&pid, args[0], &setup.actions, &setup.attr, args.data(), environ)
-                    : ::posix_spawn(&pid, args[0], &setup.actions, &setup.attr, args.data(), environ);
+    const std::vector<std::string> env = Environment(options.environment);
+    std::vector<char*> envp;
+    for (const auto& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    int rc = search ? ::posix_spawnp(&pid, args[0], &setup.actions, &setup.attr, args.data(), envp.data())
+                    : ::posix_spawn(&pid, args[0], &setup.actions, &setup.attr, args.data(), envp.data());
     if (rc != 0) {
         if (error)
             *error = "cannot start " + argv[0] + ": " + std::strerror(rc);

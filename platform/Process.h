@@ -22,6 +22,8 @@ struct ProcessOptions {
     // same name for both puts both into one file.
     std::string stdoutFile;
     std::string stderrFile;
+    // Entries "NAME=value" that replace or add to the caller's environment.
+    std::vector<std::string> environment;
 };
 
 // How a process ended.

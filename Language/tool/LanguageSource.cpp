@@ -156,6 +156,8 @@ DialogControl ParseControl(const SourceLine& line)
             c.style |= edit_style::Right;
         else if (flag == "number" && c.kind == ControlKind::Edit)
             c.style |= edit_style::Number;
+        else if (flag == "multiline" && c.kind == ControlKind::Edit)
+            c.style |= edit_style::Multiline;
         else
             line.Fail("unknown control flag \"" + flag + "\"");
     }

@@ -14,8 +14,10 @@
 #include "editor/image/RunLength.h"
 #include "editor/image/SysParamBlock.h"
 #include "editor/image/TransferState.h"
+#include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/project/ProjectFile.h"
+#include "editor/statements/UserCodeRunner.h"
 #include "platform/Paths.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -76,8 +78,12 @@ int BuildClassicImage(CDown& down, ProjectData& project, const PanelMemory& memo
     ProjectFileEnv env;
     env.programDir = platform::GetProgramDir();
     std::vector<uint8_t> image;
+    UserCodeRunner compiler(UserCodeTools::Read());
+    DownloadBuild build;
+    build.compiler = &compiler;
+    build.confirmedCode = down.job.confirmedCode;
     try {
-        image = AssembleDownloadImage(project, env, request, &out.info);
+        image = AssembleDownloadImage(build, project, env, request, &out.info);
     } catch (const std::exception& e) {
         return EndWithText(down, e.what());
     }

@@ -18,6 +18,7 @@
 #include "editor/image/ByteCommandEngine.h"
 #include "editor/image/ClassicFrameEngine.h"
 
+class ConfirmedCode;
 struct ProjectData;
 struct QDFile;
 class TransferState;
@@ -42,6 +43,9 @@ struct DownloadJob {
     // (Option.dat [software] UploadLimit).
     std::function<std::optional<uint32_t>()> askUploadCode;
     uint32_t uploadLimit = kDefaultUploadLimit;
+    // The user's confirmed code, asked about on the UI thread before the
+    // worker starts; the worker's builds only read it.
+    ConfirmedCode* confirmedCode = nullptr;
 };
 
 class CDown {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 
+#include "editor/image/CodeConfirmation.h"
 #include "editor/image/DeviceDownloadLibrary.h"
 #include "editor/image/DeviceRulesLibrary.h"
 #include "editor/image/DownNode.h"
@@ -307,6 +308,21 @@ void AddRulesNode(CDownNode& root, const ProjectSettings& settings, DeviceLibrar
 
 } // namespace
 
+void RefuseFailedCode(const std::vector<FailedCodeStatement>& failed)
+{
+    if (failed.empty())
+        return;
+    std::string report = "The build stops: the function of " + std::to_string(failed.size())
+                         + (failed.size() == 1 ? " Code statement" : " Code statements") + " did not compile.";
+    for (const FailedCodeStatement& statement : failed) {
+        report += "\r\n\r\nScreen " + std::to_string(statement.screenId) + ", Code statement \"" + statement.name
+                  + "\":";
+        if (!statement.report.empty())
+            report += "\r\n" + statement.report;
+    }
+    throw DownloadError(report);
+}
+
 std::unique_ptr<CDownNode> BuildDownloadTree(ProjectData& project, int mode, const ProjectFileEnv& env,
                                              DownloadTreeInfo* infoOut, const std::string& downloadDeviceIni)
 {
@@ -370,6 +386,7 @@ std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFi
 std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* infoOut)
 {
+    RequireConfirmedCode(project, build.confirmedCode); // before anything is compiled
     DownloadTreeInfo info;
     DownloadImageHeader header;
     header.runData = request.capacity == kRunDataCapacity;
@@ -377,6 +394,7 @@ std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& pr
     if (header.runData)
         mode |= kTreeRunData;
     std::unique_ptr<CDownNode> root = BuildDownloadTree(build, project, mode, env, &info, request.downloadDeviceIni);
+    RefuseFailedCode(build.failedCode);
     root->ComputeSize();
 
     const ProjectSettings& settings = project.settings;

@@ -15,6 +15,7 @@
 class CDownNode;
 class CPic;
 struct DownloadBuild;
+struct FailedCodeStatement;
 struct ProjectData;
 struct ProjectFileEnv;
 
@@ -73,13 +74,21 @@ struct DownloadImageRequest {
 // front when the project asks for it (panel image only; a source that cannot
 // be packed is left out and the mode word does not announce it), the
 // header (with the print flag the build's print part set), the page
-// rounding and the check word.
+// rounding and the check word. First of all, the user confirms the Code
+// statements the build's store of confirmed code does not hold
+// (RequireConfirmedCode); a Code statement whose function did not compile
+// refuses the build (RefuseFailedCode).
 // Each call works on a build of its own.
 std::vector<uint8_t> AssembleDownloadImage(ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* info = nullptr);
 // The same on the given build (see BuildDownloadTree).
 std::vector<uint8_t> AssembleDownloadImage(DownloadBuild& build, ProjectData& project, const ProjectFileEnv& env,
                                            const DownloadImageRequest& request, DownloadTreeInfo* info = nullptr);
+
+// Refuses a build in which a Code statement's function did not compile
+// (DownloadError): the panel would run none of it. The report names each
+// statement (screen, name) with what its compiler said.
+void RefuseFailedCode(const std::vector<FailedCodeStatement>& failed);
 
 // The payload of the download port's rule block made from the rule text: the
 // text split at every character that is not a decimal digit and at its end,

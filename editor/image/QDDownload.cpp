@@ -13,6 +13,7 @@
 #include "editor/model/DownloadBuild.h"
 #include "editor/panel/LoadPanelIni.h"
 #include "editor/project/ProjectFile.h"
+#include "editor/statements/UserCodeRunner.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -133,7 +134,10 @@ int WritePanelRunData(CDown& down)
         return down_result::kOk;
     ProjectData& project = *down.job.project;
     SetDownloadStatus(down, platform::res::ResString(kStrPreparingData));
+    UserCodeRunner compiler(UserCodeTools::Read());
     DownloadBuild build;
+    build.compiler = &compiler;
+    build.confirmedCode = down.job.confirmedCode;
     build.userCodeOnPanel = true;
     ProjectFileEnv env;
     env.programDir = platform::GetProgramDir();

@@ -40,6 +40,7 @@ RunDataOutcome WriteRunDataAndLink(ProjectData& project, const ProjectFileEnv& e
     const std::string programDir = env.programDir.empty() ? platform::GetProgramDir() : env.programDir;
     DownloadBuild build;
     build.compiler = request.compiler;
+    build.confirmedCode = request.confirmedCode;
     std::vector<uint8_t> bytes;
     try {
         const RunDataPieces pieces = BuildRunDataPieces(build, project, env, request.runMode == 1);

@@ -12,6 +12,7 @@
 
 struct ProjectData;
 struct ProjectFileEnv;
+class ConfirmedCode;
 class UserCodeCompiler;
 
 inline constexpr int kStrNoRuntime = 57933; // "The Dravona SoftWare isn't installed!"
@@ -21,6 +22,7 @@ struct RunDataRequest {
     uint8_t runMode = 0;        // 0 off-line, 1 on-line (the devices' request libraries are loaded)
     std::string runtimeFolder;  // where RunData.kmd and Screenlib.so go
     UserCodeCompiler* compiler = nullptr; // compiles the Code statements; none: each fails
+    ConfirmedCode* confirmedCode = nullptr; // asked about before anything is compiled
     UserCodeTools tools;
 };
 

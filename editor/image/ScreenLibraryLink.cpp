@@ -91,33 +91,11 @@ bool ScreenLibraryLink::Run(std::string& error) const
     const platform::RunResult run = platform::RunProcess({compiler, std::string("@") + kResponseFile},
                                                          std::chrono::duration_cast<std::chrono::milliseconds>(tools.timeLimit),
                                                          options);
-    if (!run.started)
-        error = "The linker " + compiler + " did not start: " + run.error;
-    else if (run.timedOut)
-        error = "The linker " + compiler + " did not end within " + std::to_string(tools.timeLimit.count())
-                + " seconds and was stopped.";
-    else if (!run.exit.exited)
-        error = "The linker " + compiler + " was ended by signal " + std::to_string(run.exit.signal) + ".";
-    else if (run.exit.code != 0)
-        error = "The linker " + compiler + " failed (exit status " + std::to_string(run.exit.code) + ").";
+    if (auto fault = ToolRunFault("linker", compiler, run, tools.timeLimit))
+        error = *fault;
     else if (!std::filesystem::exists(output, ec))
         error = "The linker made no " + output + ".";
     else
         return true;
     return false;
-}
-
-std::string ResponseFileText(std::span<const std::string> arguments)
-{
-    std::string text;
-    for (const std::string& argument : arguments) {
-        text += '"';
-        for (char c : argument) {
-            if (c == '\\' || c == '"')
-                text += '\\';
-            text += c;
-        }
-        text += "\"\n";
-    }
-    return text;
 }

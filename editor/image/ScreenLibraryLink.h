@@ -45,7 +45,3 @@ struct ScreenLibraryLink {
 
 // The library a QD-series panel receives: Panel/QD10/EXE/Screenlib.so.
 std::string PanelScreenLibrary(const std::string& programDir);
-
-// The arguments as a response file of the compiler driver: each one quoted,
-// a backslash or a double quote escaped, one per line.
-std::string ResponseFileText(std::span<const std::string> arguments);

@@ -16,6 +16,7 @@
 #include "editor/model/ImageManager.h"
 #include "editor/model/TextFontTable.h"
 
+class ConfirmedCode;
 class UserCodeCompiler;
 
 // A Code statement whose function did not compile: its name and the screen
@@ -23,6 +24,7 @@ class UserCodeCompiler;
 struct FailedCodeStatement {
     std::string name;
     int screenId = 0;
+    std::string report; // what the compiler reported: why it failed and its error lines
 };
 
 struct DownloadBuild {
@@ -38,6 +40,10 @@ struct DownloadBuild {
     std::vector<uint32_t> functionNumbers;
     std::vector<FailedCodeStatement> failedCode;
     UserCodeCompiler* compiler = nullptr; // none: every compile fails
+    // The user's confirmed code: the build asks about the Code statements it
+    // does not hold before it compiles anything. None: a project with a Code
+    // statement is refused.
+    ConfirmedCode* confirmedCode = nullptr;
     // The user functions run on a QD-series panel's ARM processor (its
     // download); otherwise on the PC, also those of a QD-series project.
     bool userCodeOnPanel = false;

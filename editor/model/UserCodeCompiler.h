@@ -17,4 +17,7 @@ public:
     virtual ~UserCodeCompiler() = default;
     // True when Release/f<n>.obj of the job's folder was made.
     virtual bool Compile(const UserCodeJob& job) = 0;
+    // What the last failed compile reported: why it failed and the
+    // compiler's error lines; empty when there is nothing to tell.
+    virtual std::string LastFailure() const { return {}; }
 };

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QTreeWidgetItem>
 
+#include "editor/image/CodeConfirmation.h"
 #include "editor/image/DlgDown.h"
 #include "editor/image/DlgPassword.h"
 #include "editor/image/DlgUpload.h"
@@ -16,6 +17,7 @@
 #include "editor/shell/DisplayApp.h"
 #include "editor/shell/MainFrame.h"
 #include "editor/shell/ShellGlobals.h"
+#include "editor/statements/ConfirmedCode.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/Prompt.h"
 #include "platform/gui/UiThread.h"
@@ -228,8 +230,14 @@ void CMainFrame::OnDownload()
     const auto dialogTemplate = resources ? resources->Dialog(CDlgDown::kDialogId) : std::nullopt;
     if (!dialogTemplate)
         return;
+    // Code from elsewhere is compiled only once the user has seen it; the
+    // worker asks nothing.
+    ConfirmedCode confirmed(ConfirmedCode::DefaultPath());
+    if (!ConfirmProjectCode(m_project.Data(), confirmed))
+        return;
     DownloadJob job;
     job.project = &m_project.Data();
+    job.confirmedCode = &confirmed;
     job.defaultComPort = Options().defaultComPort;
     job.userMode = Options().userMode;
     job.keepDefaultPort = [this](const std::string& port) {

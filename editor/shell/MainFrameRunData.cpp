@@ -3,6 +3,8 @@
 
 #include "editor/image/RunDataBuild.h"
 #include "editor/project/ProjectFile.h"
+#include "editor/statements/ConfirmedCode.h"
+#include "editor/statements/UserCodeRunner.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/gui/Prompt.h"
@@ -27,6 +29,10 @@ bool CMainFrame::BuildScreenLibrary(uint8_t runMode, std::string& runtimeFolder)
     request.runMode = runMode;
     request.runtimeFolder = runtimeFolder;
     request.tools = UserCodeTools::Read();
+    UserCodeRunner compiler(request.tools);
+    request.compiler = &compiler;
+    ConfirmedCode confirmed(ConfirmedCode::DefaultPath());
+    request.confirmedCode = &confirmed;
     const RunDataOutcome outcome = WriteRunDataAndLink(m_project.Data(), env, request);
     if (outcome.messageId != 0)
         gui::MessageBoxById(outcome.messageId, {}, gui::prompt_style::IconStop);

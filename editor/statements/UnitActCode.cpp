@@ -1,17 +1,28 @@
 #include "editor/statements/UnitActCode.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
+#include "common/records/RecordForm.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/FixupList.h"
+#include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitServices.h"
 #include "editor/model/UserCodeCompiler.h"
+#include "editor/statements/ConfirmedCode.h"
+#include "editor/statements/PageCode.h"
+#include "editor/statements/StatementSheet.h"
 #include "editor/statements/UserCode.h"
+#include "editor/statements/UserCodeRunner.h"
 #include "platform/Bytes.h"
+#include "platform/Text.h"
 
 namespace {
+
+constexpr int kStrCodeCaption = 57996; // "Code"
 
 // The text and its NUL, after its count.
 void SaveText(platform::ByteWriter& out, const std::string& text)
@@ -118,7 +129,8 @@ void CUnitActCode::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx
         build.functionNumbers.push_back(static_cast<uint32_t>(m_nValue));
     } else {
         m_nValue = 0;
-        build.failedCode.push_back({m_strName, ctx.screenId});
+        build.failedCode.push_back(
+            {m_strName, ctx.screenId, build.compiler ? build.compiler->LastFailure() : "No compiler was given."});
     }
     out.u32(static_cast<uint32_t>(m_nValue));                             // function number
 }
@@ -131,10 +143,49 @@ bool CUnitActCode::CompileForBuild(DownloadContext& ctx) const
     if (!compiler)
         return false;
     const bool qd10 = ctx.format.redInLowBits;
+    return Compile(*compiler, UserCodeDirFor(qd10), qd10 && ctx.build.userCodeOnPanel);
+}
+
+// ---- Compile ----------------------------------------------------------------------
+
+bool CUnitActCode::Compile(UserCodeCompiler& compiler, const std::string& userCodeDir, bool cross) const
+{
     UserCodeJob job;
-    job.userCodeDir = UserCodeDirFor(qd10);
+    job.userCodeDir = userCodeDir;
     job.number = m_nValue;
     job.code = m_strCode;
-    job.crossCompile = qd10 && ctx.build.userCodeOnPanel;
-    return compiler->Compile(job);
+    job.crossCompile = cross;
+    return compiler.Compile(job);
+}
+
+bool CUnitActCode::HasObjectFile(const std::string& userCodeDir) const
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(UserCodeFiles(userCodeDir, m_nValue).object, ec);
+}
+
+bool CUnitActCode::SetCodeAndCompile(const std::string& code, UserCodeCompiler& compiler,
+                                     const std::string& userCodeDir, bool cross)
+{
+    m_strCode = code;
+    return Compile(compiler, userCodeDir, cross);
+}
+
+// ---- Sheet ----------------------------------------------------------------------
+
+int CUnitActCode::ShowProperties(UnitView* view)
+{
+    if (GetTemplateType() >= 0 && CUnit::ShowProperties(view) == 1)
+        return 1;
+    UserCodeRunner compiler(UserCodeTools::Read());
+    CPageCode page;
+    page.m_strName = platform::GbkToUtf8(m_strName);
+    page.m_strCode = CodeTextForEdit(m_strCode);
+    page.m_compiler = &compiler;
+    ConfirmedCode confirmed(ConfirmedCode::DefaultPath());
+    page.m_confirmed = &confirmed;
+    page.m_userCodeDir = GetUserCodeDir(Project().panelPath);
+    page.m_crossCompile = records::IsRedLowPanel(Project().panelPath);
+    RunStatementSheet(*this, view, kStrCodeCaption, {&page});
+    return 1;
 }

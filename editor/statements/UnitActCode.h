@@ -9,6 +9,8 @@
 
 #include "editor/statements/UnitAct.h"
 
+class UserCodeCompiler;
+
 class CUnitActCode : public CUnitAct {
 public:
     static constexpr int kType = StatementType::Code;
@@ -48,6 +50,22 @@ public:
     // list, one that did not writes 0 and is listed as failed.
     int GetDownloadSize(DownloadContext& ctx) override;
     void WriteDownload(platform::ByteWriter& out, DownloadContext& ctx) override;
+
+    // The template plug-in's sheet when the statement has a template kind;
+    // else the sheet "Code" with CPageCode, whose Apply compiles in the
+    // user-code folder of the project's panel with the compilers of the
+    // editor's settings, and the position page. Always 1.
+    int ShowProperties(UnitView* view) override;
+
+    // Compiles function n = m_nValue in the user-code folder `userCodeDir`
+    // through `compiler` (for the ARM processor when `cross`); true when
+    // Release/f<n>.obj was made (a check compile, n = 0, deletes it again).
+    bool Compile(UserCodeCompiler& compiler, const std::string& userCodeDir, bool cross) const;
+    // True when Release/f<n>.obj of the user-code folder exists.
+    bool HasObjectFile(const std::string& userCodeDir) const;
+    // Stores `code`, then compiles it with the current number.
+    bool SetCodeAndCompile(const std::string& code, UserCodeCompiler& compiler, const std::string& userCodeDir,
+                           bool cross);
 
 private:
     bool CompileForBuild(DownloadContext& ctx) const;

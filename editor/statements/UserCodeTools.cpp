@@ -33,3 +33,33 @@ std::optional<std::string> CompilerSettingFault(const char* valueName, const std
                + "\") is not the absolute path of an executable file.";
     return std::nullopt;
 }
+
+std::string ResponseFileText(std::span<const std::string> arguments)
+{
+    std::string text;
+    for (const std::string& argument : arguments) {
+        text += '"';
+        for (char c : argument) {
+            if (c == '\\' || c == '"')
+                text += '\\';
+            text += c;
+        }
+        text += "\"\n";
+    }
+    return text;
+}
+
+std::optional<std::string> ToolRunFault(const char* role, const std::string& path, const platform::RunResult& run,
+                                        std::chrono::seconds limit)
+{
+    const std::string tool = std::string("The ") + role + " " + path;
+    if (!run.started)
+        return tool + " did not start: " + run.error;
+    if (run.timedOut)
+        return tool + " did not end within " + std::to_string(limit.count()) + " seconds and was stopped.";
+    if (!run.exit.exited)
+        return tool + " was ended by signal " + std::to_string(run.exit.signal) + ".";
+    if (run.exit.code != 0)
+        return tool + " failed (exit status " + std::to_string(run.exit.code) + ").";
+    return std::nullopt;
+}

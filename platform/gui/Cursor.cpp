@@ -1,6 +1,7 @@
 #include "platform/gui/Cursor.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 
 namespace platform::gui {
 
@@ -25,6 +26,18 @@ Point CursorPos()
 void SetCursorPosForTesting(std::optional<Point> pos)
 {
     PlacedForTesting() = pos;
+}
+
+BusyCursor::BusyCursor()
+{
+    if (qGuiApp)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    if (qGuiApp)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace platform::gui

@@ -1,5 +1,5 @@
-// Where the pointer is, in screen pixels. Tests may put it anywhere without
-// moving the real one.
+// Where the pointer is, in screen pixels (tests may put it anywhere without
+// moving the real one), and the busy cursor.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,16 @@ namespace platform::gui {
 Point CursorPos();
 // The position CursorPos answers from now on; nullopt gives the real pointer again.
 void SetCursorPosForTesting(std::optional<Point> pos);
+
+// The busy cursor over the whole application while it lives (work on the
+// user-interface thread that keeps it from answering for a while).
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 } // namespace platform::gui
 

@@ -14,9 +14,11 @@
 #include "editor/model/UserCodeCompiler.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/parts/UnitText.h"
+#include "editor/statements/ConfirmedCode.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/variables/PlcAddress.h"
 #include "editor/variables/UnitVarRead.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -256,7 +258,13 @@ namespace {
 // Fails the compile of a body that holds "fail".
 class PickyCompiler : public UserCodeCompiler {
 public:
-    bool Compile(const UserCodeJob& job) override { return job.code.find("fail") == std::string::npos; }
+    bool Compile(const UserCodeJob& job) override
+    {
+        compiled += std::to_string(job.number) + " ";
+        return job.code.find("fail") == std::string::npos;
+    }
+    std::string LastFailure() const override { return "Line1: error: 'fail' was not declared"; }
+    std::string compiled;
 };
 
 std::unique_ptr<CUnit> MakeCode(const std::string& name, const std::string& code)
@@ -290,4 +298,36 @@ TEST_F(DownloadBuildTest, FunctionNumbersAndFailedCodeStartEmptyInEveryBuild)
     // The project's own statements keep number 0: the build numbers its copies.
     for (const auto& part : project.roots.screen->m_children.front()->m_pPic->m_units)
         EXPECT_EQ(static_cast<CUnitActCode&>(*part).m_nValue, 0);
+}
+
+// A function that did not compile would leave the panel running nothing in
+// its place: the image is refused, naming the statement and its errors.
+TEST_F(DownloadBuildTest, AFailedFunctionRefusesTheImageWithItsReport)
+{
+    ProjectData project = MakeTreeProject();
+    AddScreen(*project.roots.screen, 1, Parts(MakeCode("A", "PSW(1)=1;")));
+    AddScreen(*project.roots.screen, 3, Parts(MakeCode("B", "fail")));
+    DownloadBuild build;
+    PickyCompiler compiler;
+    build.compiler = &compiler;
+    testing_support::TempFolder folder;
+    ConfirmedCode confirmed(folder / "ConfirmedCode.txt");
+    confirmed.Add("A", "PSW(1)=1;");
+    confirmed.Add("B", "fail");
+    build.confirmedCode = &confirmed;
+    try {
+        AssembleDownloadImage(build, project, env, DownloadImageRequest{});
+        ADD_FAILURE() << "the image was built";
+    } catch (const DownloadError& e) {
+        const std::string report = e.what();
+        EXPECT_NE(report.find("Screen 3, Code statement \"B\":\r\nLine1: error: 'fail' was not declared"),
+                  std::string::npos)
+            << report;
+        EXPECT_EQ(report.find("\"A\""), std::string::npos) << report;
+    }
+    EXPECT_EQ(compiler.compiled, "1 2 ");
+
+    DownloadBuild withoutCompiler;
+    withoutCompiler.confirmedCode = &confirmed;
+    EXPECT_THROW(AssembleDownloadImage(withoutCompiler, project, env, DownloadImageRequest{}), DownloadError);
 }

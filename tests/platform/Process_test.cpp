@@ -106,8 +106,8 @@ TEST(Process, SaysWhyItCannotStart)
         {"no program", {}, {}},
         {"missing program path", {dir / "absent"}, {}},
         {"program not on the search path", {"velt-no-such-program"}, {}},
-        {"missing working folder", {"true"}, {dir / "absent", "", ""}},
-        {"output into a missing folder", {"true"}, {"", dir / "absent/out.txt", ""}},
+        {"missing working folder", {"true"}, {dir / "absent", "", "", {}}},
+        {"output into a missing folder", {"true"}, {"", dir / "absent/out.txt", "", {}}},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -122,7 +122,7 @@ TEST(UserCode, GeneratedSourceCompilesWithTheHostCompiler)
     const std::string object = folder / "f1.obj";
     const platform::RunResult run = platform::RunProcess(
         {"/usr/bin/g++", "-c", "-fPIC", "-Wall", "-Wextra", "-Werror", "-o", object, source},
-        std::chrono::seconds(60), {folder.path(), folder / "out.txt", folder / "out.txt"});
+        std::chrono::seconds(60), {folder.path(), folder / "out.txt", folder / "out.txt", {}});
     const auto output = platform::ReadWholeFile(folder / "out.txt");
     EXPECT_TRUE(run.Succeeded()) << (output ? std::string(output->begin(), output->end()) : run.error);
     EXPECT_TRUE(fs::exists(object));

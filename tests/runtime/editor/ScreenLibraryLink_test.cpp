@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 #include "common/Register.h"
 #include "editor/image/Down.h"
@@ -19,29 +18,18 @@
 #include "platform/Library.h"
 #include "platform/Process.h"
 #include "platform/TempFolder.h"
+#include "support/UserCodeFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using UserFunction = void(CRegister&, CRegister&, CRegister&);
 
-constexpr const char* kCross = "/usr/bin/arm-linux-gnueabihf-g++";
-constexpr uint16_t kElfMachineArm = 40;
-constexpr uint16_t kElfMachineX86_64 = 62;
-
-uint16_t ElfMachine(const std::string& path)
-{
-    const auto bytes = platform::ReadWholeFile(path);
-    if (!bytes || bytes->size() < 20 || (*bytes)[0] != 0x7F || (*bytes)[1] != 'E')
-        return 0;
-    return static_cast<uint16_t>((*bytes)[18] | ((*bytes)[19] << 8));
-}
-
-std::string ReadText(const std::string& path)
-{
-    const auto bytes = platform::ReadWholeFile(path);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
+using testing_support::ElfMachine;
+using testing_support::kElfMachineArm;
+using testing_support::kElfMachineX86_64;
+using testing_support::ReadText;
+constexpr const char* kCross = testing_support::kCrossCompiler;
 
 // A program folder of its own: Code and CeCode with the two headers and the
 // prebuilt objects of the build, and user functions compiled by the test.
@@ -50,11 +38,7 @@ protected:
     void SetUp() override
     {
         program = (fs::path(folder.path()) / "Velt dir;x").string(); // a blank and a ';' in the path
-        for (const char* code : {"Code", "CeCode"}) {
-            fs::create_directories(fs::path(program) / code / "Release");
-            for (const char* header : {"Stdafx.h", "Register.h"})
-                fs::copy_file(fs::path(VELT_BIN_DIR) / code / header, fs::path(program) / code / header);
-        }
+        testing_support::MakeUserCodeFolders(program);
         fs::create_directories(fs::path(program) / "Panel/QD10/EXE");
         runtime = (fs::path(folder.path()) / "runtime").string();
         fs::create_directories(runtime);
@@ -94,10 +78,7 @@ protected:
     // A compiler that is a script of the test.
     std::string StandIn(const std::string& name, const std::string& body) const
     {
-        const std::string path = (fs::path(folder.path()) / name).string();
-        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
-        fs::permissions(path, fs::perms::owner_all);
-        return path;
+        return testing_support::StandInTool(folder.path(), name, body);
     }
 
     testing_support::TempFolder folder;
