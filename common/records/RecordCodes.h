@@ -20,6 +20,7 @@ inline constexpr uint8_t TextGlyphMask = 0x0F;  // static text as a one-bit glyp
 inline constexpr uint8_t TextPicture = 0x10;    // static text with an effect, as a picture
 inline constexpr uint8_t TextCharacters = 0x11; // linked text: character display
 inline constexpr uint8_t TextNumber = 0x12;     // linked number: number display
+inline constexpr uint8_t Group = 0x13;          // members drawn, moved and downloaded together
 inline constexpr uint8_t AlterSwitch = 0x14;    // container: the member an index chooses
 inline constexpr uint8_t AlterIf = 0x15;        // container: one of two members by a condition
 inline constexpr uint8_t Array = 0x16;          // typed element array

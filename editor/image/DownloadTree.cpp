@@ -245,8 +245,10 @@ DownloadCopies MakeDownloadCopies(const DownloadPics& pics, const MergedScreens&
         if (std::find(copiedIds.begin(), copiedIds.end(), id) != copiedIds.end())
             continue;
         copiedIds.push_back(id);
+        // The optional system windows carry template groups the panel shows as pictures.
         if (CPic* window = FindPic(pics.windows, id))
-            copies.windows.push_back(MakeDownloadCopy(*window, called, merge, {}, &build));
+            copies.windows.push_back(
+                MakeDownloadCopy(*window, called, merge || IdIn(id, kOptionalSystemWindows), {}, &build));
     }
     SortById(copies.windows);
     return copies;

@@ -81,8 +81,7 @@ std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool
     const bool hasAttributes = !clone->m_attrList.empty();
     std::vector<std::unique_ptr<CUnit>> results = OptimizeCopy(std::move(clone), hasAttributes);
     if (mergeTemplateGroups)
-        for (auto& result : results)
-            result->MergeTemplateGroups();
+        MergeUnitTemplateGroups(results);
     return results;
 }
 

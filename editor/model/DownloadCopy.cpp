@@ -41,9 +41,15 @@ void CUnit::PruneAttached(const std::vector<CUnit*>& vars)
     ForBothLists(*this, [&](CUnit& c) { c.PruneAttached(vars); });
 }
 
-void CUnit::MergeTemplateGroups()
+std::unique_ptr<CUnit> CUnit::MergeTemplateGroups(std::vector<std::unique_ptr<CUnit>>& replaced)
 {
-    ForBothLists(*this, [](CUnit& c) { c.MergeTemplateGroups(); });
+    for (UnitList* list : {&m_memberList, &m_attachList})
+        for (auto& child : *list)
+            if (std::unique_ptr<CUnit> merged = child->MergeTemplateGroups(replaced)) {
+                replaced.push_back(std::move(child));
+                child = std::move(merged);
+            }
+    return nullptr;
 }
 
 bool CUnit::IsVariableUnit() const
@@ -76,6 +82,23 @@ std::unique_ptr<CUnit> TakeUnitFromTree(CUnit& root, const CUnit* unit)
     }
     return nullptr;
 }
+
+void MergeUnitTemplateGroups(std::vector<std::unique_ptr<CUnit>>& units)
+{
+    std::vector<std::unique_ptr<CUnit>> replaced;
+    for (auto& unit : units)
+        if (std::unique_ptr<CUnit> merged = unit->MergeTemplateGroups(replaced)) {
+            replaced.push_back(std::move(unit));
+            unit = std::move(merged);
+        }
+    if (replaced.empty())
+        return;
+    std::vector<CUnit*> gone;
+    for (const auto& unit : replaced)
+        gone.push_back(unit.get());
+    for (auto& unit : units)
+        unit->UnlinkUnits(gone);
+} // the replaced units are deleted here
 
 std::vector<std::unique_ptr<CUnit>> OptimizeCopy(std::unique_ptr<CUnit> part, bool intoList)
 {

@@ -25,6 +25,12 @@ void FoldUnitConstants(CUnit& unit);
 // none when it is not below `root`.
 std::unique_ptr<CUnit> TakeUnitFromTree(CUnit& root, const CUnit* unit);
 
+// The template groups of the units merged into pictures: each unit's
+// MergeTemplateGroups, a unit that is such a group itself replaced in
+// `units`; the links that named a replaced unit are emptied before it is
+// deleted.
+void MergeUnitTemplateGroups(std::vector<std::unique_ptr<CUnit>>& units);
+
 // What stands in the download copy in place of `part`: with `intoList` the
 // units that OptimizeInto lists, else the unit Optimize gives (none when it
 // gives none), each owned as the header says.

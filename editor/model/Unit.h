@@ -439,8 +439,11 @@ public:
     // in `vars`, then passes the call to both lists.
     virtual void PruneAttached(const std::vector<CUnit*>& vars);
 
-    // Base: passes the call to both lists. Template groups merge here.
-    virtual void MergeTemplateGroups();
+    // Base: passes the call to both lists and puts in each child's place the
+    // unit it answers, the child moved into `replaced` (the caller empties
+    // the links that name it, then frees it); answers none. A template group
+    // answers the picture that stands in its place.
+    virtual std::unique_ptr<CUnit> MergeTemplateGroups(std::vector<std::unique_ptr<CUnit>>& replaced);
 
     // Base: false. A unit whose only use is to be the variable of links
     // answers true, so that the download copy drops it once no link names it.

@@ -35,11 +35,13 @@ std::unique_ptr<CPlacmoveCommon> MakeActionPositionPage(const CUnit& unit)
 } // namespace
 
 int RunContainerSheet(CUnit& container, UnitView* view, const std::string& caption,
-                      platform::gui::PropertyPage* own, ContainerPosition position)
+                      platform::gui::PropertyPage* own, ContainerPosition position, SheetParent parent)
 {
     const ProjectContext& project = container.Project();
     VarSheetHost host(project.panelPath, project.devices);
-    CProperty sheet(caption, host);
+    auto* window = parent == SheetParent::View ? static_cast<platform::gui::Window*>(project.plugins.parentWindow)
+                                               : nullptr;
+    CProperty sheet(caption, host, window);
     sheet.m_pUnit = &container;
     sheet.m_pView = view;
     if (own)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "editor/statements/StatementSheet.h"
 #include "platform/gui/PropertySheet.h"
 
 class CUnit;
@@ -21,4 +22,5 @@ enum class ContainerPosition { Placard, Placmove };
 // The outside pages take the paths of the container's project. The result
 // of the run.
 int RunContainerSheet(CUnit& container, UnitView* view, const std::string& caption,
-                      platform::gui::PropertyPage* own, ContainerPosition position);
+                      platform::gui::PropertyPage* own, ContainerPosition position,
+                      SheetParent parent = SheetParent::None);

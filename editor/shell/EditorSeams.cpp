@@ -11,6 +11,7 @@
 #include "editor/parts/UnitAlter.h"
 #include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitGroup.h"
 #include "editor/parts/UnitKey.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
@@ -90,6 +91,7 @@ void RegisterEditorClasses(UnitRegistry& registry)
     RegisterPlaceholderParts(registry);
     RegisterAlterParts(registry);
     RegisterKeyParts(registry);
+    RegisterGroupParts(registry);
     RegisterBlockParts(registry);
     RegisterArrayParts(registry);
     RegisterTimeChartParts(registry);

@@ -8,6 +8,7 @@
 #include "editor/model/Unit.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/parts/UnitAlter.h"
+#include "editor/parts/UnitGroup.h"
 #include "editor/parts/UnitKey.h"
 #include "editor/parts/UnitNop.h"
 #include "platform/Bytes.h"
@@ -22,6 +23,7 @@ inline void RegisterFuzzParts()
         RegisterPlaceholderParts(UnitRegistry::Global());
         RegisterAlterParts(UnitRegistry::Global());
         RegisterKeyParts(UnitRegistry::Global());
+        RegisterGroupParts(UnitRegistry::Global());
         return true;
     }();
     (void)done;

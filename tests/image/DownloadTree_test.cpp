@@ -9,6 +9,8 @@
 #include "editor/image/GlyphSet.h"
 #include "editor/image/ProjectSource.h"
 #include "editor/model/DownloadBuild.h"
+#include "editor/parts/UnitGroup.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitText.h"
 
 namespace {
@@ -376,6 +378,37 @@ TEST_F(RulesTest, CatalogueDeviceLoadsBothLibraries)
     const auto rules = KeyedEntries(image, root.offset[4], 1, 2);
     EXPECT_EQ(U16At(rules[0].key, 0), 1);
     EXPECT_EQ(U32At(image, rules[0].offset), 0u);
+}
+
+// A template group reaches the panel as one picture on a system window
+// 60011 to 60013, whatever the merge switch says; on another window it is
+// written as a group while the switch is off.
+TEST_F(DownloadTreeTest, TheTemplateGroupsOfTheSystemWindowsBecomePictures)
+{
+    ProjectRoots& roots = project.roots;
+    project.settings.mergeTemplateGroups = 0;
+    auto templateGroup = [] {
+        auto group = std::make_unique<CUnitGroup>();
+        group->m_nKind = (1 << 16) | 5;
+        group->AppendMember(MakeTreePart());
+        group->AppendMember(MakeTreePart());
+        return group;
+    };
+    AddScreen(*roots.screen, 1, Parts(MakeTreePart(60011), MakeTreePart(3)));
+    AddScreen(*roots.window, 3, Parts(templateGroup(), MakeTreePart(0, 60005)));
+    AddScreen(*roots.sysWindow, 60011, Parts(templateGroup()));
+
+    const Vec image = Build();
+    ASSERT_EQ(info.windowIds, (std::vector<int>{3, 60011}));
+    const RootView root = ReadRoot(image, 16);
+    const auto windows = KeyedEntries(image, root.offset[1], 2, 7);
+    const Vec plain = Payload(image, windows, 0, root.offset[2]);
+    const Vec system = Payload(image, windows, 1, root.offset[2]);
+    // Background, u16 part count, then each part's u16 unit count and record.
+    EXPECT_EQ(U16At(plain, 3), 2);
+    EXPECT_EQ(plain[5 + 2], CUnitGroup::kCode);
+    EXPECT_EQ(U16At(system, 3), 1);
+    EXPECT_EQ(system[5 + 2], CUnitMap::kCode);
 }
 
 } // namespace

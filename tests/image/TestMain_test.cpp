@@ -5,6 +5,7 @@
 
 #include "TreeTestSupport.h"
 #include "editor/model/UnitRegistry.h"
+#include "editor/parts/UnitGroup.h"
 #include "editor/parts/UnitText.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/statements/StatementClasses.h"
@@ -19,6 +20,7 @@ public:
     {
         platform::gui::testing::InitGuiTesting();
         RegisterTextParts(UnitRegistry::Global());
+        RegisterGroupParts(UnitRegistry::Global());
         RegisterTrendParts(UnitRegistry::Global());
         RegisterVarClasses(UnitRegistry::Global());
         RegisterStatementClasses(UnitRegistry::Global());

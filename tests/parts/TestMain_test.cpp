@@ -6,6 +6,7 @@
 #include "editor/parts/UnitAlter.h"
 #include "editor/parts/UnitArray.h"
 #include "editor/parts/UnitBlock.h"
+#include "editor/parts/UnitGroup.h"
 #include "editor/parts/UnitKey.h"
 #include "editor/parts/UnitMap.h"
 #include "editor/parts/UnitMoveAnimal.h"
@@ -32,6 +33,7 @@ public:
         RegisterPlaceholderParts(UnitRegistry::Global());
         RegisterAlterParts(UnitRegistry::Global());
         RegisterKeyParts(UnitRegistry::Global());
+        RegisterGroupParts(UnitRegistry::Global());
         RegisterBlockParts(UnitRegistry::Global());
         RegisterArrayParts(UnitRegistry::Global());
         RegisterTimeChartParts(UnitRegistry::Global());

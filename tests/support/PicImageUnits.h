@@ -50,7 +50,11 @@ public:
     void PruneAttached(const std::vector<CUnit*>& vars) override { Log("prune"); CUnit::PruneAttached(vars); }
     int Optimize(CUnit** out) override { Log("optimize"); return CUnit::Optimize(out); }
     void OptimizeInto(std::vector<CUnit*>& out) override { Log("optimizeInto"); CUnit::OptimizeInto(out); }
-    void MergeTemplateGroups() override { Log("merge"); CUnit::MergeTemplateGroups(); }
+    std::unique_ptr<CUnit> MergeTemplateGroups(std::vector<std::unique_ptr<CUnit>>& replaced) override
+    {
+        Log("merge");
+        return CUnit::MergeTemplateGroups(replaced);
+    }
     void CollectCalledWindows(std::vector<uint16_t>& ids) override
     {
         Log("windows");
