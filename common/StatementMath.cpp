@@ -230,4 +230,32 @@ Result LogicNot(bool a)
     return Truth(!a);
 }
 
+std::optional<int32_t> ConstantEdge(std::optional<bool> signal, bool ascending)
+{
+    if (!signal)
+        return std::nullopt;
+    if (!ascending || !*signal)
+        return 0;
+    return std::nullopt; // 1 at the first execution, 0 after it
+}
+
+std::optional<int32_t> ConstantCounterStatus(std::optional<bool> count, std::optional<bool> reset)
+{
+    if ((reset && *reset) || (count && !*count))
+        return 0;
+    return std::nullopt;
+}
+
+std::optional<int32_t> ConstantPulse(std::optional<bool> permit, std::optional<bool> source,
+                                     std::optional<int64_t> period, bool runNow)
+{
+    if (permit && !*permit)
+        return 0;
+    if (runNow)
+        return std::nullopt;
+    if ((source && !*source) || (period && *period == 0))
+        return 0;
+    return std::nullopt;
+}
+
 } // namespace statement_math

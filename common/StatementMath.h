@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/Export.h"
 
@@ -134,6 +135,29 @@ Result Arithmetic(double a, double b, int op, bool floatResult);
 Result LogicAnd(bool a, bool b);
 Result LogicOr(bool a, bool b);
 Result LogicNot(bool a);
+
+// Statements that keep their signals from one execution to the next: what
+// they give on every execution when their inputs are constants. A signal
+// is known (true or false) when it is the same on every execution, unknown
+// (none) when the panel may change it; the answer is the result every
+// execution gives, or none when the results may differ. The previous
+// signals start at 0 on the panel, so a constant 1 rises once, at the
+// first execution.
+//
+// Edge (0x2C ascending, 0x2D descending): 1 in the execution in which the
+// signal rises from 0 (ascending) or falls to 0 (descending). A constant
+// never falls; a constant 0 never rises.
+std::optional<int32_t> ConstantEdge(std::optional<bool> signal, bool ascending);
+// Counter status (0x36): a reset that is on clears the status on every
+// execution; a count signal that is constantly 0 never counts. Any other
+// counter may reach its preset.
+std::optional<int32_t> ConstantCounterStatus(std::optional<bool> count, std::optional<bool> reset);
+// Pulse (0x37): a permit that is off gives 0; the first permitted
+// execution gives the run-immediately flag; after it, a period of 0 or a
+// source that is constantly 0 gives 0. `period` is the number the panel
+// reads, none when unknown.
+std::optional<int32_t> ConstantPulse(std::optional<bool> permit, std::optional<bool> source,
+                                     std::optional<int64_t> period, bool runNow);
 
 } // namespace statement_math
 

@@ -4,7 +4,9 @@
 #include "editor/statements/UnitActAnimal.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/statements/UnitActConvert.h"
+#include "editor/statements/UnitActCounter.h"
 #include "editor/statements/UnitActData.h"
+#include "editor/statements/UnitActEdge.h"
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOnePort.h"
@@ -37,4 +39,7 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActSpecial>(CUnitActSpecial::kType, "CRunActSpecial", 102));
     registry.Register(
         DescribeClass<CUnitActAnimalRotate>(CUnitActAnimalRotate::kType, "CRunActAnimalRotate", 57999));
+    registry.Register(DescribeClass<CUnitActCounter>(CUnitActCounter::kType, "CRunActCounter", 0));
+    registry.Register(DescribeClass<CUnitActEdge>(CUnitActEdge::kType, "CRunActEdgeRise", 0));
+    registry.Register(DescribeClass<CUnitActPulse>(CUnitActPulse::kType, "CRunActPulse", 0));
 }

@@ -229,6 +229,26 @@ bool CUnitAct::ReadSignal(const LinkRecord& link, int stored, bool& signal, int&
     return true;
 }
 
+std::optional<bool> CUnitAct::KnownSignal(const LinkRecord& link, int stored)
+{
+    bool signal = false;
+    int kind = ValueKind::None;
+    if (!ReadSignal(link, stored, signal, kind))
+        return std::nullopt;
+    return signal;
+}
+
+std::optional<int64_t> CUnitAct::KnownUnsigned(const LinkRecord& link, int stored, int width)
+{
+    if (!link.IsBound())
+        return static_cast<int64_t>(static_cast<uint32_t>(stored) & ((1u << (8 * width)) - 1));
+    int kind = ValueKind::None;
+    const int v = GetLinkInt(link, &kind);
+    if (kind != ValueKind::Int)
+        return std::nullopt;
+    return v;
+}
+
 void CUnitAct::FoldSignalLink(int& field, LinkRecord& link)
 {
     const Value v = EvalLink(link);

@@ -111,6 +111,13 @@ protected:
     // number the link gives. False, with the link's kind in `kind` (17 for
     // a value that is no number), when the link gives no number.
     bool ReadSignal(const LinkRecord& link, int stored, bool& signal, int& kind);
+    // A signal that is the same on every execution: the truth ReadSignal
+    // gives; none for a link that gives no number.
+    std::optional<bool> KnownSignal(const LinkRecord& link, int stored);
+    // An unsigned field of `width` bytes (1 or 2) that is the same on every
+    // execution: unlinked the low bytes written, linked the int constant
+    // the link gives, read whole as the panel reads it; none otherwise.
+    std::optional<int64_t> KnownUnsigned(const LinkRecord& link, int stored, int width);
     // Folds a signal's link: a constant becomes 1 or 0 and the link is
     // cleared; a link that gives no value or names no port is cleared; any
     // other stays.

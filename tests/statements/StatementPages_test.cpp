@@ -9,10 +9,13 @@
 #include "StatementTestSupport.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/statements/PageConvert.h"
+#include "editor/statements/PageCounter.h"
 #include "editor/statements/PageData.h"
 #include "editor/statements/PageExponent.h"
 #include "editor/statements/PageRange.h"
 #include "editor/statements/UnitActConvert.h"
+#include "editor/statements/UnitActCounter.h"
+#include "editor/statements/UnitActEdge.h"
 #include "editor/statements/UnitActData.h"
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/PageOpte.h"
@@ -611,6 +614,124 @@ TEST_F(StatementPages, AssignPageRefusesANumberTheWidthCannotCarry)
             a.m_strSource = "1";
         }
     }
+}
+
+// ---- The counter, edge and pulse pages --------------------------------------------
+
+using PN = CPageCounter;
+using PE = CPageEdge;
+using PP = CPagePulse;
+
+TEST(StatementPageTemplates, CounterEdgeAndPulseTemplatesAreComplete)
+{
+    EXPECT_EQ(PN().Template().controls.size(), 8u);
+    EXPECT_EQ(PE().Template().controls.size(), 4u);
+    EXPECT_EQ(PP().Template().controls.size(), 9u);
+}
+
+TEST_F(StatementPages, CounterPageStoresOpenAsOneAndCloseAsZero)
+{
+    CUnitActCounter c;
+    Run(c, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetRadioIndex(PN::kIdCountOpen), 1);
+        EXPECT_EQ(page.GetRadioIndex(PN::kIdResetOpen), 1);
+        EXPECT_EQ(page.GetItemText(PN::kIdValue), "0");
+        Click(page, PN::kIdCountOpen);
+        SetText(page, PN::kIdValue, "300");
+    });
+    EXPECT_EQ(caption, "Count");
+    EXPECT_FALSE(modifiedBefore);
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(c.m_nCount, 1);
+    EXPECT_EQ(c.m_nReset, 0);
+    EXPECT_EQ(c.m_nValue, 300);
+
+    Run(c, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetRadioIndex(PN::kIdCountOpen), 0);
+        Click(page, PN::kIdCountClose);
+        Click(page, PN::kIdResetOpen);
+        SetText(page, PN::kIdValue, "65535");
+    });
+    EXPECT_EQ(c.m_nCount, 0);
+    EXPECT_EQ(c.m_nReset, 1);
+    EXPECT_EQ(c.m_nValue, 65535);
+}
+
+TEST_F(StatementPages, CounterAndPulsePagesRefuseWhatTheirU16CannotCarry)
+{
+    CUnitActCounter c;
+    c.m_nValue = 7;
+    CUnitActPulse p;
+    p.m_nValue = 7;
+    const std::pair<CUnitAct*, int> cases[] = {{&c, PN::kIdValue}, {&p, PP::kIdPeriod}};
+    for (const auto& [unit, id] : cases) {
+        SCOPED_TRACE(unit->GetName());
+        for (const char* text : {"65536", "70000", "abc", "-1"}) {
+            SCOPED_TRACE(text);
+            const size_t before = prompts.Messages().size();
+            const int edit = id;
+            Run(*unit, [edit, text](PropertyPage& page) { SetText(page, edit, text); });
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_EQ(unit->m_nValue, 7);
+            ASSERT_EQ(prompts.Messages().size(), before + 1);
+            if (std::string(text) == "65536") {
+                EXPECT_NE(prompts.Messages().back().text.find("0~65535"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(StatementPages, EdgePageStoresTheTypeAndTheOperandAsOneOrZero)
+{
+    CUnitActEdge e;
+    Run(e, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetCombo(PE::kIdType)->GetCurSel(), 0);
+        EXPECT_EQ(page.GetCombo(PE::kIdType)->GetCount(), 2);
+        Select(page, PE::kIdType, 1);
+        SetText(page, PE::kIdValue, "5");
+    });
+    EXPECT_EQ(caption, "Edge");
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(e.m_byEdgeType, 1);
+    EXPECT_EQ(e.m_nValue, 1);
+    EXPECT_FALSE(view.repaints.empty());
+
+    e.m_byEdgeType = 7; // a loaded type the list does not hold: no selection
+    Run(e, [](PropertyPage& page) { SetText(page, PE::kIdValue, "0"); });
+    EXPECT_EQ(e.m_byEdgeType, 0xFF);
+    EXPECT_EQ(e.m_nValue, 0);
+}
+
+TEST_F(StatementPages, PulsePageStoresTheSignalsThePeriodAndRunImmediately)
+{
+    CUnitActPulse p;
+    Run(p, [](PropertyPage& page) {
+        EXPECT_EQ(page.GetRadioIndex(PP::kIdPermit), 1);
+        EXPECT_EQ(page.GetRadioIndex(PP::kIdOn), 1);
+        EXPECT_TRUE(page.IsButtonChecked(PP::kIdRunNow));
+        Click(page, PP::kIdPermit);
+        Click(page, PP::kIdOn);
+        Click(page, PP::kIdRunNow);
+        SetText(page, PP::kIdPeriod, "2");
+    });
+    EXPECT_EQ(caption, "Pulse");
+    EXPECT_TRUE(modifiedAfter);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(p.m_nPermit, 1);
+    EXPECT_EQ(p.m_nSource, 1);
+    EXPECT_EQ(p.m_nValue, 2);
+    EXPECT_EQ(p.m_bRunNow, 0);
+
+    Run(p, [](PropertyPage& page) {
+        Click(page, PP::kIdForbid);
+        Click(page, PP::kIdOff);
+        Click(page, PP::kIdRunNow);
+    });
+    EXPECT_EQ(p.m_nPermit, 0);
+    EXPECT_EQ(p.m_nSource, 0);
+    EXPECT_EQ(p.m_bRunNow, 1);
 }
 
 } // namespace
