@@ -28,43 +28,43 @@ constexpr OnePortClass kSpecial{StatementType::Special, OnePort(103, PortKind::I
 
 // ---- CUnitActOnePort ------------------------------------------------------------
 
-CUnitActOnePort::CUnitActOnePort(const OnePortClass& spec) : CUnitAct(spec.type), m_spec(&spec) {}
+CUnitActOnePort::CUnitActOnePort(const OnePortClass& kind) : CUnitAct(kind.type), m_kind(&kind) {}
 
 std::string CUnitActOnePort::GetName() const
 {
-    return StatementTypeName(Spec().type);
+    return StatementTypeName(Kind().type);
 }
 
 PortTable CUnitActOnePort::GetPortTable() const
 {
-    return PortTable(&Spec().port, 1);
+    return PortTable(&Kind().port, 1);
 }
 
 void CUnitActOnePort::FoldConstantLinks()
 {
-    FoldUnsignedLink(m_nValue, m_linkValue, Spec().width);
+    FoldUnsignedLink(m_nValue, m_linkValue, Kind().width);
 }
 
 int CUnitActOnePort::GetDownloadSize(DownloadContext& ctx)
 {
     SetDownMode({&m_linkValue});
-    return CUnit::GetDownloadSize(ctx) + OperandSize(Spec().width, m_linkValue);
+    return CUnit::GetDownloadSize(ctx) + OperandSize(Kind().width, m_linkValue);
 }
 
 void CUnitActOnePort::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
 {
-    WriteStatementHead(out, ctx, *FixedOpcodeOf(Spec().type));
-    WriteOperand(out, ctx, m_nValue, Spec().width, m_linkValue);         // value [ref]
+    WriteStatementHead(out, ctx, *FixedOpcodeOf(Kind().type));
+    WriteOperand(out, ctx, m_nValue, Kind().width, m_linkValue);         // value [ref]
 }
 
 int CUnitActOnePort::ShowProperties(UnitView* view)
 {
     CPageAct page;
-    page.m_strCaption = platform::res::ResString(Spec().pageCaption);
-    page.m_strValue = FormatValueText(m_nValue, Spec().hex ? OperandFormat::Hex : OperandFormat::Dec);
-    if (Spec().width < 4)
-        page.SetUnsignedWidth(Spec().width);
-    RunStatementSheet(*this, view, Spec().sheetCaption, {&page});
+    page.m_strCaption = platform::res::ResString(Kind().pageCaption);
+    page.m_strValue = FormatValueText(m_nValue, Kind().hex ? OperandFormat::Hex : OperandFormat::Dec);
+    if (Kind().width < 4)
+        page.SetUnsignedWidth(Kind().width);
+    RunStatementSheet(*this, view, Kind().sheetCaption, {&page});
     return 1;
 }
 

@@ -44,12 +44,12 @@ public:
     int ShowProperties(UnitView* view) override;
 
 protected:
-    explicit CUnitActOnePort(const OnePortClass& spec);
+    explicit CUnitActOnePort(const OnePortClass& kind);
 
-    const OnePortClass& Spec() const { return *m_spec; }
+    const OnePortClass& Kind() const { return *m_kind; }
 
 private:
-    const OnePortClass* m_spec;
+    const OnePortClass* m_kind;
 };
 
 // The location command input statement: a u32 command for a data list.
