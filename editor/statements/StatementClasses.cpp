@@ -13,6 +13,7 @@
 #include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActTriangle.h"
+#include "editor/statements/UnitActWindow.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
 {
@@ -42,4 +43,6 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActCounter>(CUnitActCounter::kType, "CRunActCounter", 0));
     registry.Register(DescribeClass<CUnitActEdge>(CUnitActEdge::kType, "CRunActEdgeRise", 0));
     registry.Register(DescribeClass<CUnitActPulse>(CUnitActPulse::kType, "CRunActPulse", 0));
+    registry.Register(DescribeClass<CUnitActCall>(CUnitActCall::kType, "CRunActCall", CUnitActCall::kSheetCaption));
+    registry.Register(DescribeClass<CUnitActWnd>(CUnitActWnd::kType, "CRunActWndOpen", 0));
 }

@@ -9,6 +9,7 @@
 #include "editor/model/UnitSheetHost.h"
 #include "outside/placmove/CPlacmoveCommon.h"
 #include "outside/propsy/CProperty.h"
+#include "outside/propsy/PageFields.h"
 #include "platform/gui/Prompt.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -39,6 +40,17 @@ void FillInitialList(platform::gui::PropertyPage& page, int controlId)
     if (const platform::res::ComboList* items = module->FindComboList(page.Template().id, controlId))
         for (const std::string& item : items->items)
             list->AddString(item);
+}
+
+void MarkModifiedOn(platform::gui::PropertyPage& page, std::initializer_list<int> clicked,
+                    std::initializer_list<int> changed, std::initializer_list<int> selected)
+{
+    for (int id : clicked)
+        page.OnClick(id, [&page] { page.SetModified(true); });
+    for (int id : changed)
+        page.OnChange(id, [&page] { page.SetModified(true); });
+    for (int id : selected)
+        page.OnSelChange(id, [&page] { page.SetModified(true); });
 }
 
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page)
@@ -92,6 +104,17 @@ bool RefuseStatementValue(platform::gui::PropertyPage& page, int editId, const s
     if (auto* edit = page.GetEdit(editId))
         edit->SetFocus();
     return false;
+}
+
+bool ReadStatementUnsigned(platform::gui::PropertyPage& page, int editId, int64_t max, int& value)
+{
+    uint32_t number = 0;
+    if (!propsy::ReadUnsignedField(page, editId, number))
+        return false;
+    if (number > max)
+        return RefuseStatementValue(page, editId, StatementRangeText(0, max));
+    value = static_cast<int>(number);
+    return true;
 }
 
 std::string StatementRangeText(int64_t min, int64_t max, bool hex)

@@ -5,6 +5,7 @@
 // unit member and its host, when the user confirms with OK or Apply.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -23,6 +24,11 @@ platform::res::DialogTemplate StatementPageTemplate(int dialogId);
 // items (the combo lists of the resource library), as the dialog's initial
 // data gives them.
 void FillInitialList(platform::gui::PropertyPage& page, int controlId);
+
+// Marks the page modified on a click of each of `clicked`, a change of the
+// text of each of `changed` and a selection change of each of `selected`.
+void MarkModifiedOn(platform::gui::PropertyPage& page, std::initializer_list<int> clicked,
+                    std::initializer_list<int> changed, std::initializer_list<int> selected = {});
 
 // The statement a page of a statement sheet edits; none on a sheet that is
 // no CProperty.
@@ -60,6 +66,10 @@ void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
 // as "min~max"), then the focus on the edit `editId`. Answers false, for
 // OnApply to return: the sheet stays open and the old value is kept.
 bool RefuseStatementValue(platform::gui::PropertyPage& page, int editId, const std::string& range);
+// The unsigned number of edit `editId` when it is at most `max`: a text
+// that is no unsigned 32-bit number gets the number fields' message, a
+// larger number the statement pages' refusal (false, `value` untouched).
+bool ReadStatementUnsigned(platform::gui::PropertyPage& page, int editId, int64_t max, int& value);
 // The range text of an integer field: "min~max", in hexadecimal digits
 // (of the 32-bit patterns) when `hex`.
 std::string StatementRangeText(int64_t min, int64_t max, bool hex = false);

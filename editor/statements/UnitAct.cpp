@@ -144,6 +144,17 @@ int CUnitAct::OperandRefSizeIfLinked(const LinkRecord& link) const
     return m_byDownMode == kDownModeLinked ? GetLinkType(link) : 0;
 }
 
+void CUnitAct::WriteCoordOperand(platform::ByteWriter& out, DownloadContext& ctx, int value, const LinkRecord& link)
+{
+    WriteCoord(out, value, ctx);
+    WriteOperandRefIfLinked(out, ctx, link);
+}
+
+int CUnitAct::CoordOperandSize(const DownloadContext& ctx, const LinkRecord& link) const
+{
+    return CoordSize(ctx) + OperandRefSizeIfLinked(link);
+}
+
 // ---- Evaluation -----------------------------------------------------------------
 
 std::optional<int64_t> CUnitAct::RawIntegerOf(const LinkRecord& link)
