@@ -11,6 +11,7 @@
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
+#include "editor/statements/UnitActQueue.h"
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActTriangle.h"
 #include "editor/statements/UnitActWindow.h"
@@ -45,4 +46,8 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActPulse>(CUnitActPulse::kType, "CRunActPulse", 0));
     registry.Register(DescribeClass<CUnitActCall>(CUnitActCall::kType, "CRunActCall", CUnitActCall::kSheetCaption));
     registry.Register(DescribeClass<CUnitActWnd>(CUnitActWnd::kType, "CRunActWndOpen", 0));
+    registry.Register(DescribeClass<CUnitActQueueRecord>(CUnitActQueueRecord::kType, "CRunActQueueRecord", 0));
+    registry.Register(DescribeClass<CUnitActQueuePick>(CUnitActQueuePick::kType, "CRunActQueuePick", 0));
+    registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
+    registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
 }
