@@ -7,6 +7,7 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/Unit.h"
 #include "editor/model/UnitSheetHost.h"
+#include "editor/shapes/ShapePages.h"
 #include "outside/placmove/CPlacmoveCommon.h"
 #include "outside/propsy/CProperty.h"
 #include "outside/propsy/PageFields.h"
@@ -77,7 +78,8 @@ std::string SheetCaption::Text() const
 }
 
 void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
-                       std::initializer_list<platform::gui::PropertyPage*> pages, SheetParent parent)
+                       std::initializer_list<platform::gui::PropertyPage*> pages, SheetParent parent,
+                       SheetPosition positionPage)
 {
     UnitSheetHost host(unit.Project().panelPath);
     auto* window = parent == SheetParent::View
@@ -93,7 +95,12 @@ void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
     position.m_bShow = unit.m_bShow ? 1 : 0;
     for (platform::gui::PropertyPage* page : pages)
         sheet.AddPage(*page);
-    sheet.AddPage(position);
+    const std::unique_ptr<CPlacardCommon> placard =
+        positionPage == SheetPosition::Placard ? MakeShapePositionPage(unit) : nullptr;
+    if (placard)
+        sheet.AddPage(*placard);
+    else
+        sheet.AddPage(position);
     sheet.DoModal();
 }
 

@@ -53,13 +53,19 @@ struct SheetCaption {
 // the window that parents the sheets of the statement's project.
 enum class SheetParent { None, View };
 
+// The position page a statement sheet ends with: the action position page
+// of a statement box, or the standard position page of a screen part.
+enum class SheetPosition { Action, Placard };
+
 // Builds and runs a statement sheet modally: caption `caption`, parent
 // window by `parent`, unit member `unit`, view member `view`, the given
-// pages in order, then the action position page filled from the statement
-// (locked, x, y, shown). Callers read nothing back.
+// pages in order, then the position page filled from the unit: the action
+// position page (locked, x, y, shown), or the standard one made with the
+// main device's ini path and the panel folder (x, y, width, height, locked,
+// anchored when the unit follows its parent). Callers read nothing back.
 void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
                        std::initializer_list<platform::gui::PropertyPage*> pages,
-                       SheetParent parent = SheetParent::None);
+                       SheetParent parent = SheetParent::None, SheetPosition position = SheetPosition::Action);
 
 // The refusal of a statement page for a number its record cannot carry:
 // the message "Invalid Value" with the range the field can carry (`range`,

@@ -332,8 +332,12 @@ void CUnitAct::Draw(platform::gui::Canvas& dc, int)
 void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name,
                  const panel::PanelSettings& panel)
 {
+    DrawNameBox(dc, box, name, panel::GetInverseColor(panel, panel.GetBackground()));
+}
+
+void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name, ColorRef color)
+{
     using namespace platform::gui;
-    const ColorRef color = panel::GetInverseColor(panel, panel.GetBackground());
     const Pen oldPen = dc.SelectPen(Pen{PenStyle::Dash, 1, color});
     const ColorRef oldText = dc.SetTextColor(color);
     const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);

@@ -138,4 +138,6 @@ protected:
 // background mode are restored.
 void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name,
                  const panel::PanelSettings& panel);
+// The same in a colour of the caller's.
+void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name, ColorRef color);
 

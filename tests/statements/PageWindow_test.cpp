@@ -30,7 +30,7 @@ protected:
     WindowPages() { project.plugins.parentWindow = &frame; }
 
     // Runs the statement's sheet with `step` on its first page; `step`
-    // presses the sheet's buttons itself.
+    // presses the sheet's buttons itself (a sheet left open is cancelled).
     void Run(CUnit& unit, std::function<void(PropertySheet&, PropertyPage&)> step)
     {
         unit.BindProject(&project);
@@ -40,8 +40,6 @@ protected:
             ASSERT_EQ(sheet.GetPageCount(), 2);
             EXPECT_NE(dynamic_cast<CPlacmoveCommon*>(sheet.GetPage(1)), nullptr);
             step(sheet, *sheet.GetPage(0));
-            if (sheet.Result() != platform::gui::result::Ok && sheet.Result() != platform::gui::result::Cancel)
-                sheet.PressCancel();
         });
         EXPECT_EQ(unit.ShowProperties(&view), 1);
         EXPECT_TRUE(script.Errors().empty());
@@ -144,14 +142,13 @@ TEST_F(WindowPages, OnlyOpenEnablesTheModeButtons)
         SCOPED_TRACE("action " + std::to_string(c.act));
         CUnitActWnd wnd;
         wnd.m_byAct = c.act;
-        Run(wnd, [&](PropertySheet& sheet, PropertyPage& page) {
+        Run(wnd, [&](PropertySheet&, PropertyPage& page) {
             EXPECT_EQ(ModesEnabled(page), c.enabled);
             EXPECT_EQ(page.GetCombo(CPageWindow::kIdAct)->GetCurSel(), c.act);
             EXPECT_EQ(page.GetRadioIndex(CPageWindow::kIdHide), CUnitActWnd::kModeShow);
             Select(page, CPageWindow::kIdAct, c.enabled ? 2 : 0);
             EXPECT_EQ(ModesEnabled(page), !c.enabled);
             EXPECT_TRUE(page.IsModified());
-            sheet.PressCancel();
         });
     }
 }
@@ -175,7 +172,6 @@ TEST_F(WindowPages, EveryChangeMarksTheWindowPageAndApplyWritesTheStatement)
             changes[i](page);
             EXPECT_TRUE(page.IsModified());
             EXPECT_TRUE(sheet.IsApplyEnabled());
-            sheet.PressCancel();
         });
     }
 
@@ -185,7 +181,6 @@ TEST_F(WindowPages, EveryChangeMarksTheWindowPageAndApplyWritesTheStatement)
         Click(page, CPageWindow::kIdIndependence);
         Select(page, CPageWindow::kIdAct, 2);
         sheet.PressApply();
-        sheet.PressCancel();
     });
     EXPECT_EQ(caption, "Window Status");
     EXPECT_EQ(parent, &frame);
