@@ -5,22 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "StatementTestSupport.h"
-#include "editor/model/ProjectContext.h"
-#include "outside/placmove/CPlacmoveCommon.h"
+#include "SheetRunFixture.h"
 #include "platform/gui/testing/Drive.h"
-#include "platform/gui/testing/ModalScript.h"
-#include "platform/gui/testing/ScriptedPrompts.h"
 
 namespace {
 
 using platform::gui::PropertyPage;
-using platform::gui::PropertySheet;
 using platform::gui::testing::Click;
-using platform::gui::testing::ModalScript;
-using platform::gui::testing::ScriptedPrompts;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
 using P = CPageStruct;
@@ -47,50 +38,20 @@ int Selection(PropertyPage& page)
     return page.GetList(P::kIdList)->GetCurSel();
 }
 
-// A Struct in a project whose sheets stand over `frame`; a run works the
-// page with `step`, then presses OK (or Cancel).
-class StructPage : public ::testing::Test {
+// A Struct whose page a run works with `step`, then presses OK (or Cancel).
+class StructPage : public SheetRunFixture {
 protected:
-    StructPage() { project.plugins.parentWindow = &frame; }
-
-    void Run(std::function<void(PropertyPage&)> step, bool ok = true)
+    void Run(Step step, bool ok = true)
     {
-        unit.BindProject(&project);
-        script.ThenSheet([&, step, ok](PropertySheet& sheet) {
-            caption = sheet.Caption();
-            parent = sheet.ParentWindow();
-            pages = sheet.GetPageCount();
-            lastIsPosition = dynamic_cast<CPlacmoveCommon*>(sheet.GetPage(pages - 1)) != nullptr;
-            PropertyPage& page = *sheet.GetPage(0);
-            modifiedBefore = page.IsModified();
-            step(page);
-            modifiedAfter = page.IsModified();
-            if (!ok) {
-                sheet.PressCancel();
-                return;
-            }
-            sheet.PressOK();
-            stayedOpen = sheet.Result() != platform::gui::result::Ok;
-            if (stayedOpen)
-                sheet.PressCancel();
-        });
-        EXPECT_EQ(unit.ShowProperties(&view), 1);
-        EXPECT_TRUE(script.Errors().empty());
+        SheetRunFixture::Run(unit, {[&, step](PropertyPage& page) {
+                                 modifiedBefore = page.IsModified();
+                                 step(page);
+                             }},
+                             ok);
     }
 
     CUnitActStruct unit;
-    ProjectContext project;
-    platform::gui::Window frame;
-    ScriptedPrompts prompts;
-    ModalScript script;
-    RecordingView view;
-    std::string caption;
-    platform::gui::Window* parent = nullptr;
-    int pages = 0;
-    bool lastIsPosition = false;
     bool modifiedBefore = true;
-    bool modifiedAfter = false;
-    bool stayedOpen = false;
 };
 
 TEST(StructPageTemplate, TemplateHoldsTheListedControls)
@@ -121,10 +82,9 @@ TEST_F(StructPage, ShowsTheMembersAndStoresWhatWasEdited)
     });
     EXPECT_EQ(caption, "Struct");
     EXPECT_EQ(parent, &frame);
-    EXPECT_EQ(pages, 2);
-    EXPECT_TRUE(lastIsPosition);
+    EXPECT_EQ(pageTypes, (Order<CPageStruct>()));
     EXPECT_FALSE(modifiedBefore);
-    EXPECT_TRUE(modifiedAfter);
+    EXPECT_EQ(modified, std::vector<bool>{true});
     EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(unit.m_nValue, 255);
     ASSERT_EQ(unit.m_members.size(), 2u);
@@ -135,7 +95,7 @@ TEST_F(StructPage, ShowsTheMembersAndStoresWhatWasEdited)
 
     // A text without a number gives 0; a value change alone marks the page.
     Run([](PropertyPage& page) { SetText(page, P::kIdValue, "x"); });
-    EXPECT_TRUE(modifiedAfter);
+    EXPECT_EQ(modified, std::vector<bool>{true});
     EXPECT_EQ(unit.m_members[0].m_nValue, 0);
 }
 
