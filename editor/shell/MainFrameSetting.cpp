@@ -1,7 +1,8 @@
 // File/Setting: the project's system settings edited in the Project plug-in's
 // sheet, and the open project brought in line with what the sheet gave back.
+#include <strings.h>
+
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 
@@ -46,13 +47,6 @@ SysSetInfo FillRecord(ProjectSettings& s)
     return info;
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // `path` (either separator) without the program folder in front, beginning
 // with its separator; none when it does not lie below the program folder.
 std::optional<std::string> BelowProgram(const std::string& programDir, const std::string& path)
@@ -80,7 +74,7 @@ std::optional<std::string> CheckedPanelFolder(const std::string& programDir, con
     if (!below)
         return std::nullopt;
     const std::filesystem::path native(platform::StoredToNative(hmiIniPath));
-    if (!EqualsNoCase(native.filename().string(), "hmi.ini"))
+    if (::strcasecmp(native.filename().c_str(), "hmi.ini") != 0)
         return std::nullopt;
     const std::optional<std::string> found = platform::FindCaseInsensitive(native.string());
     if (!found || !std::filesystem::is_regular_file(*found))
@@ -130,7 +124,7 @@ void CMainFrame::OnFileSetting()
     const ProjectSettings before = s;
     SysSetInfo info = FillRecord(s);
 
-    // The plug-in, loaded for this command only.
+    // The plug-in, loaded for this command only: it goes when the command ends.
     const std::string hmiIni = panel::PanelIniPath(programDir, s.panelFolder);
     std::unique_ptr<PluginLibrary> plugin = OpenProjectPlugin(programDir, hmiIni);
     auto* onSysSet = plugin ? plugin->Function<OnSysSetFn>(kOnSysSet) : nullptr;
@@ -140,7 +134,6 @@ void CMainFrame::OnFileSetting()
     std::string plcPath = s.plcDeviceIni;
     const int ok = onSysSet(roots.sysScreen.get(), roots.sysWindow.get(), 0, 0, &info,
                             static_cast<platform::gui::Window*>(this), &hmiPath, &plcPath, &s.downloadDeviceIni);
-    plugin.reset();
     if (!ok) {
         s = before; // what the sheet edited in place goes back too
         return;
