@@ -15,6 +15,7 @@
 #include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActQueue.h"
 #include "editor/statements/UnitActRange.h"
+#include "editor/statements/UnitActStruct.h"
 #include "editor/statements/UnitActTriangle.h"
 #include "editor/statements/UnitActWindow.h"
 
@@ -56,4 +57,5 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActQueuePick>(CUnitActQueuePick::kType, "CRunActQueuePick", 0));
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
     registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
+    registry.Register(DescribeClass<CUnitActStruct>(CUnitActStruct::kType, "CRunActStruct", 0, true));
 }
