@@ -107,18 +107,10 @@ void BM_TextsFrameQD10(benchmark::State& state)
     screen.m_crBackground = gui::Rgb(230, 230, 230);
     for (int i = 0; i < 70; ++i) {
         const int x = (i % 7) * 112, y = (i / 7) * 46;
-        const Bytes record = i < 50 ? NumberRecord(x, y, i % 2 != 0) : CharacterRecord(x, y, i % 2 != 0);
-        platform::ByteReader in(record);
-        screen.m_parts.push_back(LoadTopLevelUnit(in, registry, data));
-        screen.m_parts.back()->m_pScreen = &screen;
+        AddRecordPart(screen, i < 50 ? NumberRecord(x, y, i % 2 != 0) : CharacterRecord(x, y, i % 2 != 0), registry,
+                      data);
     }
-    RunContext ctx;
-    ctx.data = &data;
-    ctx.currentScreen = &screen;
-    gui::Bitmap lcd(kLcdWidth, kLcdHeight);
-    gui::Canvas picture(lcd);
-
-    RunAgainstBlit(state, [&] { benchmark::DoNotOptimize(ComposeDisplayFrame(ctx, {}, picture)); });
+    RunScreenAgainstBlit(state, data, screen);
     screen.m_parts.clear();
     data.Clear();
     platform::SetProgramDirForTesting("");

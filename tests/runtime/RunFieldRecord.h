@@ -1,12 +1,14 @@
 // Part records for the runtime tests whose fields a linked record follows
 // with operands: a record builder that writes the operands (one of them
 // bound to a value unit, the record's only child), values of a long and a
-// colour, and the check of a part's attribute answers.
+// colour, the check of a part's attribute answers, and a fixture that reads
+// such records back into a screen with the runtime's classes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <variant>
@@ -15,6 +17,10 @@
 #include "ProbeUnits.h"
 #include "RunRecordBuilder.h"
 #include "common/RunValue.h"
+#include "runtime/RunContext.h"
+#include "runtime/RunData.h"
+#include "runtime/RunScreen.h"
+#include "runtime/RunUnitFactory.h"
 
 // The type byte the tests register the value unit under.
 inline constexpr uint8_t kValueType = 0x70;
@@ -113,3 +119,76 @@ inline void ExpectAttributes(CRunUnit& unit, const std::vector<std::pair<int, An
         }
     }
 }
+
+// A part record and what its part answers.
+struct RecordCase {
+    const char* name;
+    uint8_t type;
+    std::function<void(ShapeRecord&)> fields;
+    std::vector<std::pair<int, Answer>> attributes;
+    std::vector<int> refused; // attributes the class does not answer
+    int bound = -1;           // the operand bound in the linked record; -1 the last dynamic field's
+};
+
+// The runtime's classes, and the value unit under kValueType giving
+// `operandValue`; the panel is the derived fixture's.
+class PartRecordTest : public ::testing::Test {
+protected:
+    PartRecordTest()
+    {
+        RegisterRunUnitClasses(registry);
+        registry.Register(kValueType, [this] {
+            auto unit = std::make_unique<ValueUnit>();
+            unit->value.Copy(operandValue);
+            return std::unique_ptr<CRunUnit>(std::move(unit));
+        });
+        ctx.data = &data;
+    }
+
+    // The record read back whole into the screen, its fix-ups resolved.
+    CRunUnit& Load(const Bytes& bytes, size_t* fixups = nullptr)
+    {
+        platform::ByteReader in(bytes);
+        RunLoad load(in, registry, data);
+        std::unique_ptr<CRunUnit> unit = CreateRunUnit(load);
+        ResolveRunFixups(load.units, load.fixups);
+        EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
+        if (fixups)
+            *fixups = load.fixups.size();
+        for (CRunUnit* u : load.units)
+            u->m_pScreen = &screen;
+        units.push_back(std::move(unit));
+        return *units.back();
+    }
+
+    // The record read to its last byte constant and linked with one bound
+    // operand, its attributes answering the loaded fields both times.
+    void ExpectReadInBothModes(const RecordCase& c)
+    {
+        SCOPED_TRACE(c.name);
+        ShapeRecord plain(c.type, false);
+        c.fields(plain);
+        const int dynamic = plain.DynamicFields();
+        size_t fixups = 0;
+        CRunUnit& constant = Load(plain.Take(), &fixups);
+        EXPECT_EQ(fixups, 0u);
+        ExpectAttributes(constant, c.attributes);
+        for (int refused : c.refused) {
+            CRunValue v;
+            EXPECT_FALSE(constant.GetProperty(refused, &v)) << refused;
+        }
+        ShapeRecord linked(c.type, true, c.bound >= 0 ? c.bound : dynamic - 1);
+        c.fields(linked);
+        CRunUnit& bound = Load(linked.Take(), &fixups);
+        EXPECT_EQ(fixups, 1u) << "one bound operand";
+        EXPECT_EQ(bound.m_children.size(), 1u);
+        ExpectAttributes(bound, c.attributes);
+    }
+
+    CRunData data;
+    RunUnitRegistry registry;
+    RunContext ctx;
+    CRunScreen screen{1, 320, 240};
+    CRunValue operandValue;
+    std::vector<std::unique_ptr<CRunUnit>> units;
+};

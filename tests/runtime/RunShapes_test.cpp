@@ -39,36 +39,13 @@ const records::RecordForm kForm = records::RecordForm::Of(16, 24);
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kGreen = Rgb(0, 255, 0), kBlue = Rgb(0, 0, 255);
 constexpr gui::ColorRef kPaper = Rgb(200, 200, 200), kYellow = Rgb(255, 255, 0);
 
-class ShapeTest : public ::testing::Test {
+class ShapeTest : public PartRecordTest {
 protected:
     ShapeTest()
     {
         UsePanelOfForm(data, kForm);
-        RegisterRunUnitClasses(registry);
-        registry.Register(kValueType, [this] {
-            auto unit = std::make_unique<ValueUnit>();
-            unit->value.Copy(operandValue);
-            return std::unique_ptr<CRunUnit>(std::move(unit));
-        });
-        ctx.data = &data;
         picture.Fill(kPaper);
         screen.m_crBackground = kPaper;
-    }
-
-    // The record read back whole into the screen, its fix-ups resolved.
-    CRunUnit& Load(const Bytes& bytes, size_t* fixups = nullptr)
-    {
-        platform::ByteReader in(bytes);
-        RunLoad load(in, registry, data);
-        std::unique_ptr<CRunUnit> unit = CreateRunUnit(load);
-        ResolveRunFixups(load.units, load.fixups);
-        EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
-        if (fixups)
-            *fixups = load.fixups.size();
-        for (CRunUnit* u : load.units)
-            u->m_pScreen = &screen;
-        units.push_back(std::move(unit));
-        return *units.back();
     }
 
     // Loads and draws the shape; its answer.
@@ -78,25 +55,12 @@ protected:
         return unit.Execute(&ctx, &canvas, result);
     }
 
-    CRunData data;
-    RunUnitRegistry registry;
-    RunContext ctx;
-    CRunScreen screen{1, 320, 240};
-    CRunValue operandValue;
     gui::Bitmap picture{120, 90};
     gui::Canvas canvas{picture};
-    std::vector<std::unique_ptr<CRunUnit>> units;
 };
 
 // ---- Records ------------------------------------------------------------------------------
 
-struct RecordCase {
-    const char* name;
-    uint8_t type;
-    std::function<void(ShapeRecord&)> fields;
-    std::vector<std::pair<int, Answer>> attributes;
-    std::vector<int> refused; // attributes the class does not answer
-};
 
 const std::vector<RecordCase>& RecordCases()
 {
@@ -166,27 +130,8 @@ const std::vector<RecordCase>& RecordCases()
 
 TEST_F(ShapeTest, EveryRecordIsReadToItsLastByteInBothModes)
 {
-    for (const RecordCase& c : RecordCases()) {
-        SCOPED_TRACE(c.name);
-        ShapeRecord plain(c.type, false);
-        c.fields(plain);
-        const int dynamic = plain.DynamicFields();
-        size_t fixups = 0;
-        CRunUnit& constant = Load(plain.Take(), &fixups);
-        EXPECT_EQ(fixups, 0u);
-        ExpectAttributes(constant, c.attributes);
-        for (int refused : c.refused) {
-            CRunValue v;
-            EXPECT_FALSE(constant.GetProperty(refused, &v)) << refused;
-        }
-        // Linked, the last dynamic field bound: every field keeps its loaded value.
-        ShapeRecord linked(c.type, true, dynamic - 1);
-        c.fields(linked);
-        CRunUnit& bound = Load(linked.Take(), &fixups);
-        EXPECT_EQ(fixups, 1u) << "one bound operand";
-        EXPECT_EQ(bound.m_children.size(), 1u);
-        ExpectAttributes(bound, c.attributes);
-    }
+    for (const RecordCase& c : RecordCases())
+        ExpectReadInBothModes(c);
 }
 
 TEST_F(ShapeTest, TheLineRecordByteForByte)

@@ -86,19 +86,14 @@ Bytes Pixels2x2()
 }
 const Bytes kMask2x2 = {0x80, 0x40};
 
-// A number display whose value is 1234, its digits and decimals 0: "1234".
-class RunTexts : public testing::Test {
+// The tests' run data: their fonts and pictures on a panel of 16-bit
+// coordinates and 24-bit colours.
+class RunTexts : public PartRecordTest {
 protected:
     void SetUp() override
     {
         platform::SetProgramDirForTesting(folder.path());
         UsePanelOfForm(data, kForm);
-        RegisterRunUnitClasses(registry);
-        registry.Register(kValueType, [this] {
-            auto unit = std::make_unique<ValueUnit>();
-            unit->value.Copy(operandValue);
-            return std::unique_ptr<CRunUnit>(std::move(unit));
-        });
         RunPayload p;
         p.Block32(sysparam::kPsbSize, 256);
         p.Block32(sysparam::kPswSize, 200);
@@ -107,26 +102,9 @@ protected:
         p.images = {ImageRecord(kForm, 2, 2, pixels), ImageRecord(kForm, 2, 2, pixels, &kMask2x2)};
         std::string why;
         ASSERT_TRUE(data.Load(p.Build(), registry, why)) << why;
-        ctx.data = &data;
         picture.Fill(kPaper);
     }
     void TearDown() override { platform::SetProgramDirForTesting(""); }
-
-    // The record read back whole, its fix-ups resolved, into the screen.
-    CRunUnit& Load(const Bytes& bytes, size_t* fixups = nullptr)
-    {
-        platform::ByteReader in(bytes);
-        RunLoad load(in, registry, data);
-        std::unique_ptr<CRunUnit> unit = CreateRunUnit(load);
-        ResolveRunFixups(load.units, load.fixups);
-        EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
-        if (fixups)
-            *fixups = load.fixups.size();
-        for (CRunUnit* u : load.units)
-            u->m_pScreen = &screen;
-        units.push_back(std::move(unit));
-        return *units.back();
-    }
 
     int Draw(const Bytes& bytes) { return Load(bytes).Execute(&ctx, &canvas, nullptr); }
 
@@ -141,14 +119,8 @@ protected:
     }
 
     testing_support::TempFolder folder;
-    CRunData data;
-    RunUnitRegistry registry;
-    RunContext ctx;
-    CRunScreen screen{1, 320, 240};
-    CRunValue operandValue;
     gui::Bitmap picture{60, 40};
     gui::Canvas canvas{picture};
-    std::vector<std::unique_ptr<CRunUnit>> units;
 };
 
 // The common fields of a text record after the position.
@@ -191,13 +163,6 @@ CRunValue Bytes_(const std::string& bytes)
 
 // ---- Records ----------------------------------------------------------------------------
 
-struct RecordCase {
-    const char* name;
-    uint8_t type;
-    std::function<void(ShapeRecord&)> fields;
-    std::vector<std::pair<int, Answer>> attributes;
-    std::vector<int> refused;
-};
 
 TEST_F(RunTexts, EveryRecordIsReadToItsLastByteInBothModes)
 {
@@ -208,6 +173,7 @@ TEST_F(RunTexts, EveryRecordIsReadToItsLastByteInBothModes)
     text.insert(text.end(), {{4, 1}, {5, 2}, {6, a}, {7, true}, {8, b}});
     std::vector<std::pair<int, Answer>> number = text;
     number.insert(number.end(), {{10, 8}, {11, 2}});
+    constexpr int kValueOperand = 9; // after the position's four and the common fields' five
     const RecordCase cases[] = {
         {"picture part: x, y, picture index", code::Picture, [](ShapeRecord& r) { r.Coord(10).Coord(20).U16(1); },
          {{0, 10}, {1, 20}}, {4}},
@@ -218,32 +184,13 @@ TEST_F(RunTexts, EveryRecordIsReadToItsLastByteInBothModes)
          {{0, 10}, {1, 20}, {2, 30}, {3, 40}, {4, 1}, {5, 2}}, {6}},
         {"character display", code::TextCharacters,
          [=](ShapeRecord& r) { common(r); r.U8(0, false).Value().U8(4, false).U16(1).U16(0xFFFF); }, text,
-         {9, 10, 11}},
+         {9, 10, 11}, kValueOperand},
         {"number display", code::TextNumber,
          [=](ShapeRecord& r) { common(r); r.U8(0, false).Value().U8(3, false).U8(8).U8(2).U8(1).U16(0); }, number,
-         {9, 12}},
+         {9, 12}, kValueOperand},
     };
-    for (const RecordCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ShapeRecord plain(c.type, false);
-        c.fields(plain);
-        const int dynamic = plain.DynamicFields();
-        size_t fixups = 0;
-        CRunUnit& constant = Load(plain.Take(), &fixups);
-        EXPECT_EQ(fixups, 0u);
-        ExpectAttributes(constant, c.attributes);
-        for (int refused : c.refused) {
-            CRunValue v;
-            EXPECT_FALSE(constant.GetProperty(refused, &v)) << refused;
-        }
-        // Linked, the value operand (or the last dynamic field) bound.
-        const int bound = c.type == code::TextCharacters || c.type == code::TextNumber ? 9 : dynamic - 1;
-        ShapeRecord linked(c.type, true, bound);
-        c.fields(linked);
-        CRunUnit& withOperand = Load(linked.Take(), &fixups);
-        EXPECT_EQ(fixups, 1u) << "one bound operand";
-        ExpectAttributes(withOperand, c.attributes);
-    }
+    for (const RecordCase& c : cases)
+        ExpectReadInBothModes(c);
 }
 
 TEST_F(RunTexts, TheNumberDisplayRecordByteForByte)

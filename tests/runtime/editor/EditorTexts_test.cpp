@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "CataloguePanels.h"
 #include "EditorScripts.h"
 #include "editor/image/DownloadTree.h"
 #include "editor/image/SysParamBlock.h"
@@ -25,8 +26,6 @@
 #include "editor/project/PfwRangeList.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/TreeNode.h"
-#include "editor/variables/PlcAddress.h"
-#include "editor/variables/UnitVarRead.h"
 #include "editor/variables/VarClasses.h"
 #include "platform/Bytes.h"
 #include "platform/Paths.h"
@@ -49,33 +48,8 @@ using gui::Rgb;
 using gui::testing::CountPixels;
 using gui::testing::PixelAt;
 
-const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
-
-struct TextPanel {
-    const char* name;
-    const char* folder;     // as a project stores it
-    const char* runtimeIni; // of the catalogue
-};
-
-const TextPanel kPanels[] = {
-    {"QC20_57", "\\Panel\\QC20\\QC20-57", "Panel/QC20-57.ini"},
-    {"QD10_70", "\\Panel\\QD10\\QD10-70", "Panel/QD10-70.ini"},
-};
-
 // Colours every catalogue panel shows as they are.
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kWhite = Rgb(255, 255, 255), kBlack = Rgb(0, 0, 0);
-
-// A read of PSW 100, as a link's variable.
-std::unique_ptr<CUnit> PswRead()
-{
-    auto read = std::make_unique<CUnitVarRead>();
-    read->m_addr.UnitType = kUnitRegister;
-    read->m_addr.ObjectType = kObjectPSW;
-    read->m_addr.DataType = kDataWord;
-    read->m_addr.SegValue = {100};
-    read->SyncFieldLinks();
-    return read;
-}
 
 // A text part at (4, 6), 70 x 24, centred, white on red, opaque.
 std::unique_ptr<CUnitText> Text(int mode)
@@ -116,7 +90,7 @@ std::unique_ptr<CUnitText> Display(int mode, bool everyLink)
     text->m_nLength = 8;
     text->m_nDecimals = 2;
     text->m_nNumKind = CUnitText::kKindSigned;
-    text->m_linkValue.var = text->AppendAttached(PswRead());
+    text->m_linkValue.var = text->AppendAttached(PswRead(100));
     if (everyLink) {
         std::vector<LinkRecord*> links = {&text->m_linkX,    &text->m_linkY,    &text->m_linkH,
                                           &text->m_linkW,    &text->m_linkHAlign, &text->m_linkVAlign,
@@ -124,12 +98,12 @@ std::unique_ptr<CUnitText> Display(int mode, bool everyLink)
         if (mode == CUnitText::kModeNumber)
             links.insert(links.end(), {&text->m_linkLength, &text->m_linkDecimals, &text->m_linkLeadingZeros});
         for (LinkRecord* link : links)
-            link->var = text->AppendAttached(PswRead());
+            link->var = text->AppendAttached(PswRead(100));
     }
     return text;
 }
 
-class EditorTexts : public testing::TestWithParam<TextPanel> {
+class EditorTexts : public testing::TestWithParam<CataloguePanel> {
 protected:
     static void SetUpTestSuite()
     {
@@ -140,7 +114,7 @@ protected:
 
     void SetUp() override
     {
-        const TextPanel& panel = GetParam();
+        const CataloguePanel& panel = GetParam();
         const std::string hmi = panel::PanelIniPath(kCatalogue, panel.folder);
         ASSERT_FALSE(panel::LoadPanelIni(hmi, project.panel).NeedsMessage());
         project.settings.panelFolder = panel.folder;
@@ -201,7 +175,7 @@ protected:
     uint8_t code = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Panels, EditorTexts, ::testing::ValuesIn(kPanels),
+INSTANTIATE_TEST_SUITE_P(Panels, EditorTexts, ::testing::ValuesIn(kCataloguePanels),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(EditorTexts, TheStaticTextAndItsMask)
@@ -328,7 +302,7 @@ protected:
     gui::Bitmap picture;
 };
 
-INSTANTIATE_TEST_SUITE_P(Panels, EditorTextsBuilt, ::testing::ValuesIn(kPanels),
+INSTANTIATE_TEST_SUITE_P(Panels, EditorTextsBuilt, ::testing::ValuesIn(kCataloguePanels),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(EditorTextsBuilt, TheTextsDrawWhatTheEditorRendered)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "CataloguePanels.h"
 #include "EditorScripts.h"
 #include "editor/image/DownloadImage.h"
 #include "editor/image/DownloadTree.h"
@@ -47,8 +48,6 @@ namespace fs = std::filesystem;
 using platform::gui::Rgb;
 using Bytes = std::vector<uint8_t>;
 
-const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
-
 struct BuildPanel {
     const char* name;
     const char* folder;     // as a project stores it; none: a 24-bit panel made here
@@ -71,13 +70,7 @@ std::unique_ptr<CUnit> LinkedNumber()
     text->m_logFont = platform::gui::LogFont::Make("DejaVu Sans", 16);
     text->m_rect = {4, 6, 80, 20};
     text->m_bTransparent = 1; // only its glyphs: the frames are the black pixels below
-    auto read = std::make_unique<CUnitVarRead>();
-    read->m_addr.UnitType = kUnitRegister;
-    read->m_addr.ObjectType = kObjectPSW;
-    read->m_addr.DataType = kDataWord;
-    read->m_addr.SegValue = {100};
-    read->SyncFieldLinks();
-    text->m_linkValue.var = text->AppendAttached(std::move(read));
+    text->m_linkValue.var = text->AppendAttached(PswRead(100));
     return text;
 }
 
