@@ -42,6 +42,7 @@ public:
     static constexpr int kCmdInsert = 32913;
     static constexpr int kCmdPaste = 32914;
     static constexpr int kCmdSystemTemplate = 32814;
+    static constexpr int kCmdInsertWindow = 32879;
     // Strings of the folder items, and the tree's five images.
     static constexpr int kStrScreen = 57610, kStrPrint = 57611, kStrWindow = 57612, kStrAlarm = 57613;
     static constexpr int kImageBitmaps[5] = {152, 161, 160, 155, 157};
@@ -117,6 +118,15 @@ public:
     // into `pic`; false, with the screen empty, when there is none, it lies
     // outside the program folder or it cannot be read.
     bool LoadTemplateScreen(CPic& pic, const std::string& key) const;
+    // A new window from the panel's default window (key "window"), its
+    // fields from the window dialog; above 60000 it joins the
+    // system-template windows, last under the Window item, else it stands
+    // by id among the user windows. Cancel leaves project and tree as they
+    // were. The new leaf's item, or none.
+    QTreeWidgetItem* InsertWnd();
+    // The window dialog over `leaf`'s node and screen (`existing`: its id
+    // stays); OK writes the fields back. True on OK.
+    bool RunWindowDialog(CTreeNode& leaf, bool existing);
     // Property (32871, and a double-click) on a screen leaf: the library's
     // dialog; on OK the item text follows, and a changed id moves the leaf
     // to its sorted place.
@@ -159,6 +169,7 @@ public:
     void SetScreenItem(CPic& pic, Item item) override;
 
 private:
+    void OnWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
     QTreeWidgetItem* FolderItem(const std::string& utf8, CTreeNode* node);
     std::string HmiIniPath() const;
     // Puts a screen leaf and its item in their places by id: above 60000

@@ -1,0 +1,214 @@
+// The window leaves of the project tree: the window dialog's checks, and
+// the insert and properties of windows through the bar.
+#include <filesystem>
+
+#include "ProjectBarFixture.h"
+#include "editor/shell/DlgWin.h"
+#include "platform/gui/testing/Drive.h"
+#include "platform/gui/testing/ModalScript.h"
+#include "platform/resources/ResourceModule.h"
+
+namespace {
+
+namespace gt = platform::gui::testing;
+
+class WindowLeafTest : public ProjectBarTest {
+protected:
+    void SetUp() override
+    {
+        ProjectBarTest::SetUp();
+        std::filesystem::copy(std::string(VELT_BIN_DIR) + "/en/Template", dir / "en/Template",
+                              std::filesystem::copy_options::recursive);
+    }
+
+    // Inserts a window through the bar, typing `id` and `name` (Cancel when
+    // `id` is empty); what the dialog proposed is kept.
+    QTreeWidgetItem* Insert(CMyBar& bar, const std::string& id, const std::string& name = "W")
+    {
+        gt::ModalScript script;
+        script.ThenDialog([&](platform::gui::Dialog& d) {
+            proposedId = d.GetItemText(CDlgWin::kIdEdit);
+            proposedName = d.GetItemText(CDlgWin::kNameEdit);
+            proposedSize = {d.GetItemText(CDlgWin::kWidthEdit), d.GetItemText(CDlgWin::kHeightEdit)};
+            if (id.empty()) {
+                d.PressCancel();
+                return;
+            }
+            gt::SetText(d, CDlgWin::kIdEdit, id);
+            gt::SetText(d, CDlgWin::kNameEdit, name);
+            d.PressOK();
+        });
+        bar.SelectItem(bar.WindowFolderItem());
+        bar.Execute(CMyBar::kCmdInsert);
+        EXPECT_TRUE(script.Errors().empty());
+        return bar.SelectedItem();
+    }
+
+    static std::vector<int> FolderIds(const CTreeNode& folder)
+    {
+        std::vector<int> ids;
+        for (const auto& child : folder.m_children)
+            ids.push_back(child->m_pPic->m_nId);
+        return ids;
+    }
+
+    std::string proposedId, proposedName;
+    std::pair<std::string, std::string> proposedSize;
+};
+
+} // namespace
+
+TEST_F(WindowLeafTest, TheDialogAcceptsOrRefusesAndStaysOpen)
+{
+    ASSERT_NE(Start(), nullptr);
+    CTreeNode user, system;
+    AddLeaf(user, 5, "Five");
+    AddLeaf(user, 60000, "Last");
+    AddLeaf(system, 60001, "Sys");
+    const CDlgWin::Bounds bounds{320, 240, &user, &system};
+    struct Case {
+        bool existing;
+        const char* id;
+        const char* width;
+        const char* height;
+        int refusal; // 0: accepted
+    };
+    const Case cases[] = {
+        {false, "4", "100", "80", 0},
+        {false, "5", "100", "80", CDlgWin::kStrIdUsed},
+        {false, "60000", "100", "80", CDlgWin::kStrIdUsed},
+        {false, "60001", "100", "80", CDlgWin::kStrIdUsed},
+        {false, "60002", "100", "80", 0},
+        {false, "61000", "100", "80", 0},
+        {false, "61001", "100", "80", CDlgWin::kStrIdTooBig},
+        {false, "0", "100", "80", CDlgWin::kStrInvalidId},
+        {false, "99999999999", "100", "80", CDlgWin::kStrIdTooBig},
+        {false, "4", "320", "240", 0},
+        {false, "4", "321", "80", CDlgWin::kStrTooLarge},
+        {false, "4", "100", "241", CDlgWin::kStrTooLarge},
+        {false, "61001", "321", "80", CDlgWin::kStrIdTooBig}, // the id is checked first
+        {true, "5", "100", "80", 0},                          // an existing window keeps its id
+        {true, "61001", "320", "240", 0},
+        {true, "5", "321", "80", CDlgWin::kStrTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.existing ? "existing " : "new ") + c.id + " " + c.width + "x" + c.height);
+        CDlgWin dialog(platform::res::DialogOrEmpty(CDlgWin::kDialogId), bounds, c.existing, nullptr);
+        dialog.m_nId = c.existing ? std::stoi(c.id) : CPic::kUnassignedId;
+        const size_t shown = prompts.Messages().size();
+        gt::ModalScript script;
+        script.ThenDialog([&](platform::gui::Dialog& d) {
+            EXPECT_EQ(d.GetControl(CDlgWin::kIdEdit)->IsEnabled(), !c.existing);
+            if (!c.existing)
+                gt::SetText(d, CDlgWin::kIdEdit, c.id);
+            gt::SetText(d, CDlgWin::kWidthEdit, c.width);
+            gt::SetText(d, CDlgWin::kHeightEdit, c.height);
+            d.PressOK();
+            d.PressCancel(); // ends a run that OK kept open
+        });
+        const int result = dialog.DoModal();
+        EXPECT_EQ(result == platform::gui::result::Ok, c.refusal == 0);
+        if (c.refusal == 0) {
+            EXPECT_EQ(prompts.Messages().size(), shown);
+            EXPECT_EQ(dialog.m_nWidth, std::stoi(c.width));
+            continue;
+        }
+        ASSERT_EQ(prompts.Messages().size(), shown + 1);
+        const auto& box = prompts.Messages().back();
+        EXPECT_EQ(box.text, platform::res::ResString(c.refusal));
+        EXPECT_EQ(box.caption, c.refusal == CDlgWin::kStrTooLarge ? "Window" : "New Screen");
+        EXPECT_EQ(box.style & 0xF0, platform::gui::prompt_style::IconStop);
+    }
+}
+
+TEST_F(WindowLeafTest, TheProposedIdPassesTheUsedOnesOfItsRange)
+{
+    CTreeNode user, system;
+    for (int id : {1, 2, 3, 59999, 60000})
+        AddLeaf(user, id, "U");
+    for (int id : {60001, 60002})
+        AddLeaf(system, id, "S");
+    const CDlgWin::Bounds bounds{320, 240, &user, &system};
+    struct Case {
+        int from, proposed;
+    };
+    const Case cases[] = {
+        {CPic::kUnassignedId, 4}, {0, 4}, {2, 4}, {7, 7}, {59999, 60001}, {60001, 60003}, {60005, 60005},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CDlgWin::ProposeId(c.from, bounds), c.proposed) << c.from;
+}
+
+TEST_F(WindowLeafTest, InsertedWindowsStandByIdAndSystemTemplatesGoToTheirFolder)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    ProjectRoots& roots = frame->Project().Roots();
+    Insert(bar, "7", "Seven");
+    // A new window is offered the first free id, named after it, at the
+    // default window's size.
+    EXPECT_EQ(proposedId, "1");
+    EXPECT_EQ(proposedName, "Window1");
+    EXPECT_EQ(proposedSize, (std::pair<std::string, std::string>{"100", "80"}));
+    Insert(bar, "60005", "Sys");
+    Insert(bar, "3", "Three");
+    QTreeWidgetItem* item = Insert(bar, "1", "One");
+    EXPECT_EQ(FolderIds(*roots.window), (std::vector<int>{1, 3, 7}));
+    EXPECT_EQ(FolderIds(*roots.sysWindow), (std::vector<int>{60005}));
+    EXPECT_EQ(Texts(bar.WindowFolderItem()), (std::vector<std::string>{"1: One", "3: Three", "7: Seven", "60005: Sys"}));
+    ASSERT_EQ(bar.NodeOf(item), roots.window->m_children[0].get());
+    EXPECT_NE(bar.PicOf(item)->m_pView, nullptr);
+    EXPECT_EQ(bar.GetNodeKind(item), CMyBar::KindWindow);
+    Insert(bar, "");
+    EXPECT_EQ(proposedId, "2");
+}
+
+TEST_F(WindowLeafTest, CancelLeavesProjectAndTreeAsTheyWere)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    const std::vector<uint8_t> before = WriteProjectBytes(frame->Project().Data(), ProjectFileEnv{dir.path(), "en"});
+    EXPECT_EQ(Insert(bar, ""), bar.WindowFolderItem());
+    // A refused id and then Cancel adds nothing either.
+    gt::ModalScript script;
+    script.ThenDialog([](platform::gui::Dialog& d) {
+        gt::SetText(d, CDlgWin::kIdEdit, "61001");
+        d.PressOK();
+        d.PressCancel();
+    });
+    bar.SelectItem(bar.WindowFolderItem());
+    bar.Execute(CMyBar::kCmdInsertWindow);
+    EXPECT_EQ(WriteProjectBytes(frame->Project().Data(), ProjectFileEnv{dir.path(), "en"}), before);
+    EXPECT_EQ(bar.WindowFolderItem()->childCount(), 0);
+}
+
+TEST_F(WindowLeafTest, ThePropertiesEditTheWindowButNotItsId)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    QTreeWidgetItem* item = Insert(bar, "4", "Four");
+    CPic* pic = bar.PicOf(item);
+    ASSERT_NE(pic, nullptr);
+    bar.SelectItem(item);
+    gt::ModalScript script;
+    script.ThenDialog([](platform::gui::Dialog& d) {
+        EXPECT_EQ(d.GetItemText(CDlgWin::kIdEdit), "4");
+        EXPECT_EQ(d.GetItemText(CDlgWin::kNameEdit), "Four");
+        EXPECT_FALSE(d.GetControl(CDlgWin::kIdEdit)->IsEnabled());
+        gt::SetText(d, CDlgWin::kNameEdit, "Renamed");
+        gt::SetText(d, CDlgWin::kMessageEdit, "Hello");
+        gt::SetText(d, CDlgWin::kWidthEdit, "200");
+        gt::Select(d, CDlgWin::kFrameCombo, 0);
+        d.PressOK();
+    });
+    bar.Execute(CMyBar::kCmdProperty);
+    EXPECT_TRUE(script.Errors().empty());
+    EXPECT_EQ(item->text(0).toStdString(), "4: Renamed");
+    EXPECT_EQ(bar.NodeOf(item)->m_message, std::optional<std::string>("Hello"));
+    EXPECT_EQ(pic->m_nWidth, 200);
+    EXPECT_EQ(pic->m_byFrame, CPic::kFrameNone);
+    EXPECT_EQ(pic->m_nId, 4);
+}
