@@ -100,30 +100,6 @@ std::vector<CUnit*> FindAllPartners(const CUnit& part, const CPic& pickSave)
     return partners;
 }
 
-CUnit* TrendNumberHolder(const CUnit& part)
-{
-    const CUnit* member = FrontOf(part.m_memberList);
-    return member && !member->m_attachList.empty() ? member->m_attachList.front().get() : nullptr;
-}
-
-int NextRealTrendNumber(const CPic& pickSave)
-{
-    int n = -1;
-    for (const auto& unit : pickSave.m_units)
-        if (const CUnit* holder = TrendNumberHolder(*unit))
-            n = std::max(n, holder->m_rect.w + 1);
-    return n + 1;
-}
-
-int NextPartnerLinkId(const CPic& pickSave, int partnerKind)
-{
-    int n = -1;
-    for (const auto& unit : pickSave.m_units)
-        if (TemplateKindOf(*unit) == partnerKind)
-            n = std::max(n, unit->m_nLinkId);
-    return n + 1;
-}
-
 int NextXYCurveLinkId(const CPic& pickSave)
 {
     int n = 1;

@@ -46,17 +46,6 @@ CUnit* FindPartner(const CUnit& part, const CPic& pickSave);
 // XY curve.
 std::vector<CUnit*> FindAllPartners(const CUnit& part, const CPic& pickSave);
 
-// Numbers for a new pair, from the PickSave screen as it is.
-// The trend number of a new real trend map: the greatest number that a
-// PickSave part's first member's first attached part holds in its width,
-// plus 2; 0 when none holds one. Parts without that attached part count not.
-int NextRealTrendNumber(const CPic& pickSave);
-// The link id of a new pair with a partner of `partnerKind`: the greatest
-// link id of the PickSave parts of that kind plus 1; 0 when there is none.
-int NextPartnerLinkId(const CPic& pickSave, int partnerKind);
 // The link id of a new XY curve: from 1, raised past the link id of every
 // XY data part in list order that has it or a greater one.
 int NextXYCurveLinkId(const CPic& pickSave);
-// The part whose width holds the trend number of a real trend map or of its
-// partner: the first attached part of its first member; none without one.
-CUnit* TrendNumberHolder(const CUnit& part);

@@ -5,6 +5,7 @@
 // click, and the mouse confinement while a part is drawn or placed.
 #include <algorithm>
 
+#include "editor/project/NodeClipboard.h"
 #include "editor/project/Pic.h"
 #include "editor/project/PickSavePartners.h"
 #include "editor/project/Project.h"
@@ -220,15 +221,17 @@ bool CPicView::MakePartner(CPicDoc& doc, CUnit& part)
     if (!partner)
         return false;
     if (kind == kKindRealTrend) {
-        CUnit* theirs = TrendNumberHolder(*partner);
-        CUnit* ours = TrendNumberHolder(part);
+        // The number goes where a PickSave part carries it: its first
+        // member's first attached part, on both sides.
+        CUnit* theirs = PartnerNumberHolder(*partner);
+        CUnit* ours = PartnerNumberHolder(part);
         if (!theirs || !ours)
             return false; // no place for the trend number that pairs them
-        const int n = NextRealTrendNumber(*pickSave);
+        const int n = NextTrendNumber(*pickSave);
         for (CUnit* holder : {theirs, ours})
             holder->m_rect.w = holder->m_rcCommit.w = n;
     } else {
-        const int n = NextPartnerLinkId(*pickSave, kind == kKindHistoryEvent ? kKindEventData : kKindTrendData);
+        const int n = NextLinkId(*pickSave, kind == kKindHistoryEvent ? kKindEventData : kKindTrendData);
         partner->m_nLinkId = n;
         part.m_nLinkId = n;
     }

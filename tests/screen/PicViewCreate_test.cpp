@@ -440,10 +440,10 @@ TEST_P(PicViewCreateTest, RealTrendMapsAreNumberedZeroThenTwoWithTheirPartners)
     CUnit* second = Place(v, 32980, {300, 100});
     ASSERT_EQ(Screen(0).m_units.size(), 2u);
     ASSERT_EQ(PickSave().m_units.size(), 2u);
-    EXPECT_EQ(TrendNumberHolder(*first)->m_rect.w, 0);
-    EXPECT_EQ(TrendNumberHolder(*second)->m_rect.w, 2);
-    EXPECT_EQ(TrendNumberHolder(*PickSave().m_units.front())->m_rect.w, 0);
-    EXPECT_EQ(TrendNumberHolder(*PickSave().m_units.back())->m_rect.w, 2);
+    EXPECT_EQ(PartnerNumberHolder(*first)->m_rect.w, 0);
+    EXPECT_EQ(PartnerNumberHolder(*second)->m_rect.w, 2);
+    EXPECT_EQ(PartnerNumberHolder(*PickSave().m_units.front())->m_rect.w, 0);
+    EXPECT_EQ(PartnerNumberHolder(*PickSave().m_units.back())->m_rect.w, 2);
     EXPECT_EQ(FindAllPartners(*second, PickSave()), std::vector<CUnit*>{PickSave().m_units.back().get()});
     EXPECT_EQ(ProbePart::sheets, 2);
 }
