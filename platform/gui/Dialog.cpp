@@ -225,7 +225,7 @@ void Dialog::BuildRadioGroups()
 
 void Dialog::Destroy()
 {
-    if (Widget())
+    if (IsCreated())
         OnDestroy();
     m_timers.KillAll();
     m_byId.clear();

@@ -63,7 +63,8 @@ public:
     virtual void OnSize(int /*clientWidth*/, int /*clientHeight*/) {}
     // The window is being shown or hidden.
     virtual void OnShowWindow(bool /*show*/) {}
-    // The window is about to go: its controls and its place are still there.
+    // The dialog's windows are about to go, its controls and its place still
+    // there (the moment a dialog reads back what they hold, whichever way it ended).
     virtual void OnDestroy() {}
 
     // The window's rectangle in screen coordinates, frame included; a
