@@ -169,6 +169,17 @@ private:
     void UnitName(platform::gui::TreeItem item, platform::gui::TreeItem);
     void UnitProperty(platform::gui::TreeItem item, platform::gui::TreeItem);
     void ModifyName(platform::gui::TreeItem item, platform::gui::TreeItem);
+    void InsertUnit(platform::gui::TreeItem source, platform::gui::TreeItem target);
+    void DeleteUnit(platform::gui::TreeItem item, platform::gui::TreeItem);
+    void PropertyContain(platform::gui::TreeItem source, platform::gui::TreeItem target);
+    void PropertyLink(platform::gui::TreeItem source, platform::gui::TreeItem target);
+    void PropertyFloat(platform::gui::TreeItem source, platform::gui::TreeItem target);
+    void DeleteContain(platform::gui::TreeItem item, platform::gui::TreeItem);
+    void DeleteLink(platform::gui::TreeItem item, platform::gui::TreeItem);
+    void DeleteProperty(platform::gui::TreeItem source, platform::gui::TreeItem target);
+    // Takes a top-level part out of the unit list; none (a debug report)
+    // when it is not there.
+    std::unique_ptr<CUnit> TakeFromUnits(CUnit* unit);
 
     platform::gui::TreeView& TreeCtl() const;
 

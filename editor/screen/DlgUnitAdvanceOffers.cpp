@@ -2,8 +2,7 @@
 // offers, the highlights of its variable and link targets, the valid
 // targets of a pending two-step operation, the buttons, and the dispatch
 // of the action buttons through the operation table.
-#include <functional>
-
+#include "editor/screen/CompositeBindings.h"
 #include "editor/screen/DlgUnitAdvance.h"
 #include "platform/DebugReport.h"
 #include "platform/resources/ResourceModule.h"
@@ -22,16 +21,16 @@ const std::vector<D::Operation>& D::Operations()
     static const std::vector<Operation> table = {
         {kMoveUp, 57742, 0, 0, -1, &D::MoveUp, true},
         {kMoveDown, 57743, 0, 0, -1, &D::MoveDown, true},
-        {kInsertUnit, 57744, 57762, 57763, kPendingInsert, nullptr, true},
-        {kDeleteUnit, 57745, 0, 0, -1, nullptr, true},
+        {kInsertUnit, 57744, 57762, 57763, kPendingInsert, &D::InsertUnit, true},
+        {kDeleteUnit, 57745, 0, 0, -1, &D::DeleteUnit, true},
         {kUnitName, 57995, 0, 0, -1, &D::UnitName, true},
         {kUnitProperty, 57746, 0, 0, -1, &D::UnitProperty, true},
-        {kPropertyContain, 57747, 57754, 57755, kPendingContain, nullptr, true},
-        {kPropertyLink, 57748, 57756, 57757, kPendingLink, nullptr, true},
-        {kPropertyFloat, 57749, 57758, 57759, kPendingFloat, nullptr, true},
-        {kDeleteContain, 57750, 0, 0, -1, nullptr, true},
-        {kDeleteLink, 57751, 0, 0, -1, nullptr, true},
-        {kDeleteProperty, 57752, 57760, 57761, kPendingDelete, nullptr, true},
+        {kPropertyContain, 57747, 57754, 57755, kPendingContain, &D::PropertyContain, true},
+        {kPropertyLink, 57748, 57756, 57757, kPendingLink, &D::PropertyLink, true},
+        {kPropertyFloat, 57749, 57758, 57759, kPendingFloat, &D::PropertyFloat, true},
+        {kDeleteContain, 57750, 0, 0, -1, &D::DeleteContain, true},
+        {kDeleteLink, 57751, 0, 0, -1, &D::DeleteLink, true},
+        {kDeleteProperty, 57752, 57760, 57761, kPendingDelete, &D::DeleteProperty, true},
         {kModifyName, 57753, 0, 0, -1, &D::ModifyName, false},
     };
     return table;
@@ -139,63 +138,11 @@ bool D::IsFloated(TreeItem property) const
     return false;
 }
 
-namespace {
-
-// Calls `f` with every unit a link, variable or attribute link of `unit` names.
-template <class F>
-void ForEachBinding(CUnit& unit, F&& f)
-{
-    const auto link = [&](const LinkRecord* l) {
-        if (l) {
-            f(l->var);
-            f(l->unit);
-        }
-    };
-    for (const LinkRecord* l : {&unit.m_linkX, &unit.m_linkY, &unit.m_linkW, &unit.m_linkH})
-        link(l);
-    for (int port = 0; port < unit.GetPortCount(); ++port) {
-        LinkRecord* l = nullptr;
-        if (unit.GetPort(port, nullptr, &l))
-            link(l);
-    }
-    for (const UnitAttr& attr : unit.m_attrList) {
-        link(&attr.own);
-        for (const AttrLink& l : attr.links)
-            f(l.Target());
-    }
-}
-
-void ForEachUnit(CUnit& unit, const std::function<void(CUnit&)>& f)
-{
-    f(unit);
-    for (auto& child : unit.m_attachList)
-        ForEachUnit(*child, f);
-    for (auto& child : unit.m_memberList)
-        ForEachUnit(*child, f);
-}
-
-bool IsWithin(const CUnit* unit, const CUnit& part)
-{
-    return unit == &part || part.ContainsUnit(unit);
-}
-
-} // namespace
-
 bool D::IsBoundAcross(const CUnit& part) const
 {
     const TreeItem item = FindPartItem({}, &part);
     CUnit* top = item ? PartOf(RootOf(item)) : nullptr;
-    if (!top)
-        return false;
-    bool across = false;
-    ForEachUnit(*top, [&](CUnit& unit) {
-        const bool inside = IsWithin(&unit, part);
-        ForEachBinding(unit, [&](const CUnit* target) {
-            if (target && (top == target || top->ContainsUnit(target)) && IsWithin(target, part) != inside)
-                across = true;
-        });
-    });
-    return across;
+    return top && ::IsBoundAcross(*top, part);
 }
 
 // ---- Highlights ------------------------------------------------------------------
