@@ -502,6 +502,39 @@ TEST_F(DlgUnitAdvanceTest, ThePaintedTreeShowsTheListedItemsInTheirColours)
     });
 }
 
+TEST_F(DlgUnitAdvanceTest, ColourListsTakeItemsOnlyOnceTheyHaveTheirColour)
+{
+    auto text = Text();
+    Run({text.get()}, [&](D& dlg) {
+        const TreeItem root = Item(dlg, {0});
+        const TreeItem section = Item(dlg, {0, 0});
+        CColorTreeCtrl fresh;
+        ASSERT_TRUE(fresh.SubclassDlgItem(D::kIdTree, dlg));
+        fresh.AddColorItem(0, root); // no colour yet
+        EXPECT_TRUE(fresh.ColorItems(0).empty());
+        fresh.SetColor(0, Rgb(1, 2, 3));
+        fresh.AddColorItem(0, root);
+        fresh.RemoveColorItem(0, section); // not in the list: ignored
+        EXPECT_EQ(fresh.ColorItems(0), std::vector<TreeItem>{root});
+        fresh.ClearColorList(0);
+        EXPECT_TRUE(fresh.ColorItems(0).empty());
+        EXPECT_EQ(fresh.ListColor(0), Rgb(1, 2, 3));
+        fresh.AddColorItem(4, root); // no such list
+        EXPECT_EQ(fresh.ListColor(4), std::nullopt);
+
+        // The dialog's lists have their colours from the start; list 1 stays empty.
+        for (int list = 0; list < 4; ++list)
+            EXPECT_EQ(dlg.m_tree.ListColor(list), D::kColors[list]);
+        EXPECT_TRUE(dlg.m_tree.ColorItems(1).empty());
+        // A deleted item leaves every list.
+        dlg.m_tree.AddColorItem(3, section);
+        dlg.m_tree.DeleteItem(root);
+        EXPECT_TRUE(dlg.m_tree.ColorItems(0).empty());
+        EXPECT_TRUE(dlg.m_tree.ColorItems(3).empty());
+        dlg.m_units.clear(); // its part goes with it, as the tree no longer shows it
+    });
+}
+
 TEST_F(DlgUnitAdvanceTest, AfterAResizeTheControlsStandWhereTheLayoutPutsThem)
 {
     auto text = Text();
