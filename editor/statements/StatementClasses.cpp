@@ -13,6 +13,7 @@
 #include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActQueue.h"
 #include "editor/statements/UnitActRange.h"
+#include "editor/statements/UnitActStruct.h"
 #include "editor/statements/UnitActTriangle.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
@@ -47,4 +48,5 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActQueuePick>(CUnitActQueuePick::kType, "CRunActQueuePick", 0));
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
     registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
+    registry.Register(DescribeClass<CUnitActStruct>(CUnitActStruct::kType, "CRunActStruct", 0, true));
 }
