@@ -1,10 +1,10 @@
 #include "editor/shell/DlgWin.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 #include "editor/project/NodeClipboard.h"
+#include "editor/shell/DialogInt.h"
 #include "editor/project/TreeNode.h"
 #include "platform/gui/Prompt.h"
 #include "platform/resources/ResourceModule.h"
@@ -12,12 +12,6 @@
 namespace {
 
 constexpr const char* kFrameNames[] = {"None", "Single"};
-
-// A typed number kept within int; text that is no number gives 0.
-int IntOf(std::optional<long long> value)
-{
-    return static_cast<int>(std::clamp<long long>(value.value_or(0), INT_MIN, INT_MAX));
-}
 
 bool Used(const CTreeNode* folder, int id)
 {
@@ -79,10 +73,10 @@ bool CDlgWin::OnInitDialog()
 void CDlgWin::ReadFields()
 {
     if (!m_existing)
-        m_nId = IntOf(GetItemInt(kIdEdit));
+        m_nId = DialogInt(GetItemInt(kIdEdit));
     m_name = GetItemText(kNameEdit);
-    m_nWidth = IntOf(GetItemInt(kWidthEdit));
-    m_nHeight = IntOf(GetItemInt(kHeightEdit));
+    m_nWidth = DialogInt(GetItemInt(kWidthEdit));
+    m_nHeight = DialogInt(GetItemInt(kHeightEdit));
     m_message = GetItemText(kMessageEdit);
     if (m_colour.IsAttached())
         m_crBack = m_colour.GetCurColor();
