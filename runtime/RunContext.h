@@ -27,6 +27,8 @@ class RunInputRequest;
 
 inline constexpr int kWorkerCount = 5;
 inline constexpr int kDefaultBeepMs = 100;
+// A beep duration that lasts until a beep-off or the end of the run.
+inline constexpr int kBeepContinuous = 0x7FFFFFFF;
 
 // One of the five workers that run touch action lists: signalled with the
 // unit to run and the value handed to it. Claimed under the register lock.

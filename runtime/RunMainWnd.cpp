@@ -10,6 +10,7 @@
 #include "platform/gui/RasterOp.h"
 #include "platform/gui/UiThread.h"
 #include "runtime/OperateLog.h"
+#include "runtime/RunActInput.h"
 #include "runtime/RunDataFile.h"
 #include "runtime/RunInputRequest.h"
 #include "runtime/RunResources.h"
@@ -224,7 +225,10 @@ bool CRunMainWnd::StopRun()
     m_stopped = true;
     m_started = false;
     m_ctx.stop = 1;
-    // A worker that waits for the pop-up input goes on before the workers are waited for.
+    // A worker that waits for the keypad or the pop-up input goes on before
+    // the workers are waited for.
+    if (CRunActInputdata* keypad = m_ctx.keypadInput.load())
+        keypad->OnKey(&m_ctx, kKeyEscape);
     CancelInput();
     for (WorkerSlot& slot : m_ctx.workers)
         slot.event.Set();

@@ -42,8 +42,6 @@ inline constexpr int kStringLoadFailed = 61204; // "Load data unsuccessfully!"
 inline constexpr int kStringRunning = 61208;    // "The application is running..."
 inline constexpr int kStringExited = 61209;     // "The application is exited!\r\n"
 inline constexpr int kBeepHertz = 450;
-// A beep duration that lasts until a beep-off or the end of the run.
-inline constexpr int kBeepContinuous = 0x7FFFFFFF;
 inline constexpr std::chrono::milliseconds kTimerPeriod{50};
 
 // The context menu (menu 128, its first pop-up) and its commands.

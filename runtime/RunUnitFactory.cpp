@@ -5,8 +5,16 @@
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
+#include "runtime/RunActCode.h"
+#include "runtime/RunActEdge.h"
+#include "runtime/RunActInput.h"
+#include "runtime/RunActJump.h"
+#include "runtime/RunActOpte.h"
+#include "runtime/RunActSystem.h"
+#include "runtime/RunActWnd.h"
 #include "runtime/RunBlock.h"
 #include "runtime/RunFrame.h"
+#include "runtime/RunLog.h"
 #include "runtime/RunPaintArc.h"
 #include "runtime/RunPaintArcMask.h"
 #include "runtime/RunPaintBlockEx.h"
@@ -14,6 +22,7 @@
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
 #include "runtime/RunUnit.h"
+#include "runtime/RunVar.h"
 
 namespace {
 
@@ -67,6 +76,33 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunPaintArc>(Arc);
     registry.Register<CRunPaintArcMask>(MaskOutline);
     registry.Register<CRunPaintArcFillMask>(MaskFill);
+    RegisterRunStatementClasses(registry);
+}
+
+void RegisterRunStatementClasses(RunUnitRegistry& registry)
+{
+    using Op = records::StatementOpcode;
+    using records::OpcodeByte;
+    registry.Register<CRunVarRead>(records::DownloadCode::ReadPanel);
+    registry.Register<CRunVarWrite>(records::DownloadCode::WritePanel);
+    registry.Register<CRunActOpteGeneral>(OpcodeByte(Op::General));
+    registry.Register<CRunActOpteLogicAnd>(OpcodeByte(Op::LogicAnd));
+    registry.Register<CRunActOpteCompare>(OpcodeByte(Op::Compare));
+    registry.Register<CRunActEdgeRise>(OpcodeByte(Op::EdgeAscend));
+    registry.Register<CRunActEdgeFall>(OpcodeByte(Op::EdgeDescend));
+    registry.Register<CRunLog>(OpcodeByte(Op::Log));
+    registry.Register<CRunActWndOpen>(OpcodeByte(Op::WndOpen));
+    registry.Register<CRunActWndClose>(OpcodeByte(Op::WndClose));
+    registry.Register<CRunActWndIsOpen>(OpcodeByte(Op::WndHold));
+    registry.Register<CRunActCall>(OpcodeByte(Op::Call));
+    registry.Register<CRunActCode>(OpcodeByte(Op::Code));
+    registry.Register<CRunActBeep>(OpcodeByte(Op::Beep));
+    registry.Register<CRunActRtc>(OpcodeByte(Op::Rtc));
+    registry.Register<CRunActOpenpassword>(OpcodeByte(Op::OpenPassword));
+    registry.Register<CRunActPassword>(OpcodeByte(Op::Password));
+    registry.Register<CRunActJump>(OpcodeByte(Op::Jump));
+    registry.Register<CRunActCharacterInput>(OpcodeByte(Op::CharacterInput));
+    registry.Register<CRunActInputdataChar>(OpcodeByte(Op::InputDataText));
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)
