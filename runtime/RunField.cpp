@@ -24,24 +24,32 @@ void RunField::LoadCoord(RunLoad& load, bool linked)
 
 DWORD FieldDWord(RunContext* ctx, const CRunOperand& op, uint32_t constant)
 {
+    if (!op.IsBound())
+        return constant;
     CRunValue v;
     return op.Evaluate(ctx, &v) ? v.GetDWord() : constant;
 }
 
 int32_t FieldLong(RunContext* ctx, const CRunOperand& op, uint32_t constant)
 {
+    if (!op.IsBound())
+        return static_cast<int32_t>(constant);
     CRunValue v;
     return op.Evaluate(ctx, &v) ? v.GetLong() : static_cast<int32_t>(constant);
 }
 
 WORD FieldWord(RunContext* ctx, const CRunOperand& op, uint32_t constant)
 {
+    if (!op.IsBound())
+        return static_cast<WORD>(constant);
     CRunValue v;
     return op.Evaluate(ctx, &v) ? v.GetWord() : static_cast<WORD>(constant);
 }
 
 BOOL FieldBool(RunContext* ctx, const CRunOperand& op, uint32_t constant)
 {
+    if (!op.IsBound())
+        return constant != 0 ? TRUE : FALSE;
     CRunValue v;
     return op.Evaluate(ctx, &v) ? v.GetBool() : (constant != 0 ? TRUE : FALSE);
 }
@@ -49,7 +57,7 @@ BOOL FieldBool(RunContext* ctx, const CRunOperand& op, uint32_t constant)
 statement_math::Field FieldMath(RunContext* ctx, const CRunOperand& op, uint32_t constant)
 {
     CRunValue v;
-    if (!op.Evaluate(ctx, &v))
+    if (!op.IsBound() || !op.Evaluate(ctx, &v))
         return statement_math::Field::Of(constant);
     if (v.GetKind() == kValueFloat)
         return statement_math::Field::OfReal(v.GetFloat());

@@ -119,30 +119,33 @@ void CRunVarWrite::Load(RunLoad& load)
     m_constant = load.in.bytes(length);                                   // constant data
 }
 
-std::vector<uint8_t> CRunVarWrite::DataBytes(RunContext* ctx) const
+// The bytes of a block: the operand's (a buffer's, else its own four) cut
+// to the data length, or the constant bytes.
+std::vector<uint8_t> CRunVarWrite::BlockBytes(const CRunValue* linked) const
 {
-    CRunValue v;
-    const bool linked = m_data.Evaluate(ctx, &v);
+    if (!linked)
+        return m_constant;
+    std::vector<uint8_t> bytes;
+    if (linked->GetKind() == kValueBuffer && linked->GetData())
+        bytes.assign(linked->GetData(), linked->GetData() + linked->GetSize());
+    else
+        bytes = BytesOf(linked->GetDWord(), 4);
+    if (bytes.size() > m_constant.size())
+        bytes.resize(m_constant.size());
+    return bytes;
+}
+
+// A bit, a word or a dword: the operand's value where it evaluates (a
+// float's bits for a dword), else the constant.
+uint32_t CRunVarWrite::Number(const CRunValue* linked) const
+{
     switch (m_byAccess) {
-    case kAccessBit: return {static_cast<uint8_t>(linked ? (v.GetBool() ? 1 : 0) : LittleEndian(m_constant, 1))};
-    case kAccessWord: return BytesOf(linked ? v.GetWord() : LittleEndian(m_constant, 2), 2);
-    case kAccessDWord:
+    case kAccessBit: return linked ? (linked->GetBool() ? 1 : 0) : LittleEndian(m_constant, 1);
+    case kAccessWord: return linked ? linked->GetWord() : LittleEndian(m_constant, 2);
+    default:
         if (!linked)
-            return BytesOf(LittleEndian(m_constant, 4), 4);
-        return BytesOf(v.GetKind() == kValueFloat ? std::bit_cast<uint32_t>(v.GetFloat()) : v.GetDWord(), 4);
-    case kAccessBlock: {
-        if (!linked)
-            return m_constant;
-        std::vector<uint8_t> bytes;
-        if (v.GetKind() == kValueBuffer && v.GetData())
-            bytes.assign(v.GetData(), v.GetData() + v.GetSize());
-        else
-            bytes = BytesOf(v.GetDWord(), 4);
-        if (bytes.size() > m_constant.size())
-            bytes.resize(m_constant.size());
-        return bytes;
-    }
-    default: return {};
+            return LittleEndian(m_constant, 4);
+        return linked->GetKind() == kValueFloat ? std::bit_cast<uint32_t>(linked->GetFloat()) : linked->GetDWord();
     }
 }
 
@@ -153,20 +156,27 @@ int CRunVarWrite::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* re
         return StopOnFault(ctx);
     // A statement the data pulls that stops on a fault stops this list too,
     // and nothing is written.
-    ctx->resultFlag = 0;
-    const std::vector<uint8_t> data = DataBytes(ctx);
-    if (ctx->resultFlag.load() != 0)
-        return 0;
+    CRunValue value;
+    const CRunValue* linked = nullptr;
+    if (m_data.IsBound()) {
+        ctx->resultFlag = 0;
+        if (m_data.Evaluate(ctx, &value))
+            linked = &value;
+        if (ctx->resultFlag.load() != 0)
+            return 0;
+    }
     const int a = Index(FieldDWord(ctx, m_a));
     const bool bits = m_byArea == kObjectPSB;
     switch (m_byAccess) {
-    case kAccessBit: area->SetBit(BitIndex(ctx), data.at(0)); break;
-    case kAccessWord: area->SetWord(a, static_cast<WORD>(LittleEndian(data, 2))); break;
-    case kAccessDWord: area->SetDWord(a, LittleEndian(data, 4)); break;
-    case kAccessBlock:
+    case kAccessBit: area->SetBit(BitIndex(ctx), static_cast<int>(Number(linked))); break;
+    case kAccessWord: area->SetWord(a, static_cast<WORD>(Number(linked))); break;
+    case kAccessDWord: area->SetDWord(a, Number(linked)); break;
+    case kAccessBlock: {
+        const std::vector<uint8_t> data = BlockBytes(linked);
         if (!data.empty() && a >= 0 && (bits || a <= INT_MAX / 2))
             area->WriteBlock(bits ? a : 2 * a, data.data(), static_cast<int>(data.size()));
         break;
+    }
     default: break;
     }
     if (result)

@@ -53,5 +53,6 @@ public:
     std::vector<uint8_t> m_constant;
 
 private:
-    std::vector<uint8_t> DataBytes(RunContext* ctx) const;
+    std::vector<uint8_t> BlockBytes(const CRunValue* linked) const;
+    uint32_t Number(const CRunValue* linked) const;
 };
