@@ -23,6 +23,7 @@
 #include "runtime/RunPaintRect.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
+#include "runtime/RunVarDevice.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     using records::OpcodeByte;
     registry.Register<CRunVarRead>(records::DownloadCode::ReadPanel);
     registry.Register<CRunVarWrite>(records::DownloadCode::WritePanel);
+    registry.Register<CRunVarReadDevice>(records::DownloadCode::ReadDevice);
+    registry.Register<CRunVarReadFixed>(records::DownloadCode::ReadFixed);
     registry.Register<CRunActOpteGeneral>(OpcodeByte(Op::General));
     registry.Register<CRunActOpteLogicAnd>(OpcodeByte(Op::LogicAnd));
     registry.Register<CRunActOpteCompare>(OpcodeByte(Op::Compare));

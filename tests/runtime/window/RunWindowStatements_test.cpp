@@ -9,6 +9,7 @@
 
 #include "RunMainWndTest.h"
 #include "runtime/RunRecordBuilder.h"
+#include "common/RequestRecord.h"
 #include "common/records/AddressBlock.h"
 #include "common/records/RecordCodes.h"
 #include "platform/gui/Application.h"
@@ -17,7 +18,10 @@
 #include "runtime/RunActInput.h"
 #include "runtime/RunActWnd.h"
 #include "runtime/RunInputDlg.h"
+#include "runtime/RunPort.h"
 #include "runtime/RunScreen.h"
+#include "runtime/RunSimObject.h"
+#include "runtime/RunVarDevice.h"
 
 namespace {
 
@@ -176,6 +180,69 @@ TEST_F(RunWindowStatementTest, AScreenChangeAndTheStopCancelAKeypadInput)
         EXPECT_FALSE(keypad.IsAccepted()) << byStop;
         EXPECT_EQ(w.Context().keypadInput.load(), nullptr) << byStop;
     }
+}
+
+// A device read of the simulated PLC of port 2 (its register object 1).
+Bytes DeviceRead(uint8_t code, uint32_t reg, bool fixed, uint16_t block = 0, uint16_t place = 0)
+{
+    PlcAddress address;
+    address.IsOut = 1;
+    address.ComNO = kComMain;
+    address.StationNO = 1;
+    address.ObjectType = 1;
+    address.DataType = static_cast<uint8_t>(1 << (code - 1));
+    address.SegValue = {reg};
+    address.RegNumber = 1;
+    platform::ByteWriter out;
+    out.u8(fixed ? records::DownloadCode::ReadFixed : records::DownloadCode::ReadDevice);
+    out.u8(0);
+    out.u16(0);
+    out.u8(0);
+    records::WriteAddressBlock(out, address, false);
+    if (fixed) {
+        out.u16(block);
+        out.u16(place);
+    }
+    return out.take();
+}
+
+TEST_F(RunWindowStatementTest, ADeviceReadAnswersTheSimulatedValueInThePortsWordOrder)
+{
+    CRunMainWnd& w = Stepped();
+    CRunPort* port = w.Data().FindPort(2);
+    ASSERT_TRUE(port);
+    CRunSimObject* object = port->FindSimObject(1);
+    ASSERT_TRUE(object);
+    CRunValue stored;
+    stored.SetDWord(0x11112222);
+    object->Write(kAccessDWord, 1, 10, 0, stored);
+    std::atomic<int> stop{0};
+    port->Start(&stop);
+    auto read = Load(DeviceRead(4, 10, false));
+    CRunValue v;
+    EXPECT_EQ(read->Execute(&w.Context(), nullptr, &v), 1);
+    EXPECT_EQ(v.GetDWord(), 0x11112222u);
+    EXPECT_NE(dynamic_cast<CRunVarReadDevice&>(*read).m_pNode, nullptr) << "the node is kept";
+    w.Data().Pfw().SetWord(36, 0x0002); // port 2 swaps the words of a dword
+    EXPECT_EQ(read->Execute(&w.Context(), nullptr, &v), 1);
+    EXPECT_EQ(v.GetDWord(), 0x22221111u);
+    w.Data().Pfw().SetWord(26, 0x0002); // port 1's flag does not
+    w.Data().Pfw().SetWord(36, 0);
+    read->Execute(&w.Context(), nullptr, &v);
+    EXPECT_EQ(v.GetDWord(), 0x11112222u);
+
+    // A fixed read in simulation, and one whose block the library could not place.
+    for (const uint16_t block : {uint16_t{0}, uint16_t{0xFFFF}}) {
+        auto fixed = Load(DeviceRead(3, 10, true, block, 0xFFFF));
+        fixed->m_pScreen = w.Context().currentScreen.load();
+        CRunValue f;
+        f.SetLong(9);
+        EXPECT_EQ(fixed->Execute(&w.Context(), nullptr, &f), 1);
+        EXPECT_EQ(f.GetKind(), kValueEmpty) << block;
+    }
+    stop = 1;
+    port->Wait();
+    EXPECT_EQ(dynamic_cast<CRunVarReadDevice&>(*read).m_pNode, nullptr) << "let go at the stop";
 }
 
 } // namespace
