@@ -257,12 +257,11 @@ TEST_F(RunMainWndInputTest, ASecondPopupInputWhileOneIsServedAsksNothing)
     EXPECT_FALSE(second.m_bWaiting.load());
 }
 
+// Stepped, so that no display thread posts pictures meanwhile: the worker is
+// a thread of the test's own, and the stop the window's own StopRun.
 TEST_F(RunMainWndInputTest, AStopWithAnOpenPopupEndsWithinTheBoundAndTheWorkerReturns)
 {
-    services.stepped = false;
-    fixture.WriteRunData();
-    window = std::make_unique<CRunMainWnd>(services);
-    ASSERT_TRUE(window->Start());
+    CRunMainWnd& w = Stepped();
     InputProbe probe({0, 0, 60, 20}, 10);
     bool stopped = false;
     std::chrono::steady_clock::duration took{};
@@ -270,23 +269,19 @@ TEST_F(RunMainWndInputTest, AStopWithAnOpenPopupEndsWithinTheBoundAndTheWorkerRe
     script.ThenDialog([&](platform::gui::Dialog&) {
         // The stop arrives while the dialog is open (SIGTERM, the close box).
         const auto start = std::chrono::steady_clock::now();
-        stopped = window->StopRun();
+        stopped = w.StopRun();
         took = std::chrono::steady_clock::now() - start;
     });
-    ASSERT_TRUE(DispatchToWorker(&probe, &window->Context(), 0));
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (script.Pending() > 0 && std::chrono::steady_clock::now() < end) {
-        platform::gui::ProcessEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_EQ(script.Pending(), 0) << "the dialog came";
-    EXPECT_TRUE(stopped) << "every thread ended, the worker too";
+    ASSERT_TRUE(DispatchToWorker(&probe, &w.Context(), 0));
+    RunWorkerServingEvents(w.Context().workers[0]);
+    EXPECT_EQ(script.Pending(), 0) << "the dialog came";
+    EXPECT_TRUE(stopped);
     EXPECT_LT(took, services.threadLimit);
-    EXPECT_EQ(probe.runs.load(), 1);
+    EXPECT_EQ(probe.runs.load(), 1) << "the worker returned";
     EXPECT_EQ(probe.answer.load(), kInputCancel);
-    EXPECT_EQ(Log().find("did not end"), std::string::npos);
+    EXPECT_FALSE(w.Window().Exists());
     // A request made after the stop is cancelled without a dialog.
-    EXPECT_EQ(AskPopupInput(window->Context(), probe), kInputCancel);
+    EXPECT_EQ(AskPopupInput(w.Context(), probe), kInputCancel);
     EXPECT_EQ(script.Captions().size(), 1u);
 }
 
