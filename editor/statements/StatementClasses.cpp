@@ -1,8 +1,11 @@
 #include "editor/statements/StatementClasses.h"
 
+#include <memory>
+
 #include "editor/model/UnitRegistry.h"
 #include "editor/statements/UnitActAnimal.h"
 #include "editor/statements/UnitActCode.h"
+#include "editor/statements/UnitActComSend.h"
 #include "editor/statements/UnitActConvert.h"
 #include "editor/statements/UnitActCounter.h"
 #include "editor/statements/UnitActData.h"
@@ -12,6 +15,7 @@
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActRange.h"
+#include "editor/statements/UnitActSpell.h"
 #include "editor/statements/UnitActTriangle.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
@@ -42,4 +46,18 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActCounter>(CUnitActCounter::kType, "CRunActCounter", 0));
     registry.Register(DescribeClass<CUnitActEdge>(CUnitActEdge::kType, "CRunActEdgeRise", 0));
     registry.Register(DescribeClass<CUnitActPulse>(CUnitActPulse::kType, "CRunActPulse", 0));
+    RegisterPasswordStatements(registry);
+}
+
+void RegisterPasswordStatements(UnitRegistry& registry)
+{
+    registry.Register(DescribeClass<CUnitActPassword>(CUnitActPassword::kType, "CRunActPassword", 61));
+    UnitClassDescriptor spell = DescribeClass<CUnitActSpell>(CUnitActSpell::kType, "CRunActSpell", 0, true);
+    spell.sample = [] {
+        auto unit = std::make_unique<CUnitActSpell>();
+        unit->ResetItems(3);
+        return std::unique_ptr<CUnit>(std::move(unit));
+    };
+    registry.Register(std::move(spell));
+    registry.Register(DescribeClass<CUnitActComSend>(CUnitActComSend::kType, "CRunActComSend", 410));
 }

@@ -5,3 +5,6 @@
 class UnitRegistry;
 
 void RegisterStatementClasses(UnitRegistry& registry);
+
+// The password, spell and COM send statements (part of the above).
+void RegisterPasswordStatements(UnitRegistry& registry);

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
+#include "editor/model/FixupList.h"
+#include "editor/model/UnitServices.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/PanelSettings.h"
 #include "editor/statements/UnitAct.h"
@@ -74,4 +78,41 @@ inline void LinkToPort(LinkRecord& link, CUnit& target, int port)
     link.unit = &target;
     link.byIndex = true;
     link.index = port;
+}
+
+// The parts one after the other.
+inline std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts)
+{
+    std::vector<uint8_t> out;
+    for (const std::vector<uint8_t>& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The part's download record is `expected`, and its size counts it.
+inline void ExpectRecord(CUnit& unit, const std::vector<uint8_t>& expected)
+{
+    TestDownload d;
+    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
+    EXPECT_EQ(d.Write(unit), expected);
+}
+
+// The part saved (its size as counted, ending in `block`) and read back to
+// the same bytes; none when it does not read back.
+inline std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const std::vector<uint8_t>& block = {})
+{
+    const std::vector<uint8_t> bytes = UnitToBytes(unit);
+    EXPECT_EQ(static_cast<int>(bytes.size()), unit.GetSaveSize(SaveScope(unit)));
+    EXPECT_GE(bytes.size(), block.size());
+    if (bytes.size() >= block.size()) {
+        EXPECT_EQ(std::vector<uint8_t>(bytes.end() - static_cast<std::ptrdiff_t>(block.size()), bytes.end()), block);
+    }
+    size_t position = 0;
+    std::string error;
+    std::unique_ptr<CUnit> back = BytesToUnit(bytes, position, &error);
+    EXPECT_NE(back, nullptr) << error;
+    if (back) {
+        EXPECT_EQ(UnitToBytes(*back), bytes);
+    }
+    return back;
 }

@@ -22,14 +22,6 @@ using Bytes = std::vector<uint8_t>;
 const Bytes kUnbound(8, 0xFF);
 const Bytes kVarRef{0x01, 0x01, 0x00};
 
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 // Opcode, mode, no members, no attached units.
 Bytes Head(uint8_t opcode)
 {
@@ -45,29 +37,6 @@ Bytes HeadWithVar(uint8_t opcode)
 CUnit* AttachVar(CUnit& unit)
 {
     return unit.AppendAttached(std::make_unique<TestVar>());
-}
-
-void ExpectRecord(CUnit& unit, const Bytes& expected)
-{
-    TestDownload d;
-    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
-    EXPECT_EQ(d.Write(unit), expected);
-}
-
-std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const Bytes& block)
-{
-    const Bytes bytes = UnitToBytes(unit);
-    EXPECT_EQ(static_cast<int>(bytes.size()), unit.GetSaveSize(SaveScope(unit)));
-    EXPECT_GE(bytes.size(), block.size());
-    EXPECT_EQ(Bytes(bytes.end() - static_cast<std::ptrdiff_t>(block.size()), bytes.end()), block);
-    size_t position = 0;
-    std::string error;
-    std::unique_ptr<CUnit> back = BytesToUnit(bytes, position, &error);
-    EXPECT_NE(back, nullptr) << error;
-    if (back) {
-        EXPECT_EQ(UnitToBytes(*back), bytes);
-    }
-    return back;
 }
 
 // ---- Records ----------------------------------------------------------------------
