@@ -115,11 +115,15 @@ public:
 
     // ---- Screen template file -------------------------------------------------
     // Writes <folder>\<prefix><id>.stp through an atomic replace; a read-only
-    // file is refused, and every other failure reported with the path, in a
+    // file is refused, and every failure reported with the path, in a
     // message through `prompt`. False when the file cannot be written (the
     // file there stays as it was).
     bool SaveTemplate(const std::string& folder, const std::string& prefix, uint16_t templateId,
                       uint16_t version, MessagePrompt* prompt = nullptr);
+    // The same at the chosen `path` (an existing file found without regard
+    // to case).
+    bool SaveTemplateFile(const std::string& path, uint16_t templateId, uint16_t version,
+                          MessagePrompt* prompt = nullptr);
     // Replaces the parts, id, size, frame and background by those of
     // <folder>\<prefix><id>.stp; an open view drops its selection first, then
     // scrolls over a changed size and is drawn again. False, with the screen

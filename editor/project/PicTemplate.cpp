@@ -48,9 +48,14 @@ std::string CPic::TemplatePath(const std::string& folder, const std::string& pre
 bool CPic::SaveTemplate(const std::string& folder, const std::string& prefix, uint16_t templateId,
                         uint16_t version, MessagePrompt* prompt)
 {
-    const std::string path = platform::ResolveCaseInsensitive(TemplatePath(folder, prefix));
+    return SaveTemplateFile(TemplatePath(folder, prefix), templateId, version, prompt);
+}
+
+bool CPic::SaveTemplateFile(const std::string& file, uint16_t templateId, uint16_t version, MessagePrompt* prompt)
+{
+    const std::string path = platform::ResolveCaseInsensitive(file);
     if (IsReadOnlyFile(path)) {
-        Warn(prompt, kReadOnlyMessage);
+        Warn(prompt, std::string(kReadOnlyMessage) + "\n" + path);
         return false;
     }
     platform::ByteWriter out;

@@ -7,7 +7,7 @@
 namespace {
 
 // The first part of the list, or none.
-const CUnit* FrontOf(const UnitList& list)
+CUnit* FrontOf(const UnitList& list)
 {
     return list.empty() ? nullptr : list.front().get();
 }
@@ -27,14 +27,24 @@ int TemplateKindOf(const CUnit& unit)
     return unit.m_nKind < 0 ? -1 : (unit.m_nKind & 0xFFFF);
 }
 
+CUnit* TrendNumberHolder(const CUnit& trendMap)
+{
+    return FrontOf(trendMap.m_attachList);
+}
+
+CUnit* PartnerNumberHolder(const CUnit& dataPart)
+{
+    const CUnit* member = FrontOf(dataPart.m_memberList);
+    return member ? FrontOf(member->m_attachList) : nullptr;
+}
+
 CUnit* FindPickSavePartner(const CUnit& trendMap, const CPic& pickSave)
 {
-    const CUnit* number = FrontOf(trendMap.m_attachList);
+    const CUnit* number = TrendNumberHolder(trendMap);
     if (!number)
         return nullptr;
     for (const auto& unit : pickSave.m_units) {
-        const CUnit* member = FrontOf(unit->m_memberList);
-        const CUnit* theirs = member ? FrontOf(member->m_attachList) : nullptr;
+        const CUnit* theirs = PartnerNumberHolder(*unit);
         if (theirs && theirs->m_rect.w == number->m_rect.w)
             return unit.get();
     }

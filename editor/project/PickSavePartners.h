@@ -23,6 +23,12 @@ inline constexpr int kTypeTrendMap = records::PartType::TrendMap;
 // The low 16 bits of the part's template kind; -1 while it has none.
 int TemplateKindOf(const CUnit& unit);
 
+// The parts that carry a trend map's trend number (in their width): the
+// trend map's first attached part, and the first attached part of a PickSave
+// data part's first member. None when the part lacks it.
+CUnit* TrendNumberHolder(const CUnit& trendMap);
+CUnit* PartnerNumberHolder(const CUnit& dataPart);
+
 // The PickSave part paired with a trend-map member: the first whose first
 // member's first attached part has the width (the trend number) of the
 // member's first attached part. None when either side lacks that part.

@@ -11,6 +11,7 @@
 #include "editor/image/Down.h"
 #include "editor/image/Upload.h"
 #include "editor/image/TransferState.h"
+#include "editor/project/NodeClipboard.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/shell/DlgPfwData.h"
 #include "editor/shell/DlgSetPFWData.h"
@@ -113,8 +114,10 @@ void CMainFrame::MapEditCommands()
             return doc && doc->HasSelection();
         }
         case EditFocus::ProjectTree: {
-            QTreeWidgetItem* item = m_projectBar.SelectedItem();
-            return item && !m_projectBar.IsFolderItem(item);
+            // Screens and windows only: a print window has no copy, and an
+            // alarm window's format goes into no folder.
+            const int kind = m_projectBar.GetNodeKind(m_projectBar.SelectedItem());
+            return kind == CMyBar::KindScreen || kind == CMyBar::KindWindow;
         }
         default: return false;
         }
@@ -127,9 +130,9 @@ void CMainFrame::MapEditCommands()
         case EditFocus::ProjectTree: {
             QTreeWidgetItem* item = m_projectBar.SelectedItem();
             s.enabled = (item && item == m_projectBar.ScreenFolderItem() &&
-                         platform::gui::ClipboardHasFormat("PicNodeCopy")) ||
+                         platform::gui::ClipboardHasFormat(kPicNodeFormat)) ||
                         (item && item == m_projectBar.WindowFolderItem() &&
-                         platform::gui::ClipboardHasFormat("WinNodeCopy"));
+                         platform::gui::ClipboardHasFormat(kWinNodeFormat));
             break;
         }
         default: s.enabled = false;
@@ -163,9 +166,14 @@ void CMainFrame::OnEditCut()
 
 void CMainFrame::OnEditPaste()
 {
-    if (EditFocusOwner() == EditFocus::ScreenView)
+    switch (EditFocusOwner()) {
+    case EditFocus::ProjectTree: m_projectBar.Execute(CMyBar::kCmdPaste); break;
+    case EditFocus::ScreenView:
         if (CPicDoc* doc = GetActiveDocument())
             doc->PasteParts();
+        break;
+    default: break;
+    }
 }
 
 void CMainFrame::OnEditReplace()

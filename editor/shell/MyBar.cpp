@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -12,10 +14,13 @@
 #include <QTreeWidget>
 
 #include "editor/panel/LoadPanelIni.h"
+#include "editor/project/NodeClipboard.h"
 #include "editor/project/PickSavePartners.h"
 #include "editor/project/PicView.h"
 #include "editor/project/Project.h"
 #include "editor/screen/PicDoc.h"
+#include "editor/shell/DlgTempScreen.h"
+#include "editor/shell/GuiMessagePrompt.h"
 #include "editor/shell/ProgramPaths.h"
 #include "editor/shell/ShellGlobals.h"
 #include "outside/screenprop/ScreenPropertyApi.h"
@@ -24,6 +29,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/gui/Clipboard.h"
+#include "platform/gui/Prompt.h"
 #include "platform/gui/ResourcePicture.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -50,8 +56,17 @@ public:
 };
 
 constexpr int kNodeRole = Qt::UserRole + 1;
-// User screens have ids up to 60000; above that, system-template screens.
-constexpr int kLastUserScreenId = 60000;
+// The template dialogs' filter "(Template)|*.stp|" and title "Template Save".
+constexpr int kStrTemplateFilter = 198;
+constexpr int kStrTemplateTitle = 199;
+constexpr const char* kCopyCaption = "Copy";
+constexpr const char* kPasteCaption = "Paste";
+constexpr const char* kTemplateCaption = "Template";
+
+void Warn(const std::string& text, const char* caption)
+{
+    platform::gui::MessageBox(text, caption, platform::gui::prompt_style::IconWarning);
+}
 
 QTreeWidgetItem* ItemOf(ProjectTreeItems::Item item)
 {
@@ -103,6 +118,11 @@ bool CMyBar::Create(platform::gui::FrameWindow& frame, const std::string& title,
     SetContent(m_tree);
     EnableTree(false);
     OnCommand(kCmdDelete, [this] { OnDeleteNode(); });
+    OnCommand(kCmdCopy, [this] { CopyNode(); });
+    OnCommand(kCmdCut, [this] { OnCutNode(); });
+    OnCommand(kCmdPaste, [this] { PasteNode(); });
+    OnCommand(kCmdTemplate, [this] { SaveScreenTemplate(); });
+    OnCommand(kCmdSystemTemplate, [this] { SaveSystemTemplates(); });
     OnCommand(kCmdInsert, [this] { OnInsert(); });
     OnCommand(kCmdProperty, [this] { OnScreenProperty(); });
     OnUpdate(kCmdProperty,
@@ -298,7 +318,7 @@ std::optional<platform::gui::PopupMenu> CMyBar::ContextMenuOf(const QTreeWidgetI
     case KindScreenFolder:
     case KindWindowFolder: {
         platform::gui::PopupMenu popup(*menu, kPopupRoot);
-        if (!platform::gui::ClipboardHasFormat(kind == KindScreenFolder ? "PicNodeCopy" : "WinNodeCopy"))
+        if (!platform::gui::ClipboardHasFormat(kind == KindScreenFolder ? kPicNodeFormat : kWinNodeFormat))
             popup.RemoveItem(kCmdPaste);
         return popup;
     }
@@ -483,18 +503,34 @@ int CMyBar::RunScreenProperty(CTreeNode& leaf)
 void CMyBar::PlaceScreen(std::unique_ptr<CTreeNode> leaf, QTreeWidgetItem* item)
 {
     ProjectRoots& roots = m_project->Roots();
+    PlaceLeaf(std::move(leaf), item, m_screenItem, *roots.screen, roots.sysScreen.get());
+}
+
+void CMyBar::PlaceLeaf(std::unique_ptr<CTreeNode> leaf, QTreeWidgetItem* item, QTreeWidgetItem* folderItem,
+                       CTreeNode& userFolder, CTreeNode* systemFolder)
+{
     const int id = leaf->m_pPic->m_nId;
-    if (id > kLastUserScreenId && roots.sysScreen) {
-        roots.sysScreen->m_children.push_back(std::move(leaf));
-        m_screenItem->addChild(item);
+    if (id > kLastUserPicId && systemFolder) {
+        systemFolder->m_children.push_back(std::move(leaf));
+        folderItem->addChild(item);
         return;
     }
-    auto& children = roots.screen->m_children;
+    // The user's leaves come first under the folder item, in list order.
+    auto& children = userFolder.m_children;
     size_t at = 0;
     while (at < children.size() && !(children[at]->m_pPic && children[at]->m_pPic->m_nId > id))
         ++at;
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(at), std::move(leaf));
-    m_screenItem->insertChild(static_cast<int>(at), item);
+    folderItem->insertChild(static_cast<int>(at), item);
+}
+
+QTreeWidgetItem* CMyBar::NewLeafItem(CTreeNode& leaf)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, QString::fromStdString(TreeItemText(leaf)));
+    item->setIcon(0, TreeImage(kLeafImage));
+    SetItemNode(item, &leaf);
+    return item;
 }
 
 std::unique_ptr<CTreeNode> CMyBar::TakeScreen(CTreeNode& leaf, QTreeWidgetItem* item)
@@ -523,10 +559,7 @@ QTreeWidgetItem* CMyBar::InsertScreen()
     pic.m_nId = CPic::kUnassignedId;
     if (RunScreenProperty(*leaf) == kScreenPropertyCancel)
         return nullptr; // the new node goes with `leaf`
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, QString::fromStdString(TreeItemText(*leaf)));
-    item->setIcon(0, TreeImage(kLeafImage));
-    SetItemNode(item, leaf.get());
+    QTreeWidgetItem* item = NewLeafItem(*leaf);
     PlaceScreen(std::move(leaf), item);
     m_screenItem->setExpanded(true);
     SelectItem(item);
@@ -556,4 +589,129 @@ void CMyBar::OnScreenProperty()
         leaf->m_pPic->m_pView->SetScrollSizes(leaf->m_pPic->m_nWidth, leaf->m_pPic->m_nHeight);
         leaf->m_pPic->m_pView->Repaint();
     }
+}
+
+// ---- Clipboard ---------------------------------------------------------------------------------
+
+bool CMyBar::CopyNode()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    const CTreeNode* leaf = NodeOf(item);
+    if (!m_project || !leaf || !leaf->m_bLeaf || IsFolderItem(item))
+        return false;
+    const char* format = nullptr;
+    switch (GetNodeKind(item)) {
+    case KindScreen: format = kPicNodeFormat; break;
+    case KindWindow: format = kWinNodeFormat; break;
+    case KindAlarmWindow: format = kWarnNodeFormat; break;
+    default: return false; // a print window is not copied
+    }
+    std::vector<uint8_t> block;
+    try {
+        block = WriteNodeCopy(*leaf, m_project->Roots().PickSaveScreen());
+    } catch (const NodeClipboardError& e) {
+        Warn(TreeItemText(*leaf) + " cannot be copied: " + e.what() + ".", kCopyCaption);
+        return false;
+    }
+    platform::gui::SetClipboardData(format, block);
+    return true;
+}
+
+void CMyBar::OnCutNode()
+{
+    if (CopyNode())
+        OnDeleteNode();
+}
+
+QTreeWidgetItem* CMyBar::PasteNode()
+{
+    QTreeWidgetItem* folderItem = SelectedItem();
+    if (!m_project || !folderItem || (folderItem != m_screenItem && folderItem != m_windowItem))
+        return nullptr;
+    ProjectRoots& roots = m_project->Roots();
+    const bool screens = folderItem == m_screenItem;
+    CTreeNode* userFolder = screens ? roots.screen.get() : roots.window.get();
+    CTreeNode* systemFolder = screens ? roots.sysScreen.get() : roots.sysWindow.get();
+    const auto block = platform::gui::GetClipboardData(screens ? kPicNodeFormat : kWinNodeFormat);
+    if (!userFolder || !block)
+        return nullptr;
+    const PicDefaults defaults{m_project->Context().panel.GetScreenWidth(),
+                               m_project->Context().panel.GetScreenHeight(), 0xFFFFFF};
+    NodeCopy copy;
+    try {
+        copy = ReadNodeCopy(*block, defaults, &m_project->Context());
+    } catch (const NodeClipboardError& e) {
+        Warn(std::string("Nothing is pasted: ") + e.what() + ".", kPasteCaption);
+        return nullptr;
+    }
+    CPic& pic = *copy.leaf->m_pPic;
+    const std::optional<int> id = FreePasteId(pic.m_nId, *userFolder, systemFolder);
+    if (!id) {
+        Warn("Nothing is pasted: no free id from " + std::to_string(pic.m_nId) + " up to "
+                 + std::to_string(kLastPicId) + ".",
+             kPasteCaption);
+        return nullptr;
+    }
+    CPic* pickSave = roots.PickSaveScreen();
+    if (!copy.partners.empty() && !pickSave) {
+        Warn("Nothing is pasted: the project has no PickSave screen for the data parts.", kPasteCaption);
+        return nullptr;
+    }
+    pic.m_nId = *id;
+    if (pickSave)
+        AppendPartners(copy, *pickSave);
+    QTreeWidgetItem* item = NewLeafItem(*copy.leaf);
+    PlaceLeaf(std::move(copy.leaf), item, folderItem, *userFolder, systemFolder);
+    if (m_opener)
+        pic.OpenView(*m_opener, item);
+    SetScreenItem(pic, item);
+    folderItem->setExpanded(true);
+    SelectItem(item);
+    return item;
+}
+
+// ---- Template files ----------------------------------------------------------------------------
+
+void CMyBar::SaveScreenTemplate()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    CPic* pic = PicOf(item);
+    if (!pic || IsFolderItem(item))
+        return;
+    namespace flags = platform::gui::file_flags;
+    CDlgTempScreen dialog(false, "stp", "SysFile", flags::OverwritePrompt | flags::HideReadOnly,
+                          platform::res::ResString(kStrTemplateFilter), this);
+    dialog.Request().title = platform::res::ResString(kStrTemplateTitle);
+    if (dialog.DoModal() != platform::gui::result::Ok)
+        return;
+    const int version = dialog.GetVersion();
+    if (version < 0 || version > std::numeric_limits<uint16_t>::max()) {
+        Warn("The template version " + std::to_string(version) + " does not lie from 0 to 65535.",
+             kTemplateCaption);
+        return;
+    }
+    GuiMessagePrompt prompt;
+    pic->SaveTemplateFile(dialog.GetPathName(), static_cast<uint16_t>(version), kProjectFormatVersion, &prompt);
+}
+
+void CMyBar::SaveSystemTemplates()
+{
+    if (!m_project || Options().userMode == 0)
+        return;
+    platform::gui::FileRequest request;
+    request.kind = platform::gui::FileRequest::Kind::Save;
+    request.defaultExtension = "stp";
+    request.initialName = "SysTemp";
+    request.filter = platform::res::ResString(kStrTemplateFilter);
+    request.title = platform::res::ResString(kStrTemplateTitle);
+    const platform::gui::FileResult chosen = platform::gui::AskFile(request);
+    if (!chosen.ok || chosen.Path().empty())
+        return;
+    const std::string folder = std::filesystem::path(chosen.Path()).parent_path().string();
+    GuiMessagePrompt prompt;
+    ProjectRoots& roots = m_project->Roots();
+    if (roots.sysScreen)
+        roots.sysScreen->SaveScreenTemplates(folder, "Screen", 0, kProjectFormatVersion, &prompt);
+    if (roots.sysWindow)
+        roots.sysWindow->SaveScreenTemplates(folder, "Window", 0, kProjectFormatVersion, &prompt);
 }

@@ -3,7 +3,10 @@
 // shows the project as a root item with the Screen, Window, Alarm and Print
 // folders and a leaf per screen, window, alarm and print window; every item
 // is bound to its node. A right click opens the pop-up of the item's kind;
-// Delete removes a leaf with its screen and its PickSave partners.
+// Delete removes a leaf with its screen and its PickSave partners; Copy, Cut
+// and Paste move screens and windows with their partners through the
+// clipboard; Template saves a screen, or all system templates, as template
+// files.
 #pragma once
 
 #include <cstdint>
@@ -125,9 +128,30 @@ public:
     // or it lies outside the program folder.
     std::string ScreenPropertyLibrary() const;
 
-    // Edit/Copy with the tree as focus owner: copies the selected node.
-    // Here: nothing yet (the tree's editing fills it).
-    virtual void CopyNode() {}
+    // Copy (32875, and Edit/Copy with the tree as focus owner): the selected
+    // screen, window or alarm window with its PickSave partners onto the
+    // clipboard ("PicNodeCopy", "WinNodeCopy", "WarnNodeCopy"). A partnered
+    // part without its partner refuses the copy with a message, and the
+    // clipboard keeps what it held; so does a print window, silently. True
+    // when the clipboard took the copy.
+    bool CopyNode();
+    // Cut (32870): copy, and only when the copy was taken, delete.
+    void OnCutNode();
+    // Paste (32914, the Screen or Window item selected, and Edit/Paste): the
+    // screen or window of the folder's format with its partners, which go to
+    // the PickSave screen renumbered; the leaf takes the next free id
+    // (FreePasteId), goes in its place by id and opens in a view. A block
+    // that cannot be read, or an id past 65535, is refused with a message and
+    // adds nothing. The new leaf's item, or none.
+    QTreeWidgetItem* PasteNode();
+    // Template (32945, leaf): the screen as a screen template file at the
+    // path chosen in the template dialog, with the version typed there.
+    void SaveScreenTemplate();
+    // Template (32814, root, advanced mode): every system-template screen
+    // as "Screen<id>.stp" and window as "Window<id>.stp" into the folder of
+    // the chosen file; a file that cannot be written is named in a message
+    // and the others are written.
+    void SaveSystemTemplates();
 
     // ProjectTreeItems
     Item InsertItem(const std::string& utf8, int image, Item parent, Item after) override;
@@ -141,6 +165,11 @@ private:
     // last in the system-template screens and last under the Screen item,
     // else before the first screen with a greater id.
     void PlaceScreen(std::unique_ptr<CTreeNode> leaf, QTreeWidgetItem* item);
+    // The same for the user and system-template folder of `folderItem`.
+    void PlaceLeaf(std::unique_ptr<CTreeNode> leaf, QTreeWidgetItem* item, QTreeWidgetItem* folderItem,
+                   CTreeNode& userFolder, CTreeNode* systemFolder);
+    // A new leaf item bound to `leaf`, not yet in the tree.
+    QTreeWidgetItem* NewLeafItem(CTreeNode& leaf);
     // Takes a screen leaf and its item out of the folders and the tree.
     std::unique_ptr<CTreeNode> TakeScreen(CTreeNode& leaf, QTreeWidgetItem* item);
     std::vector<uint16_t> ScreenIdsInUse() const;

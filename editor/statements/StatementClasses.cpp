@@ -14,6 +14,7 @@
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
+#include "editor/statements/UnitActQueue.h"
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActSpell.h"
 #include "editor/statements/UnitActTriangle.h"
@@ -46,6 +47,10 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActCounter>(CUnitActCounter::kType, "CRunActCounter", 0));
     registry.Register(DescribeClass<CUnitActEdge>(CUnitActEdge::kType, "CRunActEdgeRise", 0));
     registry.Register(DescribeClass<CUnitActPulse>(CUnitActPulse::kType, "CRunActPulse", 0));
+    registry.Register(DescribeClass<CUnitActQueueRecord>(CUnitActQueueRecord::kType, "CRunActQueueRecord", 0));
+    registry.Register(DescribeClass<CUnitActQueuePick>(CUnitActQueuePick::kType, "CRunActQueuePick", 0));
+    registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
+    registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
     RegisterPasswordStatements(registry);
 }
 

@@ -197,6 +197,8 @@ void Dialog::BuildRadioGroups()
 
 void Dialog::Destroy()
 {
+    if (IsCreated())
+        OnDestroy();
     m_timers.KillAll();
     m_byId.clear();
     m_order.clear();

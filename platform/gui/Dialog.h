@@ -59,6 +59,9 @@ public:
     // click on it. Escape stays Cancel.
     virtual void OnClose() { Dispatch(kIdCancel, Notify::Click); }
     virtual void OnTimer(int /*id*/) {}
+    // The dialog's windows are about to go, its controls still there (the
+    // moment a dialog reads back what they hold, whichever way it ended).
+    virtual void OnDestroy() {}
 
     void PressOK() override;
     void PressCancel() override;

@@ -1,6 +1,7 @@
 #include "platform/gui/Prompt.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/gui/Application.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/ModalWindow.h"
 
 namespace platform::gui {
@@ -92,13 +94,34 @@ public:
         dialog.setDefaultSuffix(Q(r.defaultExtension));
         if (!r.initialName.empty())
             dialog.selectFile(Q(r.initialName));
-        if (dialog.exec() != QDialog::Accepted)
+        AddChild(dialog, r.child);
+        const int ended = dialog.exec();
+        if (r.child)
+            r.child->Destroy();
+        if (ended != QDialog::Accepted)
             return out;
         out.ok = true;
         for (const QString& f : dialog.selectedFiles())
             out.paths.push_back(f.toStdString());
         out.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
         return out;
+    }
+
+private:
+    // The child's controls go below the chooser, over the whole width; our
+    // own dialog (not the desktop's) has the layout for them.
+    static void AddChild(QFileDialog& dialog, Dialog* child)
+    {
+        if (!child)
+            return;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+        auto* host = new QWidget(&dialog);
+        if (grid)
+            grid->addWidget(host, grid->rowCount(), 0, 1, grid->columnCount());
+        child->CreateInside(host);
+        if (QWidget* pane = child->Widget())
+            host->setMinimumSize(pane->size());
     }
 };
 

@@ -14,6 +14,8 @@ VELT_API_BEGIN
 
 namespace platform::gui {
 
+class Dialog;
+
 // Style bits of a message box: one button set, one icon, the default button.
 namespace prompt_style {
 constexpr uint32_t Ok = 0x0, OkCancel = 0x1, AbortRetryIgnore = 0x2, YesNoCancel = 0x3, YesNo = 0x4, RetryCancel = 0x5;
@@ -45,6 +47,12 @@ struct FileRequest {
     std::string initialName;
     std::string initialFolder;
     uint32_t flags = 0;
+    // A child dialog (of a child template) shown below the file chooser;
+    // none when null. The responder creates it when the file dialog opens
+    // (its OnInitDialog puts the values in its controls) and destroys it when
+    // the file dialog ends, whichever way (its OnDestroy reads them back).
+    // The caller owns it.
+    Dialog* child = nullptr;
 };
 
 struct FileResult {

@@ -181,7 +181,8 @@ TEST_F(ScreenTemplateTest, ReadOnlyFileIsRefusedWithAMessage)
     auto other = Other(4);
     EXPECT_FALSE(other->SaveTemplate(folder.path(), "S", 0, 38, &prompt));
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, std::vector<MessageText>{MessageText::Text("File is Read Only!Can't be write!")});
+    EXPECT_EQ(prompt.shown[0].text,
+              std::vector<MessageText>{MessageText::Text("File is Read Only!Can't be write!\n" + path)});
     EXPECT_EQ(platform::ReadWholeFile(path), before);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }

@@ -3,7 +3,7 @@
 // each kind, and deleting a leaf with its PickSave partners.
 #include <QTreeWidget>
 
-#include "ShellFixture.h"
+#include "ProjectBarFixture.h"
 #include "editor/project/PickSavePartners.h"
 #include "editor/shell/ShellGlobals.h"
 #include "platform/gui/Clipboard.h"
@@ -12,63 +12,6 @@
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/testing/Drive.h"
 #include "project/ProjectTestSupport.h"
-
-namespace {
-
-using Items = std::vector<int>;
-
-class ProjectBarTest : public ShellTest {
-protected:
-    static void AddLeaf(CTreeNode& folder, int id, const char* name)
-    {
-        auto pic = std::make_unique<CPic>(PicDefaults{100, 80, 0xFFFFFF});
-        pic->m_nId = id;
-        folder.m_children.push_back(CTreeNode::MakeLeaf(std::string(name), std::move(pic)));
-    }
-
-    // The sample with screens out of id order, a window, an alarm and a
-    // print window and one system-template screen and window.
-    std::string WriteFolders()
-    {
-        ProjectData d = SampleProject();
-        ProjectRoots& r = d.roots;
-        AddLeaf(*r.screen, 3, "Third");
-        AddLeaf(*r.screen, 2, "Second");
-        AddLeaf(*r.sysScreen, 60001, "SysScreen");
-        AddLeaf(*r.window, 5, "Win");
-        AddLeaf(*r.sysWindow, 60002, "SysWin");
-        AddLeaf(*r.alarm, 61001, "Alarm1");
-        AddLeaf(*r.print, 62001, "Print1");
-        const std::string path = dir / "folders.vqj";
-        EXPECT_TRUE(platform::WriteFileAtomic(path, WriteProjectBytes(d, ProjectFileEnv{dir.path(), "en"})));
-        return path;
-    }
-
-    static std::vector<std::string> Texts(const QTreeWidgetItem* item)
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < item->childCount(); ++i)
-            texts.push_back(item->child(i)->text(0).toStdString());
-        return texts;
-    }
-
-    // The items of the pop-up the bar shows for `item`.
-    static Items PopupOf(CMyBar& bar, QTreeWidgetItem* item)
-    {
-        Items shown;
-        auto previous = platform::gui::SetPopupHook([&](const std::vector<platform::gui::PopupItem>& items) {
-            for (const auto& p : items)
-                shown.push_back(p.id);
-            return 0;
-        });
-        bar.SelectItem(item);
-        bar.OnContextMenu({10, 10});
-        platform::gui::SetPopupHook(std::move(previous));
-        return shown;
-    }
-};
-
-} // namespace
 
 TEST_F(ProjectBarTest, AnOpenedProjectFillsTheFoldersInTheirOrder)
 {

@@ -1,5 +1,8 @@
 #include "platform/gui/testing/ScriptedPrompts.h"
 
+#include <QWidget>
+
+#include "platform/gui/Dialog.h"
 #include "platform/gui/ModalWindow.h"
 
 namespace platform::gui::testing {
@@ -20,13 +23,13 @@ ScriptedPrompts& ScriptedPrompts::Answer(int result)
     return *this;
 }
 
-ScriptedPrompts& ScriptedPrompts::AnswerFile(std::string path, int filterIndex)
+ScriptedPrompts& ScriptedPrompts::AnswerFile(std::string path, int filterIndex, ChildScript child)
 {
     FileResult r;
     r.ok = true;
     r.paths.push_back(std::move(path));
     r.filterIndex = filterIndex;
-    m_fileAnswers.push_back(std::move(r));
+    m_fileAnswers.push_back({std::move(r), std::move(child)});
     return *this;
 }
 
@@ -35,13 +38,13 @@ ScriptedPrompts& ScriptedPrompts::AnswerFiles(std::vector<std::string> paths)
     FileResult r;
     r.ok = true;
     r.paths = std::move(paths);
-    m_fileAnswers.push_back(std::move(r));
+    m_fileAnswers.push_back({std::move(r), {}});
     return *this;
 }
 
-ScriptedPrompts& ScriptedPrompts::CancelFile()
+ScriptedPrompts& ScriptedPrompts::CancelFile(ChildScript child)
 {
-    m_fileAnswers.push_back(FileResult{});
+    m_fileAnswers.push_back({FileResult{}, std::move(child)});
     return *this;
 }
 
@@ -65,13 +68,21 @@ int ScriptedPrompts::Message(const MessageRequest& request)
 FileResult ScriptedPrompts::File(const FileRequest& request)
 {
     m_files.push_back(request);
+    FileAnswer answer;
     if (m_fileAnswers.empty()) {
         ++m_unanswered;
-        return {};
+    } else {
+        answer = std::move(m_fileAnswers.front());
+        m_fileAnswers.pop_front();
     }
-    FileResult r = std::move(m_fileAnswers.front());
-    m_fileAnswers.pop_front();
-    return r;
+    if (request.child) {
+        QWidget host; // stands for the file dialog the child lies in
+        request.child->CreateInside(&host);
+        if (answer.child)
+            answer.child(*request.child);
+        request.child->Destroy();
+    }
+    return answer.result;
 }
 
 } // namespace platform::gui::testing

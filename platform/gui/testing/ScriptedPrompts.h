@@ -1,10 +1,13 @@
 // A prompt responder for tests: records every message box and file dialog
 // and answers them in the scripted order. A box without a scripted answer
 // gets its default button and is counted as unanswered; a file dialog
-// without one is cancelled.
+// without one is cancelled. A file dialog's child dialog is created while it
+// is answered, shown to the answer's child script (which reads and sets its
+// controls as a user would) and destroyed before the answer returns.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,10 @@ public:
     ~ScriptedPrompts() override;
 
     ScriptedPrompts& Answer(int result);
-    ScriptedPrompts& AnswerFile(std::string path, int filterIndex = 1);
+    using ChildScript = std::function<void(Dialog& child)>;
+    ScriptedPrompts& AnswerFile(std::string path, int filterIndex = 1, ChildScript child = {});
     ScriptedPrompts& AnswerFiles(std::vector<std::string> paths);
-    ScriptedPrompts& CancelFile();
+    ScriptedPrompts& CancelFile(ChildScript child = {});
 
     const std::vector<MessageRequest>& Messages() const { return m_messages; }
     const std::vector<FileRequest>& Files() const { return m_files; }
@@ -35,8 +39,12 @@ public:
     static int DefaultAnswer(uint32_t style);
 
 private:
+    struct FileAnswer {
+        FileResult result;
+        ChildScript child;
+    };
     std::deque<int> m_answers;
-    std::deque<FileResult> m_fileAnswers;
+    std::deque<FileAnswer> m_fileAnswers;
     std::vector<MessageRequest> m_messages;
     std::vector<FileRequest> m_files;
     int m_unanswered = 0;

@@ -1,0 +1,70 @@
+// A data queue statement whose constant-only field keeps a link to a value
+// only the panel knows refuses the build, naming the statement and the port.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/image/PicDownload.h"
+#include "editor/model/DownloadCopy.h"
+#include "editor/project/Pic.h"
+#include "editor/statements/UnitActQueue.h"
+#include "platform/gui/testing/GuiTest.h"
+#include "platform/resources/ResourceModule.h"
+#include "support/PicImageUnits.h"
+
+namespace {
+
+TEST(QueueDownloadCopy, ALinkedLengthOrPickingCountRefusesTheBuild)
+{
+    RegisterPicImageUnits();
+    ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), ""); // the names in the message
+    struct DropResources {
+        ~DropResources() { platform::res::SetResourceModule(nullptr); }
+    } drop;
+    struct Case {
+        const char* port;
+        bool pick;
+        bool constant;
+    };
+    for (const Case c : {Case{"Data Length", false, false}, Case{"Picking Count", true, false},
+                         Case{"Data Length", false, true}}) {
+        SCOPED_TRACE(std::string(c.port) + (c.constant ? " to a constant" : " to a panel value"));
+        CPic pic(PicDefaults{320, 240, 0});
+        pic.m_nId = 3;
+        std::unique_ptr<CUnitActQueue> queue;
+        auto var = std::make_unique<VarUnit>();
+        var->m_nLinkId = c.constant ? 1 : 0;
+        var->m_nOption = 12;
+        if (c.pick) {
+            auto pick = std::make_unique<CUnitActQueuePick>();
+            pick->m_linkPickingCount.var = pick->AppendAttached(std::move(var));
+            queue = std::move(pick);
+        } else {
+            queue = std::make_unique<CUnitActQueueRecord>();
+            queue->m_linkDataLength.var = queue->AppendAttached(std::move(var));
+        }
+        pic.m_units.push_back(std::move(queue));
+        std::vector<uint16_t> windows;
+        if (c.constant) {
+            auto copy = MakeDownloadCopy(pic, windows, true);
+            ASSERT_EQ(copy->m_units.size(), 1u);
+            auto& folded = static_cast<CUnitActQueue&>(*copy->m_units.front());
+            EXPECT_EQ(folded.m_nDataLength, 12);
+            EXPECT_FALSE(folded.m_linkDataLength.IsBound());
+            continue;
+        }
+        try {
+            MakeDownloadCopy(pic, windows, true);
+            ADD_FAILURE() << "the build went through";
+        } catch (const DownloadError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("Screen 3"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.pick ? "\"Pick\"" : "\"Record\""), std::string::npos) << text;
+            EXPECT_NE(text.find(c.port), std::string::npos) << text;
+        }
+    }
+}
+
+} // namespace
