@@ -55,13 +55,15 @@ int main()
     RunServices services;
     services.strings = strings;
     CRunApp app(services);
-    if (!app.InitInstance()) {
-        app.ExitInstance();
-        return 1;
-    }
     bool clean = true;
+    bool started = false;
+    bool stopAsked = false;
     bool stopped = false;
     const auto stop = [&] {
+        if (!started) {
+            stopAsked = true; // a prompt's own loop saw it during start-up
+            return;
+        }
         if (stopped)
             return;
         stopped = true;
@@ -70,9 +72,20 @@ int main()
             std::fprintf(stderr, "simtera: no LCD picture was written to %s\n", picturePath);
         platform::gui::QuitEventLoop();
     };
+    // Taken before the run starts: a SIGTERM that comes while the run data
+    // is still loading waits in the pipe for the event loop instead of
+    // killing the process with the run's files half written.
     platform::gui::OnStopSignal(stop);
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        return 1;
+    }
+    started = true;
     app.MainWnd()->Window().OnClose(stop);
-    platform::gui::RunEventLoop();
+    if (stopAsked)
+        stop();
+    else
+        platform::gui::RunEventLoop();
     if (!clean) {
         // A thread that did not end still uses the run's objects: leave at once.
         std::fflush(nullptr);
