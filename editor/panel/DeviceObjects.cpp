@@ -13,8 +13,6 @@ void DeviceObjectTables::Clear()
     defaultStationNo = -1;
 }
 
-namespace {
-
 int ReadDefaultStation(const std::string& mainDeviceIni, const std::string& hmiIni)
 {
     for (const std::string* path : {&mainDeviceIni, &hmiIni}) {
@@ -27,7 +25,29 @@ int ReadDefaultStation(const std::string& mainDeviceIni, const std::string& hmiI
     return -1;
 }
 
+namespace {
+
+devopt::ReadDeviceFromDiskFn* ReadEntry(const DeviceObjectTables& tables, std::string* error)
+{
+    auto* read = tables.devopt ? tables.devopt->Function<devopt::ReadDeviceFromDiskFn>(devopt::kReadDeviceFromDisk)
+                               : nullptr;
+    if (!read && tables.devopt && error)
+        *error = std::string("entry point missing in Devopt: ") + devopt::kReadDeviceFromDisk;
+    return read;
+}
+
 } // namespace
+
+bool RefillDeviceObjects(DeviceObjectTables& tables, devopt::DeviceObjectList& list, const std::string& deviceIni)
+{
+    list.clear();
+    auto* read = ReadEntry(tables, nullptr);
+    if (!read)
+        return false;
+    if (!deviceIni.empty())
+        read(deviceIni.c_str(), kMaxDeviceObjects, &list);
+    return true;
+}
 
 bool LoadDeviceObjects(const std::string& mainDeviceIni, const std::string& slaveDeviceIni, const std::string& hmiIni,
                        DeviceObjectTables& tables, std::string* error, const std::string& libraryDir)
@@ -38,12 +58,9 @@ bool LoadDeviceObjects(const std::string& mainDeviceIni, const std::string& slav
         tables.devopt = platform::Library::Open("Devopt", libraryDir, error);
     if (!tables.devopt)
         return false;
-    auto* read = tables.devopt->Function<devopt::ReadDeviceFromDiskFn>(devopt::kReadDeviceFromDisk);
-    if (!read) {
-        if (error)
-            *error = std::string("entry point missing in Devopt: ") + devopt::kReadDeviceFromDisk;
+    auto* read = ReadEntry(tables, error);
+    if (!read)
         return false;
-    }
     if (!mainDeviceIni.empty())
         read(mainDeviceIni.c_str(), kMaxDeviceObjects, &tables.mainObjects);
     if (!slaveDeviceIni.empty())

@@ -36,6 +36,16 @@ inline constexpr int kMaxDeviceObjects = 255;
 // device ini, else of the hmi.ini, else -1. Devopt is loaded from
 // `libraryDir` (the program folder when empty). False, with `error` set and
 // empty lists, when Devopt or its entry point is missing.
+// Empties `list` (one of `tables`') and fills it again from `deviceIni` (left
+// empty for an empty path) with Devopt's `_ReadDeviceFromDisk@12`, through the
+// Devopt the tables keep. False, with the list empty, when they keep none or
+// it lacks the entry point.
+bool RefillDeviceObjects(DeviceObjectTables& tables, devopt::DeviceObjectList& list, const std::string& deviceIni);
+
+// The default station number: [StationNo] DeviceDefaultStationNo of the main
+// device ini, else of the hmi.ini, else -1.
+int ReadDefaultStation(const std::string& mainDeviceIni, const std::string& hmiIni);
+
 bool LoadDeviceObjects(const std::string& mainDeviceIni, const std::string& slaveDeviceIni, const std::string& hmiIni,
                        DeviceObjectTables& tables, std::string* error = nullptr, const std::string& libraryDir = {});
 

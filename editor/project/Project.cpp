@@ -169,3 +169,31 @@ void CProject::SetPanelRegisterBounds()
     SetUpperIndex(m_deviceObjects.panelObjects, kObjectPSB, r.psbSize);
     SetUpperIndex(m_deviceObjects.panelObjects, kObjectPFW, r.pfwWords);
 }
+
+void CProject::ReloadDeviceTable(DeviceTable table)
+{
+    const ProjectSettings& s = m_data.settings;
+    if (table == DeviceTable::Main) {
+        const std::string ini = platform::StoredToNative(s.plcDeviceIni);
+        panel::RefillDeviceObjects(m_deviceObjects, m_deviceObjects.mainObjects, ini);
+        m_deviceObjects.defaultStationNo =
+            panel::ReadDefaultStation(ini, panel::PanelIniPath(m_env.programDir, s.panelFolder));
+    } else {
+        panel::RefillDeviceObjects(m_deviceObjects, m_deviceObjects.slaveObjects,
+                                   platform::StoredToNative(s.downloadDeviceIni));
+    }
+    FillContext();
+}
+
+void CProject::ReloadPanel()
+{
+    const std::string hmiIni = panel::PanelIniPath(m_env.programDir, m_data.settings.panelFolder);
+    m_data.panel.Reset();
+    m_data.panelIniReport = panel::LoadPanelIni(hmiIni, m_data.panel);
+    panel::RefillDeviceObjects(m_deviceObjects, m_deviceObjects.panelObjects, hmiIni);
+    SetPanelRegisterBounds();
+    FillContext();
+    if (m_data.panelIniReport.NeedsMessage())
+        m_prompt.ShowMessage({MessageText::Text(panel::kCheckIniMessage)}, MessageText::Id(kStrOpenFile),
+                             MessageIcon::Stop, MessageButtons::Ok);
+}

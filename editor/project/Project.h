@@ -87,6 +87,19 @@ public:
     // register sizes of the project.
     void SetPanelRegisterBounds();
 
+    // The device-object tables of the two ports.
+    enum class DeviceTable { Main, Slave };
+    // Empties one table and reads it again from the project's device ini of
+    // that port (left empty when the port has none); the main table takes
+    // the default station again (see panel::ReadDefaultStation). The
+    // context follows the settings' device paths.
+    void ReloadDeviceTable(DeviceTable table);
+    // Reads the panel settings and the panel's object list again from the
+    // hmi.ini of the project's panel folder, into the context with the screen
+    // defaults they give, and sets the register bounds. A report that needs
+    // it is shown as after a read.
+    void ReloadPanel();
+
 private:
     void ShowRefusal(const ProjectFileError& error);
     void FillContext();

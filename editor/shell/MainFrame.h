@@ -25,6 +25,7 @@
 
 class CDisplayApp;
 class CPicDoc;
+struct SysSetInfo;
 class CPicView;
 
 // Timer ids of the main frame.
@@ -124,6 +125,16 @@ public:
     void OnUpload();
     // File/PFW Set: the PFW range dialog on the open project's ranges.
     void OnPfwSet();
+    // File/Setting: the system settings in the Project plug-in's sheet
+    // (hmi.ini [TempDll] DLLSysTemp, `_OnSysSet@36`). On OK the project takes
+    // them: another panel model reloads the panel settings and the system
+    // templates and scales the user's screens, another background recolours
+    // the system templates, other devices refill their object tables and the
+    // addresses are checked again, another PFW size keeps the first initial
+    // values. A path the sheet gave back outside the program's Panel or
+    // Device folder is refused with a message and changes nothing; so do
+    // Cancel and a missing plug-in or entry point (silently).
+    void OnFileSetting();
     // RunData.kmd of the open project for the PC runtime (run mode 0
     // off-line, 1 on-line) and, when the build compiled user functions, the
     // screen library beside it. The runtime folder is the registry's
@@ -182,6 +193,13 @@ private:
     void UpdateRouteTargets();
     // Asks the kept runtime to exit and waits for it; true once none runs.
     bool StopRuntime();
+    // The steps of OnFileSetting after the sheet's OK: another panel model
+    // (its panel folder as stored; the new background becomes its panel
+    // colour), the devices, the record's values, the tree and the views.
+    void ChangePanelModel(const std::string& panelFolder, uint32_t& background);
+    void ApplyDeviceChanges(const ProjectSettings& before, const std::string& plcPath);
+    void ApplySettingRecord(const SysSetInfo& info);
+    void FinishSettingChange();
 
     CDisplayApp& m_app;
     GuiMessagePrompt m_prompt;

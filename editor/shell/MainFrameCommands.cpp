@@ -211,6 +211,7 @@ void CMainFrame::MapProjectCommands()
     OnUpdate(kCmdPfwSet, whileOpen);
     OnCommand(kCmdNewScreen, [this] { OnNewScreen(); });
     OnUpdate(kCmdNewScreen, whileOpen);
+    OnCommand(kCmdFileSetting, [this] { OnFileSetting(); });
     OnUpdate(kCmdFileSetting, whileOpen);
     // While a screen window is active the application's rules answer;
     // otherwise Save and Save As follow the project, the build commands are off.

@@ -1,11 +1,17 @@
 // The entry points of the Project plug-in that the editor calls when it
-// upgrades and recolours the system-template screens and windows of a project.
+// upgrades and recolours the system-template screens and windows of a
+// project, and when the system settings are edited.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 class CTreeNode;
+struct SysSetInfo;
+
+namespace platform::gui {
+class Window;
+}
 
 // "_OnProjectTempUpGrade<i>@16", i from 1 to 5: one template version step.
 // The first two point to the project's pair of system-template roots, the
@@ -21,6 +27,15 @@ typedef void UpdateSysViewColorFn(CTreeNode* screens, CTreeNode* windows, uint32
                                   const std::string* hmiIniPath);
 
 inline constexpr const char* kUpdateSysViewColor = "_OnUpdateSysViewColor@16";
+
+// "_OnSysSet@36": the system-settings sheet over the record, with the two
+// system-template roots, two unused zeros, the parent window, working copies
+// of the hmi.ini path and the PLC device ini path, and the project's own
+// download device ini path. Non-zero when the sheet was closed with OK.
+typedef int OnSysSetFn(CTreeNode* screens, CTreeNode* windows, int reserved1, int reserved2, SysSetInfo* info,
+                       platform::gui::Window* parent, std::string* hmiIniPath, std::string* plcDeviceIni,
+                       std::string* downloadDeviceIni);
+inline constexpr const char* kOnSysSet = "_OnSysSet@36";
 inline constexpr int kLastTemplateUpgradeStep = 5;
 
 // "_OnProjectTempUpGrade<step>@16".

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <set>
 
-#include "editor/model/PluginLibrary.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/TreeNode.h"
 #include "editor/shell/ProgramPaths.h"
+#include "editor/shell/ProjectPlugin.h"
 #include "editor/shell/ProjectPluginEntries.h"
 #include "platform/Bytes.h"
 #include "platform/Files.h"
@@ -115,14 +115,11 @@ std::unique_ptr<CTreeNode> CopyTree(const CTreeNode& node, const PicDefaults& de
 
 TemplateUpgradeResult RunTemplateUpgrade(const TemplateUpgradeRequest& rq)
 {
-    const platform::IniFile hmi(rq.hmiIniPath);
-    const std::string library = hmi.GetString("TempDll", "DLLSysTemp").substr(0, kMaxIniValue);
-    if (library.empty())
-        return Failed("the panel template names no Project plug-in");
     std::string why;
-    auto plugin = PluginLibrary::Open(platform::MapLibraryName(BelowProgramDir(rq.programDir, library)), &why);
+    auto plugin = OpenProjectPlugin(rq.programDir, rq.hmiIniPath, &why);
     if (!plugin)
-        return Failed("the Project plug-in cannot be loaded (" + why + ")");
+        return Failed(why);
+    const platform::IniFile hmi(rq.hmiIniPath);
     const std::string stepDir = BelowProgramDir(
         rq.programDir,
         ReplaceAll(hmi.GetString("EtcTempPath", "ProjectTempDir_H").substr(0, kMaxIniValue), "Language",
