@@ -4,13 +4,16 @@
 
 #include "editor/model/UnitRegistry.h"
 #include "editor/statements/UnitActAnimal.h"
+#include "editor/statements/UnitActBenchmark.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/statements/UnitActComSend.h"
 #include "editor/statements/UnitActConvert.h"
 #include "editor/statements/UnitActCounter.h"
 #include "editor/statements/UnitActData.h"
+#include "editor/statements/UnitActDevice.h"
 #include "editor/statements/UnitActEdge.h"
 #include "editor/statements/UnitActExponent.h"
+#include "editor/statements/UnitActFor.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
@@ -52,6 +55,7 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
     registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
     RegisterPasswordStatements(registry);
+    RegisterDeviceStatements(registry);
 }
 
 void RegisterPasswordStatements(UnitRegistry& registry)
@@ -65,4 +69,13 @@ void RegisterPasswordStatements(UnitRegistry& registry)
     };
     registry.Register(std::move(spell));
     registry.Register(DescribeClass<CUnitActComSend>(CUnitActComSend::kType, "CRunActComSend", 410));
+}
+
+void RegisterDeviceStatements(UnitRegistry& registry)
+{
+    registry.Register(DescribeClass<CUnitActBeep>(CUnitActBeep::kType, "CRunActBeep", 12));
+    registry.Register(DescribeClass<CUnitActLcd>(CUnitActLcd::kType, "CRunActLcd", 57));
+    registry.Register(DescribeClass<CUnitActRtc>(CUnitActRtc::kType, "CRunActRtc", 0));
+    registry.Register(DescribeClass<CUnitActFor>(CUnitActFor::kType, "CRunActFor", 42));
+    registry.Register(DescribeClass<CUnitActBenchmark>(CUnitActBenchmark::kType, "CRunActBenchmark", 57968));
 }

@@ -8,3 +8,5 @@ void RegisterStatementClasses(UnitRegistry& registry);
 
 // The password, spell and COM send statements (part of the above).
 void RegisterPasswordStatements(UnitRegistry& registry);
+// The buzzer, LCD, set-clock, For and Benchmark statements (part of the above).
+void RegisterDeviceStatements(UnitRegistry& registry);
