@@ -116,3 +116,19 @@ inline std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const std::vecto
     }
     return back;
 }
+
+// Pieces of hand-worked records: the children of a statement with none and
+// with one attached test variable, the reference to that variable and an
+// empty one, and a saved empty link.
+inline const std::vector<uint8_t> kNoChildren{0x00, 0x00, 0x00};
+inline const std::vector<uint8_t> kOneVar{0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
+inline const std::vector<uint8_t> kVarRef{0x01, 0x01, 0x00};
+inline const std::vector<uint8_t> kNoRef{0x00};
+inline const std::vector<uint8_t> kUnbound(8, 0xFF);
+
+// A u32 little-endian.
+inline std::vector<uint8_t> U32(uint32_t v)
+{
+    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+            static_cast<uint8_t>(v >> 24)};
+}

@@ -20,8 +20,6 @@ using platform::gui::PropertyPage;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
 
-const Bytes kOneVar{0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
-const Bytes kVarRef{0x01, 0x01, 0x00};
 
 Bytes Encoded(const std::string& content)
 {

@@ -19,8 +19,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-const Bytes kUnbound(8, 0xFF);
-const Bytes kVarRef{0x01, 0x01, 0x00};
 
 // Opcode, mode, no members, no attached units.
 Bytes Head(uint8_t opcode)

@@ -17,15 +17,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-const Bytes kUnbound(8, 0xFF);       // a saved empty link
-const Bytes kNoRef{0x00};            // the reference of an empty link
-const Bytes kVarRef{0x01, 0x01, 0x00};
-
-Bytes U32(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
 
 Bytes U16(uint16_t v)
 {

@@ -23,10 +23,6 @@ using platform::gui::testing::Click;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
 
-// The attached test variable's record and a reference to it.
-const Bytes kOneVar{0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
-const Bytes kNoChildren{0x00, 0x00, 0x00};
-const Bytes kVarRef{0x01, 0x01, 0x00};
 
 std::vector<std::string> Captions(const CUnit& unit)
 {
