@@ -20,6 +20,7 @@
 #include "editor/statements/UnitActQueue.h"
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActSpell.h"
+#include "editor/statements/UnitActStruct.h"
 #include "editor/statements/UnitActTriangle.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
@@ -54,6 +55,7 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActQueuePick>(CUnitActQueuePick::kType, "CRunActQueuePick", 0));
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
     registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
+    registry.Register(DescribeClass<CUnitActStruct>(CUnitActStruct::kType, "CRunActStruct", 0, true));
     RegisterPasswordStatements(registry);
     RegisterDeviceStatements(registry);
 }

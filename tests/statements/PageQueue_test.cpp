@@ -5,80 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <typeinfo>
-
-#include "StatementTestSupport.h"
-#include "editor/model/ProjectContext.h"
+#include "SheetRunFixture.h"
 #include "editor/statements/UnitActQueue.h"
-#include "outside/placmove/CPlacmoveCommon.h"
 #include "platform/gui/testing/Drive.h"
-#include "platform/gui/testing/ModalScript.h"
-#include "platform/gui/testing/ScriptedPrompts.h"
 
 namespace {
 
 using platform::gui::PropertyPage;
-using platform::gui::PropertySheet;
 using platform::gui::testing::Click;
-using platform::gui::testing::ModalScript;
-using platform::gui::testing::ScriptedPrompts;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
 
-using Steps = std::vector<std::function<void(PropertyPage&)>>;
-
-// A statement in a project whose sheets stand over `frame`. A run shows
-// each page in turn with its step, then presses OK (a sheet that stays
-// open is cancelled and reported).
-class QueueSheets : public ::testing::Test {
-protected:
-    QueueSheets() { project.plugins.parentWindow = &frame; }
-
-    void Run(CUnit& unit, Steps steps)
-    {
-        unit.BindProject(&project);
-        script.ThenSheet([&, steps](PropertySheet& sheet) {
-            caption = sheet.Caption();
-            parent = sheet.ParentWindow();
-            pageTypes.clear();
-            for (int i = 0; i < sheet.GetPageCount(); ++i)
-                pageTypes.push_back(typeid(*sheet.GetPage(i)).name());
-            modified.clear();
-            for (size_t i = 0; i < steps.size(); ++i) {
-                sheet.SetActivePage(static_cast<int>(i));
-                PropertyPage& page = *sheet.GetPage(static_cast<int>(i));
-                const bool before = page.IsModified();
-                steps[i](page);
-                modified.push_back(!before && page.IsModified());
-            }
-            sheet.PressOK();
-            stayedOpen = sheet.Result() != platform::gui::result::Ok;
-            if (stayedOpen)
-                sheet.PressCancel();
-        });
-        EXPECT_EQ(unit.ShowProperties(&view), 1);
-        EXPECT_TRUE(script.Errors().empty());
-        EXPECT_EQ(parent, &frame);
-    }
-
-    template <class... Pages>
-    static std::vector<std::string> Order()
-    {
-        return {typeid(Pages).name()..., typeid(CPlacmoveCommon).name()};
-    }
-
-    ProjectContext project;
-    platform::gui::Window frame;
-    ScriptedPrompts prompts;
-    ModalScript script;
-    RecordingView view;
-    std::string caption;
-    platform::gui::Window* parent = nullptr;
-    std::vector<std::string> pageTypes;
-    std::vector<bool> modified;
-    bool stayedOpen = false;
-};
+using QueueSheets = SheetRunFixture;
 
 using PQ = CPageQueue;
 using PP = CPagePick;
@@ -123,6 +61,7 @@ TEST_F(QueueSheets, RecordShowsAndStoresTheQueue)
             TypeQueue(page, "255");
         }});
     EXPECT_EQ(caption, "Record");
+    EXPECT_EQ(parent, &frame);
     EXPECT_EQ(pageTypes, (Order<CPageQueue>()));
     EXPECT_EQ(modified, std::vector<bool>{true});
     EXPECT_FALSE(stayedOpen);
@@ -173,6 +112,7 @@ TEST_F(QueueSheets, PickShowsAndStoresItsFields)
             SetText(page, PP::kIdStringLength, "300");
         }});
     EXPECT_EQ(caption, "Pick");
+    EXPECT_EQ(parent, &frame);
     EXPECT_EQ(pageTypes, (Order<CPagePick>()));
     EXPECT_EQ(modified, std::vector<bool>{true});
     EXPECT_FALSE(stayedOpen);
@@ -232,6 +172,7 @@ TEST_F(QueueSheets, LocationHasItsPageThenTheQueue)
             },
             [](PropertyPage& page) { TypeQueue(page, "9"); }});
     EXPECT_EQ(caption, "Location");
+    EXPECT_EQ(parent, &frame);
     EXPECT_EQ(pageTypes, (Order<CPageLocate, CPageQueue>()));
     EXPECT_EQ(modified, (std::vector<bool>{true, true}));
     EXPECT_FALSE(stayedOpen);
@@ -253,6 +194,7 @@ TEST_F(QueueSheets, SearchStoresTheDirection)
             Click(page, PS::kIdBack);
         }});
     EXPECT_EQ(caption, "Search");
+    EXPECT_EQ(parent, &frame);
     EXPECT_EQ(pageTypes, (Order<CPageSearch, CPageQueue>()));
     EXPECT_EQ(modified, std::vector<bool>{true});
     EXPECT_FALSE(stayedOpen);
