@@ -90,7 +90,7 @@ inline std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> par
 }
 
 // The part's download record is `expected`, and its size counts it.
-inline void ExpectRecord(CUnit& unit, const std::vector<uint8_t>& expected)
+inline void ExpectDownloadRecord(CUnit& unit, const std::vector<uint8_t>& expected)
 {
     TestDownload d;
     EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
@@ -99,7 +99,7 @@ inline void ExpectRecord(CUnit& unit, const std::vector<uint8_t>& expected)
 
 // The part saved (its size as counted, ending in `block`) and read back to
 // the same bytes; none when it does not read back.
-inline std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const std::vector<uint8_t>& block = {})
+inline std::unique_ptr<CUnit> SaveAndReload(const CUnit& unit, const std::vector<uint8_t>& block = {})
 {
     const std::vector<uint8_t> bytes = UnitToBytes(unit);
     EXPECT_EQ(static_cast<int>(bytes.size()), unit.GetSaveSize(SaveScope(unit)));

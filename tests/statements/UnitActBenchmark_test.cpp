@@ -65,11 +65,11 @@ Bytes NewRecordBody()
 TEST(UnitActBenchmark, RecordsByHandNewAndWithOneLinkedPort)
 {
     CUnitActBenchmark b;
-    ExpectRecord(b, Join({{0x50, 0x00}, kNoChildren, NewRecordBody()}));
+    ExpectDownloadRecord(b, Join({{0x50, 0x00}, kNoChildren, NewRecordBody()}));
 
     b.m_nControl = 0x12345; // the control is a u16 in the record
     b.m_linkRatio.var = b.AppendAttached(std::make_unique<TestVar>());
-    ExpectRecord(b, Join({{0x50, 0xFF}, kOneVar,
+    ExpectDownloadRecord(b, Join({{0x50, 0xFF}, kOneVar,
                           {0x00}, U32(100), kNoRef, U32(0), kNoRef, {0x01}, U32(100), kNoRef,
                           {0x00}, U32(100), kNoRef, U32(0), kNoRef, {0x01}, U32(100), kNoRef,
                           {0x45, 0x23}, kNoRef, U32(100), kVarRef, U32(0), kNoRef}));
@@ -87,7 +87,7 @@ TEST(UnitActBenchmark, ItsBlockFollowsTheCUnitRecordAndReadsBack)
                               {0x02}, U32(Bits(1.5f)), kUnbound, U32(0), kUnbound, {0x01}, U32(100), kUnbound,
                               {0x00}, U32(100), kUnbound, U32(0), kUnbound, {0xFF}, U32(100), kUnbound,
                               U32(7), kUnbound, U32(100), kUnbound, U32(0xFFFFFFFD), kUnbound});
-    auto back = SavedAndLoaded(b, block);
+    auto back = SaveAndReload(b, block);
     ASSERT_NE(back, nullptr);
     auto& loaded = static_cast<CUnitActBenchmark&>(*back);
     EXPECT_EQ(loaded.m_hor.type, 2);

@@ -82,9 +82,9 @@ TEST(UnitActComSend, RecordsByHandWithNothingAndWithTheContentLinked)
     CUnitActComSend c;
     EXPECT_EQ(c.m_nValue, 1); // COM2
     c.m_strContent = "0x02,AB,0x03";
-    ExpectRecord(c, {0x4C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x02, 0x41, 0x42, 0x03});
+    ExpectDownloadRecord(c, {0x4C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x02, 0x41, 0x42, 0x03});
     c.m_linkContent.var = c.AppendAttached(std::make_unique<TestVar>());
-    ExpectRecord(c, Join({{0x4C, 0xFF}, kOneVar, {0x01, 0x00}, {0x04, 0x02, 0x41, 0x42, 0x03}, kVarRef}));
+    ExpectDownloadRecord(c, Join({{0x4C, 0xFF}, kOneVar, {0x01, 0x00}, {0x04, 0x02, 0x41, 0x42, 0x03}, kVarRef}));
 }
 
 TEST(UnitActComSend, ItsBlockRoundTripsAndDamagedBlocksFailTheLoad)
@@ -94,7 +94,7 @@ TEST(UnitActComSend, ItsBlockRoundTripsAndDamagedBlocksFailTheLoad)
     c.m_strContent = "0x41,B";
     // Version 0, count 7, the content and its NUL, an unbound link (8 x 0xFF).
     const Bytes block = Join({{0x00, 0x00, 0x07, 0x00, '0', 'x', '4', '1', ',', 'B', 0x00}, Bytes(8, 0xFF)});
-    auto back = SavedAndLoaded(c, block);
+    auto back = SaveAndReload(c, block);
     ASSERT_NE(back, nullptr);
     auto& loaded = static_cast<CUnitActComSend&>(*back);
     EXPECT_EQ(loaded.m_nValue, 15);

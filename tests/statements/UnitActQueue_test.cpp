@@ -73,7 +73,7 @@ std::unique_ptr<CUnit> Read(const Bytes& bytes, std::string* error = nullptr)
 TEST(UnitActQueue, RecordWritesEveryReferenceWithNothingLinked)
 {
     Queue<CUnitActQueueRecord> r;
-    ExpectRecord(r, Join({Head(0x3D, 0xFF), U32(5), {0x03}, U32(100), U32(1), kNoRef, U32(2), kNoRef}));
+    ExpectDownloadRecord(r, Join({Head(0x3D, 0xFF), U32(5), {0x03}, U32(100), U32(1), kNoRef, U32(2), kNoRef}));
 }
 
 TEST(UnitActQueue, LocationWritesTheQueueAndCountsButNotControl)
@@ -82,7 +82,7 @@ TEST(UnitActQueue, LocationWritesTheQueueAndCountsButNotControl)
     l.m_nCounts = 9;
     l.m_nControl = 77;
     l.m_nCurrentItem = 4;
-    ExpectRecord(l, Join({Head(0x46, 0xFF), U32(5), {0x03}, U32(100), U32(1), kNoRef, U32(2), kNoRef, U32(9)}));
+    ExpectDownloadRecord(l, Join({Head(0x46, 0xFF), U32(5), {0x03}, U32(100), U32(1), kNoRef, U32(2), kNoRef, U32(9)}));
 }
 
 TEST(UnitActQueue, SearchIsConstantUnlessHeadTailOrActionIsLinked)
@@ -94,10 +94,10 @@ TEST(UnitActQueue, SearchIsConstantUnlessHeadTailOrActionIsLinked)
     s.m_byDirection = 1;
     s.m_nAction = 0x101;
     const Bytes tail = Join({U32(6), U32(7), {0x01}});
-    ExpectRecord(s, Join({Head(0x52, 0x00), U32(5), U32(0x01020304), U32(100), U32(1), U32(2), tail, {0x01}}));
+    ExpectDownloadRecord(s, Join({Head(0x52, 0x00), U32(5), U32(0x01020304), U32(100), U32(1), U32(2), tail, {0x01}}));
 
     s.m_linkAction.var = s.AppendAttached(std::make_unique<TestVar>());
-    ExpectRecord(s, Join({HeadWithVar(0x52), U32(5), U32(0x01020304), U32(100), U32(1), kNoRef, U32(2), kNoRef,
+    ExpectDownloadRecord(s, Join({HeadWithVar(0x52), U32(5), U32(0x01020304), U32(100), U32(1), kNoRef, U32(2), kNoRef,
                           tail, {0x01}, kVarRef}));
 }
 
@@ -120,7 +120,7 @@ TEST(UnitActQueue, PickWritesTheTypeCodeAndTheStringLengthOnlyForStrings)
         p.m_wPickingCount = 0x0203;
         p.m_wPickedCount = 0x0405;
         p.m_byPick = 1;
-        ExpectRecord(p, Join({Head(0x3C, 0xFF), U32(5), U16(0x0203), U16(0x0405), c.code, {0x01}, kNoRef, {0x03},
+        ExpectDownloadRecord(p, Join({Head(0x3C, 0xFF), U32(5), U16(0x0203), U16(0x0405), c.code, {0x01}, kNoRef, {0x03},
                               U32(100), U32(1), kNoRef, U32(2), kNoRef, {0x01}, kNoRef}));
     }
 }
@@ -138,7 +138,7 @@ TEST(UnitActQueue, PickWritesTheReadyThatFoldingLeft)
         EXPECT_FALSE(p.m_linkReady.IsBound());
         const uint8_t ready = var == &zero ? 0 : 1;
         EXPECT_EQ(p.m_byReady, ready);
-        ExpectRecord(p, Join({Head(0x3C, 0xFF), U32(5), U16(0), U16(0), {0x01}, {0x00}, kNoRef, {0x03}, U32(100),
+        ExpectDownloadRecord(p, Join({Head(0x3C, 0xFF), U32(5), U16(0), U16(0), {0x01}, {0x00}, kNoRef, {0x03}, U32(100),
                               U32(1), kNoRef, U32(2), kNoRef, {ready}, kNoRef}));
     }
 }

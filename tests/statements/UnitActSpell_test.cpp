@@ -46,19 +46,19 @@ TEST(UnitActPassword, RecordsByHandCarryTheLevelAndNoReference)
         SCOPED_TRACE(level);
         CUnitActPassword p;
         p.m_nValue = level;
-        ExpectRecord(p, Join({{0x20, 0xFF}, kNoChildren, {static_cast<uint8_t>(level)}}));
+        ExpectDownloadRecord(p, Join({{0x20, 0xFF}, kNoChildren, {static_cast<uint8_t>(level)}}));
     }
     // A level linked to a variable: still no reference (the download check refuses it).
     CUnitActPassword p;
     p.m_nValue = 3;
     p.m_linkValue.var = p.AppendAttached(std::make_unique<TestVar>());
-    ExpectRecord(p, Join({{0x20, 0xFF}, kOneVar, {0x03}}));
+    ExpectDownloadRecord(p, Join({{0x20, 0xFF}, kOneVar, {0x03}}));
     std::vector<UncarriedLink> found;
     p.CheckDownloadLinks(found);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].port, CUnitAct::kPortValue);
 
-    auto back = SavedAndLoaded(p);
+    auto back = SaveAndReload(p);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(static_cast<CUnitActPassword&>(*back).m_nValue, 3);
 }
@@ -131,9 +131,9 @@ TEST(UnitActSpell, RecordsByHandUnlinkedAndLinked)
     CUnitActSpell s;
     s.m_nValue = 2;
     s.ResetItems(3);
-    ExpectRecord(s, Join({{0x3F, 0xFF}, kNoChildren, {0x02, 0x00, 0x03}}));
+    ExpectDownloadRecord(s, Join({{0x3F, 0xFF}, kNoChildren, {0x02, 0x00, 0x03}}));
     s.m_linkValue.var = s.AppendAttached(std::make_unique<TestVar>());
-    ExpectRecord(s, Join({{0x3F, 0xFF}, kOneVar, {0x02}, kVarRef, {0x03}}));
+    ExpectDownloadRecord(s, Join({{0x3F, 0xFF}, kOneVar, {0x02}, kVarRef, {0x03}}));
 }
 
 TEST(UnitActSpell, ItsBlockKeepsTheCountAndLoadingClearsTheItems)
@@ -145,7 +145,7 @@ TEST(UnitActSpell, ItsBlockKeepsTheCountAndLoadingClearsTheItems)
     s.m_items[1].value = 7;
     s.m_items[1].link.var = &var;
     // The block: version 0, u32 count 3.
-    auto back = SavedAndLoaded(s, {0x00, 0x00, 0x03, 0x00, 0x00, 0x00});
+    auto back = SaveAndReload(s, {0x00, 0x00, 0x03, 0x00, 0x00, 0x00});
     ASSERT_NE(back, nullptr);
     auto& loaded = static_cast<CUnitActSpell&>(*back);
     EXPECT_EQ(loaded.m_nValue, 1);
@@ -160,7 +160,7 @@ TEST(UnitActSpell, ACountNoPortCanNumberFailsTheLoadCleanly)
 {
     CUnitActSpell s;
     s.ResetItems(CUnitActSpell::kMaxItems);
-    ASSERT_NE(SavedAndLoaded(s), nullptr);
+    ASSERT_NE(SaveAndReload(s), nullptr);
     for (uint32_t count : {254u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(count);
         Bytes bytes = UnitToBytes(s);
