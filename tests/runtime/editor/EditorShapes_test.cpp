@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "CataloguePanels.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/ProjectContext.h"
@@ -37,29 +38,16 @@ using Bytes = std::vector<uint8_t>;
 using gui::Rgb;
 using gui::testing::CountPixels;
 
-const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
-
-struct ShapePanel {
-    const char* name;
-    const char* folder;     // as a project stores it
-    const char* runtimeIni; // of the catalogue
-};
-
-const ShapePanel kPanels[] = {
-    {"QC20_57", "\\Panel\\QC20\\QC20-57", "Panel/QC20-57.ini"},
-    {"QD10_70", "\\Panel\\QD10\\QD10-70", "Panel/QD10-70.ini"},
-};
-
 // Colours every catalogue panel shows as they are.
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kWhite = Rgb(255, 255, 255);
 
-class EditorShapes : public testing::TestWithParam<ShapePanel> {
+class EditorShapes : public testing::TestWithParam<CataloguePanel> {
 protected:
     static void SetUpTestSuite() { gui::testing::InitGuiTesting(); }
 
     void SetUp() override
     {
-        const ShapePanel& panel = GetParam();
+        const CataloguePanel& panel = GetParam();
         const std::string hmi = panel::PanelIniPath(kCatalogue, panel.folder);
         ASSERT_FALSE(panel::LoadPanelIni(hmi, project.panel).NeedsMessage());
         format.emplace(MakePanelFormat(project.panel, panel.folder, hmi));
@@ -100,7 +88,7 @@ protected:
     gui::Canvas canvas{picture};
 };
 
-INSTANTIATE_TEST_SUITE_P(Panels, EditorShapes, ::testing::ValuesIn(kPanels),
+INSTANTIATE_TEST_SUITE_P(Panels, EditorShapes, ::testing::ValuesIn(kCataloguePanels),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(EditorShapes, TheLine)
