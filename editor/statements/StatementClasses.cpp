@@ -5,6 +5,7 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/statements/UnitActAnimal.h"
 #include "editor/statements/UnitActBenchmark.h"
+#include "editor/statements/UnitActCharacterInput.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/statements/UnitActComSend.h"
 #include "editor/statements/UnitActConvert.h"
@@ -14,6 +15,7 @@
 #include "editor/statements/UnitActEdge.h"
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActFor.h"
+#include "editor/statements/UnitActInputdata.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
@@ -22,6 +24,7 @@
 #include "editor/statements/UnitActSpell.h"
 #include "editor/statements/UnitActStruct.h"
 #include "editor/statements/UnitActTriangle.h"
+#include "editor/statements/UnitActWindow.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
 {
@@ -51,6 +54,12 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActCounter>(CUnitActCounter::kType, "CRunActCounter", 0));
     registry.Register(DescribeClass<CUnitActEdge>(CUnitActEdge::kType, "CRunActEdgeRise", 0));
     registry.Register(DescribeClass<CUnitActPulse>(CUnitActPulse::kType, "CRunActPulse", 0));
+    registry.Register(DescribeClass<CUnitActCall>(CUnitActCall::kType, "CRunActCall", CUnitActCall::kSheetCaption));
+    registry.Register(DescribeClass<CUnitActWnd>(CUnitActWnd::kType, "CRunActWndOpen", 0));
+    registry.Register(DescribeClass<CUnitActCharacterInput>(CUnitActCharacterInput::kType, "CRunActCharacterInput",
+                                                            CUnitActCharacterInput::kSheetCaption));
+    registry.Register(DescribeClass<CUnitActInputdata>(CUnitActInputdata::kType, "CRunActInputdataChar",
+                                                       CUnitActInputdata::kSheetCaption));
     registry.Register(DescribeClass<CUnitActQueueRecord>(CUnitActQueueRecord::kType, "CRunActQueueRecord", 0));
     registry.Register(DescribeClass<CUnitActQueuePick>(CUnitActQueuePick::kType, "CRunActQueuePick", 0));
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
