@@ -6,73 +6,30 @@
 
 #include <gtest/gtest.h>
 
-#include "StatementTestSupport.h"
-#include "editor/model/ProjectContext.h"
+#include "SheetRunFixture.h"
 #include "editor/statements/UnitActCharacterInput.h"
 #include "editor/statements/UnitActInputdata.h"
 #include "outside/placard/CPlacardCommon.h"
-#include "outside/placmove/CPlacmoveCommon.h"
 #include "platform/gui/testing/Drive.h"
-#include "platform/gui/testing/ModalScript.h"
-#include "platform/gui/testing/ScriptedPrompts.h"
 
 namespace {
 
 using platform::gui::PropertyPage;
-using platform::gui::PropertySheet;
 using platform::gui::testing::Click;
-using platform::gui::testing::ModalScript;
-using platform::gui::testing::ScriptedPrompts;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
 using PI = CPageInputdata;
 
-class InputPages : public ::testing::Test {
+class InputPages : public SheetRunFixture {
 protected:
     InputPages()
     {
-        project.plugins.parentWindow = &frame;
         project.plugins.hmiIniPath = "/panels/QC20/hmi.ini";
         project.plugins.deviceIniPath = "/devices/Plc.ini";
     }
 
-    // Runs the unit's sheet with `step` on its first page, then OK unless
-    // `pressOk` is false (a sheet left open is cancelled).
-    void Run(CUnit& unit, std::function<void(PropertySheet&, PropertyPage&)> step, bool pressOk = true)
-    {
-        unit.BindProject(&project);
-        script.ThenSheet([&, step](PropertySheet& sheet) {
-            caption = sheet.Caption();
-            parent = sheet.ParentWindow();
-            ASSERT_EQ(sheet.GetPageCount(), 2);
-            actionPosition = dynamic_cast<CPlacmoveCommon*>(sheet.GetPage(1)) != nullptr;
-            if (auto* placard = dynamic_cast<CPlacardCommon*>(sheet.GetPage(1))) {
-                placardPaths = {placard->DeviceIniPath(), placard->PanelFolder()};
-                placardFields = {placard->m_nX, placard->m_nY, placard->m_nWidth, placard->m_nHeight,
-                                 placard->m_bLocked, placard->m_bAnchor};
-            }
-            step(sheet, *sheet.GetPage(0));
-            if (!pressOk)
-                return;
-            sheet.PressOK();
-            stayedOpen = sheet.Result() != platform::gui::result::Ok;
-        });
-        EXPECT_EQ(unit.ShowProperties(&view), 1);
-        EXPECT_TRUE(script.Errors().empty());
-        EXPECT_EQ(script.Pending(), 0);
-    }
-
-    ProjectContext project;
-    platform::gui::Window frame;
-    ScriptedPrompts prompts;
-    ModalScript script;
-    RecordingView view;
-    std::string caption;
-    platform::gui::Window* parent = nullptr;
-    bool actionPosition = false;
-    std::vector<std::string> placardPaths;
-    std::vector<int> placardFields;
-    bool stayedOpen = false;
+    // One step on the first page of a sheet.
+    void Run(CUnit& unit, Step step, bool ok = true) { SheetRunFixture::Run(unit, {std::move(step)}, ok); }
 };
 
 TEST(InputPageTemplates, AreComplete)
@@ -88,18 +45,29 @@ TEST_F(InputPages, CharacterInputSheetEndsWithThePartsPositionPage)
     input.m_bLocked = true;
     input.m_nLayoutMode = 0;
     input.m_nBufferSize = 16;
-    Run(input, [](PropertySheet&, PropertyPage& page) {
-        EXPECT_EQ(page.GetItemText(CPageInputchar::kIdLength), "16");
-        EXPECT_FALSE(page.IsModified());
-        SetText(page, CPageInputchar::kIdLength, "255");
-        EXPECT_TRUE(page.IsModified());
-    });
+    std::vector<std::string> paths;
+    std::vector<int> fields;
+    SheetRunFixture::Run(input, {[](PropertyPage& page) {
+                                     EXPECT_EQ(page.GetItemText(CPageInputchar::kIdLength), "16");
+                                     EXPECT_FALSE(page.IsModified());
+                                     SetText(page, CPageInputchar::kIdLength, "255");
+                                     EXPECT_TRUE(page.IsModified());
+                                 },
+                                 [&](PropertyPage& page) {
+                                     auto& placard = dynamic_cast<CPlacardCommon&>(page);
+                                     paths = {placard.DeviceIniPath(), placard.PanelFolder()};
+                                     fields = {placard.m_nX,      placard.m_nY,       placard.m_nWidth,
+                                               placard.m_nHeight, placard.m_bLocked, placard.m_bAnchor};
+                                     SetText(page, CPlacardCommon::kIdX, "50");
+                                 }});
     EXPECT_EQ(caption, "Character Input");
     EXPECT_EQ(parent, nullptr);
-    EXPECT_EQ(placardPaths, (std::vector<std::string>{"/devices/Plc.ini", "/panels/QC20"}));
-    EXPECT_EQ(placardFields, (std::vector<int>{10, 20, 30, 40, 1, 1}));
+    EXPECT_EQ(pageTypes, (std::vector<std::string>{typeid(CPageInputchar).name(), typeid(CPlacardCommon).name()}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/devices/Plc.ini", "/panels/QC20"}));
+    EXPECT_EQ(fields, (std::vector<int>{10, 20, 30, 40, 1, 1}));
     EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(input.m_nBufferSize, 255);
+    EXPECT_EQ(input.m_rect, (UnitRect{50, 20, 30, 40})) << "the position page moves the part";
 }
 
 TEST_F(InputPages, TheLengthIsRefusedAboveItsByte)
@@ -109,7 +77,7 @@ TEST_F(InputPages, TheLengthIsRefusedAboveItsByte)
     for (const char* text : {"300", "256", "abc"}) {
         SCOPED_TRACE(text);
         const size_t before = prompts.Messages().size();
-        Run(input, [text](PropertySheet&, PropertyPage& page) { SetText(page, CPageInputchar::kIdLength, text); });
+        Run(input, [text](PropertyPage& page) { SetText(page, CPageInputchar::kIdLength, text); });
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(input.m_nBufferSize, 16);
         ASSERT_EQ(prompts.Messages().size(), before + 1);
@@ -127,7 +95,7 @@ TEST_F(InputPages, InputValuePageShowsAndWritesTheStatement)
     input.m_nTotalDigits = 7;
     input.m_nFloatDigits = 2;
     input.m_nSource = CUnitActInputdata::kSpellInput;
-    Run(input, [](PropertySheet& sheet, PropertyPage& page) {
+    Run(input, [](PropertyPage& page) {
         EXPECT_EQ(page.GetRadioIndex(PI::kIdNumeric), 0);
         EXPECT_EQ(page.GetRadioIndex(PI::kIdDec), 2);
         EXPECT_EQ(page.GetItemText(PI::kIdTotal), "7");
@@ -140,12 +108,12 @@ TEST_F(InputPages, InputValuePageShowsAndWritesTheStatement)
         SetText(page, PI::kIdTotal, "12");
         Select(page, PI::kIdSource, 0);
         EXPECT_TRUE(page.IsModified());
-        sheet.PressApply();
+        page.Sheet()->PressApply();
         EXPECT_FALSE(page.IsModified());
     });
     EXPECT_EQ(caption, "Input Value");
     EXPECT_EQ(parent, nullptr);
-    EXPECT_TRUE(actionPosition);
+    EXPECT_EQ(pageTypes, (Order<CPageInputdata>()));
     EXPECT_EQ(input.m_nMode, CUnitActInputdata::kText);
     EXPECT_EQ(input.m_nFormat, 3);
     EXPECT_EQ(input.m_nTotalDigits, 12);
@@ -170,12 +138,15 @@ TEST_F(InputPages, EveryControlThatChangesTheStatementMarksThePage)
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE("change " + std::to_string(i));
-        Run(input, [&](PropertySheet& sheet, PropertyPage& page) {
-            EXPECT_FALSE(page.IsModified());
-            changes[i](page);
-            EXPECT_TRUE(page.IsModified());
-            EXPECT_TRUE(sheet.IsApplyEnabled());
-        }, false);
+        Run(
+            input,
+            [&](PropertyPage& page) {
+                EXPECT_FALSE(page.IsModified());
+                changes[i](page);
+                EXPECT_TRUE(page.IsModified());
+                EXPECT_TRUE(page.Sheet()->IsApplyEnabled());
+            },
+            false);
     }
 }
 
@@ -189,13 +160,13 @@ TEST_F(InputPages, TheResultListShowsErrorForEveryChoiceButZeroAndApplyTakesItsS
         SCOPED_TRACE(c.result);
         CUnitActInputdata input;
         input.m_nResult = c.result;
-        Run(input, [&](PropertySheet&, PropertyPage& page) {
+        Run(input, [&](PropertyPage& page) {
             EXPECT_EQ(page.GetCombo(PI::kIdResult)->GetCurSel(), c.shown);
         });
         EXPECT_EQ(input.m_nResult, c.shown);
     }
     CUnitActInputdata input;
-    Run(input, [](PropertySheet&, PropertyPage& page) { Select(page, PI::kIdResult, 1); });
+    Run(input, [](PropertyPage& page) { Select(page, PI::kIdResult, 1); });
     EXPECT_EQ(input.m_nResult, CUnitActInputdata::kResultError);
 }
 
@@ -206,7 +177,7 @@ TEST_F(InputPages, DigitCountsAreRefusedAboveTheirByte)
         for (const char* text : {"256", "x"}) {
             SCOPED_TRACE(std::to_string(id) + " " + text);
             const size_t before = prompts.Messages().size();
-            Run(input, [id, text](PropertySheet&, PropertyPage& page) {
+            Run(input, [id, text](PropertyPage& page) {
                 Click(page, PI::kIdNumeric);
                 SetText(page, id, text);
             });

@@ -7,60 +7,26 @@
 
 #include <gtest/gtest.h>
 
-#include "StatementTestSupport.h"
-#include "editor/model/ProjectContext.h"
+#include "SheetRunFixture.h"
 #include "editor/statements/UnitActWindow.h"
-#include "outside/placmove/CPlacmoveCommon.h"
 #include "platform/gui/testing/Drive.h"
-#include "platform/gui/testing/ModalScript.h"
-#include "platform/gui/testing/ScriptedPrompts.h"
 
 namespace {
 
 using platform::gui::PropertyPage;
-using platform::gui::PropertySheet;
 using platform::gui::testing::Click;
-using platform::gui::testing::ModalScript;
-using platform::gui::testing::ScriptedPrompts;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
 
-class WindowPages : public ::testing::Test {
+class WindowPages : public SheetRunFixture {
 protected:
-    WindowPages() { project.plugins.parentWindow = &frame; }
-
-    // Runs the statement's sheet with `step` on its first page; `step`
-    // presses the sheet's buttons itself (a sheet left open is cancelled).
-    void Run(CUnit& unit, std::function<void(PropertySheet&, PropertyPage&)> step)
-    {
-        unit.BindProject(&project);
-        script.ThenSheet([&, step](PropertySheet& sheet) {
-            caption = sheet.Caption();
-            parent = sheet.ParentWindow();
-            ASSERT_EQ(sheet.GetPageCount(), 2);
-            EXPECT_NE(dynamic_cast<CPlacmoveCommon*>(sheet.GetPage(1)), nullptr);
-            step(sheet, *sheet.GetPage(0));
-        });
-        EXPECT_EQ(unit.ShowProperties(&view), 1);
-        EXPECT_TRUE(script.Errors().empty());
-        EXPECT_EQ(script.Pending(), 0);
-    }
-
-    bool ModesEnabled(PropertyPage& page)
+    static bool ModesEnabled(PropertyPage& page)
     {
         const bool hide = page.GetControl(CPageWindow::kIdHide)->IsEnabled();
         EXPECT_EQ(page.GetControl(CPageWindow::kIdShow)->IsEnabled(), hide);
         EXPECT_EQ(page.GetControl(CPageWindow::kIdIndependence)->IsEnabled(), hide);
         return hide;
     }
-
-    ProjectContext project;
-    platform::gui::Window frame;
-    ScriptedPrompts prompts;
-    ModalScript script;
-    RecordingView view;
-    std::string caption;
-    platform::gui::Window* parent = nullptr;
 };
 
 TEST(WindowPageTemplates, AreComplete)
@@ -74,7 +40,8 @@ TEST_F(WindowPages, CallPageShowsAndAppliesTheIdAndThePopChoice)
     CUnitActCall call;
     call.m_nValue = 12;
     call.m_nPop = CUnitActCall::kHide;
-    Run(call, [&](PropertySheet& sheet, PropertyPage& page) {
+    Run(call, {[&](PropertyPage& page) {
+        platform::gui::PropertySheet& sheet = *page.Sheet();
         EXPECT_EQ(page.GetItemText(CPageCall::kIdWindow), "12");
         EXPECT_EQ(page.GetCombo(CPageCall::kIdPop)->GetCount(), 2);
         EXPECT_EQ(page.GetCombo(CPageCall::kIdPop)->GetCurSel(), 1);
@@ -88,8 +55,9 @@ TEST_F(WindowPages, CallPageShowsAndAppliesTheIdAndThePopChoice)
         EXPECT_FALSE(page.IsModified());
         Select(page, CPageCall::kIdPop, 0);
         EXPECT_TRUE(page.IsModified());
-        sheet.PressOK();
-    });
+    }});
+    EXPECT_EQ(pageTypes, (Order<CPageCall>()));
+    EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(caption, "Call Window");
     EXPECT_EQ(parent, nullptr);
     EXPECT_EQ(call.m_nPop, CUnitActCall::kPop);
@@ -107,11 +75,8 @@ TEST_F(WindowPages, BothPagesRefuseAnIdTheirU16CannotCarry)
             SCOPED_TRACE(text);
             const size_t before = prompts.Messages().size();
             const int edit = id;
-            Run(*unit, [edit, text](PropertySheet& sheet, PropertyPage& page) {
-                SetText(page, edit, text);
-                sheet.PressOK();
-                EXPECT_NE(sheet.Result(), platform::gui::result::Ok) << "the sheet stays open";
-            });
+            Run(*unit, {[edit, text](PropertyPage& page) { SetText(page, edit, text); }});
+            EXPECT_TRUE(stayedOpen);
             EXPECT_EQ(unit->m_nValue, 7);
             ASSERT_EQ(prompts.Messages().size(), before + 1);
             if (std::string(text) == "65536") {
@@ -125,11 +90,9 @@ TEST_F(WindowPages, ATemplateCallWithoutItsPlugInGetsItsOwnSheet)
 {
     CUnitActCall call;
     call.m_nKind = 5; // template type 5: no plug-in library in the test program's folder
-    Run(call, [](PropertySheet& sheet, PropertyPage& page) {
-        EXPECT_NE(dynamic_cast<CPageCall*>(&page), nullptr);
-        sheet.PressCancel();
-    });
+    Run(call, {[](PropertyPage&) {}}, false);
     EXPECT_EQ(caption, "Call Window");
+    EXPECT_EQ(pageTypes, (Order<CPageCall>()));
 }
 
 TEST_F(WindowPages, OnlyOpenEnablesTheModeButtons)
@@ -142,14 +105,14 @@ TEST_F(WindowPages, OnlyOpenEnablesTheModeButtons)
         SCOPED_TRACE("action " + std::to_string(c.act));
         CUnitActWnd wnd;
         wnd.m_byAct = c.act;
-        Run(wnd, [&](PropertySheet&, PropertyPage& page) {
+        Run(wnd, {[&](PropertyPage& page) {
             EXPECT_EQ(ModesEnabled(page), c.enabled);
             EXPECT_EQ(page.GetCombo(CPageWindow::kIdAct)->GetCurSel(), c.act);
             EXPECT_EQ(page.GetRadioIndex(CPageWindow::kIdHide), CUnitActWnd::kModeShow);
             Select(page, CPageWindow::kIdAct, c.enabled ? 2 : 0);
             EXPECT_EQ(ModesEnabled(page), !c.enabled);
             EXPECT_TRUE(page.IsModified());
-        });
+        }}, false);
     }
 }
 
@@ -167,21 +130,22 @@ TEST_F(WindowPages, EveryChangeMarksTheWindowPageAndApplyWritesTheStatement)
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE("change " + std::to_string(i));
-        Run(wnd, [&](PropertySheet& sheet, PropertyPage& page) {
+        Run(wnd, {[&](PropertyPage& page) {
             EXPECT_FALSE(page.IsModified());
             changes[i](page);
             EXPECT_TRUE(page.IsModified());
-            EXPECT_TRUE(sheet.IsApplyEnabled());
-        });
+            EXPECT_TRUE(page.Sheet()->IsApplyEnabled());
+        }}, false);
     }
 
     view.repaints.clear();
-    Run(wnd, [](PropertySheet& sheet, PropertyPage& page) {
+    Run(wnd, {[](PropertyPage& page) {
         SetText(page, CPageWindow::kIdWindow, "300");
         Click(page, CPageWindow::kIdIndependence);
         Select(page, CPageWindow::kIdAct, 2);
-        sheet.PressApply();
-    });
+        page.Sheet()->PressApply();
+        EXPECT_FALSE(page.IsModified());
+    }}, false);
     EXPECT_EQ(caption, "Window Status");
     EXPECT_EQ(parent, &frame);
     EXPECT_EQ(wnd.m_nValue, 300);

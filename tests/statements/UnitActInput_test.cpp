@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "StatementTestSupport.h"
-#include "editor/model/FixupList.h"
+#include "RecordCheck.h"
 #include "editor/model/ProjectContext.h"
-#include "editor/model/UnitServices.h"
 #include "editor/statements/UnitActInputdata.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
@@ -17,82 +15,9 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace record_check;
 using C = CUnitActCharacterInput;
 using I = CUnitActInputdata;
-
-const Bytes kUnboundLink(8, 0xFF);
-const Bytes kVarRef{0x01, 0x01, 0x00};
-const Bytes kNoRef{0x00};
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-// Opcode and mode, no members, no attached units.
-Bytes Head(uint8_t opcode)
-{
-    return {opcode, 0x00, 0x00, 0x00, 0x00};
-}
-
-// Opcode and mode, no members, the one attached test variable.
-Bytes HeadWithVar(uint8_t opcode, uint8_t mode)
-{
-    return {opcode, mode, 0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
-}
-
-Bytes Coord(int value, int width)
-{
-    Bytes out;
-    for (int i = 0; i < width; ++i)
-        out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
-    return out;
-}
-
-void ExpectRecord(CUnit& unit, int coordBytes, const Bytes& expected)
-{
-    panel::PanelSettings settings;
-    settings.SetCoordBits(8 * coordBytes);
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings), build};
-    EXPECT_EQ(unit.GetDownloadSize(ctx), static_cast<int>(expected.size()));
-    platform::ByteWriter out;
-    WritePartDownload(unit, out, ctx);
-    EXPECT_EQ(out.take(), expected);
-}
-
-CUnit* AttachVar(CUnit& unit, int value = 0)
-{
-    auto var = std::make_unique<TestVar>();
-    var->value = Value::Integer(ValueKind::Int, value);
-    return unit.AppendAttached(std::move(var));
-}
-
-std::unique_ptr<CUnit> Reloaded(const Bytes& bytes)
-{
-    size_t position = 0;
-    std::string error;
-    std::unique_ptr<CUnit> back = BytesToUnit(bytes, position, &error);
-    EXPECT_NE(back, nullptr) << error;
-    EXPECT_EQ(position, bytes.size());
-    return back;
-}
-
-std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const Bytes& block)
-{
-    const Bytes bytes = UnitToBytes(unit);
-    EXPECT_EQ(static_cast<int>(bytes.size()), unit.GetSaveSize(SaveScope(unit)));
-    EXPECT_EQ(Bytes(bytes.end() - static_cast<std::ptrdiff_t>(block.size()), bytes.end()), block);
-    std::unique_ptr<CUnit> back = Reloaded(bytes);
-    if (back) {
-        EXPECT_EQ(UnitToBytes(*back), bytes);
-    }
-    return back;
-}
 
 // ---- Character input --------------------------------------------------------------
 
@@ -351,17 +276,8 @@ TEST(UnitActInputdata, TruncatedBlocksFailTheLoad)
 {
     C character;
     I input;
-    for (CUnit* unit : std::initializer_list<CUnit*>{&character, &input}) {
-        const Bytes bytes = UnitToBytes(*unit);
-        for (size_t cut : {1u, 8u, 9u}) {
-            SCOPED_TRACE(unit->GetName() + " cut by " + std::to_string(cut));
-            const Bytes shorter(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(cut));
-            size_t position = 0;
-            std::string error;
-            EXPECT_EQ(BytesToUnit(shorter, position, &error), nullptr);
-            EXPECT_FALSE(error.empty());
-        }
-    }
+    for (CUnit* unit : std::initializer_list<CUnit*>{&character, &input})
+        ExpectTruncatedFail(*unit, {1, 8, 9});
 }
 
 TEST(UnitActInputdata, PortsAndValues)

@@ -6,101 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include "StatementTestSupport.h"
-#include "editor/model/FixupList.h"
-#include "editor/model/UnitServices.h"
+#include "RecordCheck.h"
 #include "editor/statements/UnitActJump.h"
 #include "support/ClassContract.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-const Bytes kUnboundLink(8, 0xFF);
-const Bytes kVarRef{0x01, 0x01, 0x00};
-const Bytes kNoRef{0x00};
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-// Opcode and mode, no members, no attached units.
-Bytes Head(uint8_t opcode, uint8_t mode = 0x00)
-{
-    return {opcode, mode, 0x00, 0x00, 0x00};
-}
-
-// Opcode and mode, no members, the one attached test variable.
-Bytes HeadWithVar(uint8_t opcode, uint8_t mode)
-{
-    return {opcode, mode, 0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
-}
-
-// The little-endian low `width` bytes of a value.
-Bytes Le(uint32_t value, int width)
-{
-    Bytes out;
-    for (int i = 0; i < width; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    return out;
-}
-
-// The statement's record at a coordinate width, its size as counted.
-void ExpectRecord(CUnit& unit, int coordBytes, const Bytes& expected)
-{
-    panel::PanelSettings settings;
-    settings.SetCoordBits(8 * coordBytes);
-    DownloadBuild build;
-    DownloadContext ctx{PanelFormat(settings), build};
-    EXPECT_EQ(unit.GetDownloadSize(ctx), static_cast<int>(expected.size()));
-    platform::ByteWriter out;
-    WritePartDownload(unit, out, ctx);
-    EXPECT_EQ(out.take(), expected);
-}
-
-CUnit* AttachVar(CUnit& unit, int value = 0)
-{
-    auto var = std::make_unique<TestVar>();
-    var->value = Value::Integer(ValueKind::Int, value);
-    return unit.AppendAttached(std::move(var));
-}
-
-std::unique_ptr<CUnit> Reloaded(const Bytes& bytes)
-{
-    size_t position = 0;
-    std::string error;
-    std::unique_ptr<CUnit> back = BytesToUnit(bytes, position, &error);
-    EXPECT_NE(back, nullptr) << error;
-    EXPECT_EQ(position, bytes.size());
-    return back;
-}
-
-// Saves the unit, checks its size and the last bytes of the record, and reads it back.
-std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const Bytes& block)
-{
-    const Bytes bytes = UnitToBytes(unit);
-    EXPECT_EQ(static_cast<int>(bytes.size()), unit.GetSaveSize(SaveScope(unit)));
-    EXPECT_EQ(Bytes(bytes.end() - static_cast<std::ptrdiff_t>(block.size()), bytes.end()), block);
-    std::unique_ptr<CUnit> back = Reloaded(bytes);
-    if (back) {
-        EXPECT_EQ(UnitToBytes(*back), bytes);
-    }
-    return back;
-}
+using namespace record_check;
 
 constexpr int kX = 0x0102;
 constexpr int kY = 0x0304;
 constexpr int kId = 0x10205; // the record carries its low 16 bits
 const Bytes kIdBytes{0x05, 0x02};
-
-Bytes Coord(int value, int width)
-{
-    return Le(static_cast<uint32_t>(value), width);
-}
 
 // ---- Call Window ------------------------------------------------------------------
 
@@ -326,17 +243,8 @@ TEST(UnitActWnd, TruncatedBlocksFailTheLoad)
 {
     CUnitActCall call;
     CUnitActWnd wnd;
-    for (CUnit* unit : std::initializer_list<CUnit*>{&call, &wnd}) {
-        const Bytes bytes = UnitToBytes(*unit);
-        for (size_t cut : {1u, 9u, 10u}) {
-            SCOPED_TRACE(unit->GetName() + " cut by " + std::to_string(cut));
-            const Bytes shorter(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(cut));
-            size_t position = 0;
-            std::string error;
-            EXPECT_EQ(BytesToUnit(shorter, position, &error), nullptr);
-            EXPECT_FALSE(error.empty());
-        }
-    }
+    for (CUnit* unit : std::initializer_list<CUnit*>{&call, &wnd})
+        ExpectTruncatedFail(*unit, {1, 9, 10});
 }
 
 // ---- Ports ------------------------------------------------------------------------
