@@ -7,12 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
-#include "editor/model/FixupList.h"
-#include "editor/model/UnitServices.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/PanelSettings.h"
 #include "editor/statements/UnitAct.h"
@@ -78,57 +74,4 @@ inline void LinkToPort(LinkRecord& link, CUnit& target, int port)
     link.unit = &target;
     link.byIndex = true;
     link.index = port;
-}
-
-// The parts one after the other.
-inline std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts)
-{
-    std::vector<uint8_t> out;
-    for (const std::vector<uint8_t>& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-// The part's download record is `expected`, and its size counts it.
-inline void ExpectDownloadRecord(CUnit& unit, const std::vector<uint8_t>& expected)
-{
-    TestDownload d;
-    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
-    EXPECT_EQ(d.Write(unit), expected);
-}
-
-// The part saved (its size as counted, ending in `block`) and read back to
-// the same bytes; none when it does not read back.
-inline std::unique_ptr<CUnit> SaveAndReload(const CUnit& unit, const std::vector<uint8_t>& block = {})
-{
-    const std::vector<uint8_t> bytes = UnitToBytes(unit);
-    EXPECT_EQ(static_cast<int>(bytes.size()), unit.GetSaveSize(SaveScope(unit)));
-    EXPECT_GE(bytes.size(), block.size());
-    if (bytes.size() >= block.size()) {
-        EXPECT_EQ(std::vector<uint8_t>(bytes.end() - static_cast<std::ptrdiff_t>(block.size()), bytes.end()), block);
-    }
-    size_t position = 0;
-    std::string error;
-    std::unique_ptr<CUnit> back = BytesToUnit(bytes, position, &error);
-    EXPECT_NE(back, nullptr) << error;
-    if (back) {
-        EXPECT_EQ(UnitToBytes(*back), bytes);
-    }
-    return back;
-}
-
-// Pieces of hand-worked records: the children of a statement with none and
-// with one attached test variable, the reference to that variable and an
-// empty one, and a saved empty link.
-inline const std::vector<uint8_t> kNoChildren{0x00, 0x00, 0x00};
-inline const std::vector<uint8_t> kOneVar{0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
-inline const std::vector<uint8_t> kVarRef{0x01, 0x01, 0x00};
-inline const std::vector<uint8_t> kNoRef{0x00};
-inline const std::vector<uint8_t> kUnbound(8, 0xFF);
-
-// A u32 little-endian.
-inline std::vector<uint8_t> U32(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
 }

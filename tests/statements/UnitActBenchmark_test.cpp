@@ -8,13 +8,14 @@
 #include <bit>
 
 #include "StatementPageFixture.h"
+#include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/statements/PageBenchmark.h"
 #include "platform/gui/testing/Drive.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace record_check;
 using platform::gui::PropertyPage;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
@@ -65,11 +66,11 @@ Bytes NewRecordBody()
 TEST(UnitActBenchmark, RecordsByHandNewAndWithOneLinkedPort)
 {
     CUnitActBenchmark b;
-    ExpectDownloadRecord(b, Join({{0x50, 0x00}, kNoChildren, NewRecordBody()}));
+    ExpectRecord(b, 2, Join({{0x50, 0x00}, kNoChildren, NewRecordBody()}));
 
     b.m_nControl = 0x12345; // the control is a u16 in the record
     b.m_linkRatio.var = b.AppendAttached(std::make_unique<TestVar>());
-    ExpectDownloadRecord(b, Join({{0x50, 0xFF}, kOneVar,
+    ExpectRecord(b, 2, Join({{0x50, 0xFF}, kOneVar,
                           {0x00}, U32(100), kNoRef, U32(0), kNoRef, {0x01}, U32(100), kNoRef,
                           {0x00}, U32(100), kNoRef, U32(0), kNoRef, {0x01}, U32(100), kNoRef,
                           {0x45, 0x23}, kNoRef, U32(100), kVarRef, U32(0), kNoRef}));
@@ -84,10 +85,10 @@ TEST(UnitActBenchmark, ItsBlockFollowsTheCUnitRecordAndReadsBack)
     b.m_nControl = 7;
     b.m_nRatioInterval = -3;
     const Bytes block = Join({{0x01, 0x00},
-                              {0x02}, U32(Bits(1.5f)), kUnbound, U32(0), kUnbound, {0x01}, U32(100), kUnbound,
-                              {0x00}, U32(100), kUnbound, U32(0), kUnbound, {0xFF}, U32(100), kUnbound,
-                              U32(7), kUnbound, U32(100), kUnbound, U32(0xFFFFFFFD), kUnbound});
-    auto back = SaveAndReload(b, block);
+                              {0x02}, U32(Bits(1.5f)), kUnboundLink, U32(0), kUnboundLink, {0x01}, U32(100), kUnboundLink,
+                              {0x00}, U32(100), kUnboundLink, U32(0), kUnboundLink, {0xFF}, U32(100), kUnboundLink,
+                              U32(7), kUnboundLink, U32(100), kUnboundLink, U32(0xFFFFFFFD), kUnboundLink});
+    auto back = SavedAndLoaded(b, block);
     ASSERT_NE(back, nullptr);
     auto& loaded = static_cast<CUnitActBenchmark&>(*back);
     EXPECT_EQ(loaded.m_hor.type, 2);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StatementPageFixture.h"
+#include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitServices.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace record_check;
 using platform::gui::PropertyPage;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
@@ -82,9 +83,9 @@ TEST(UnitActComSend, RecordsByHandWithNothingAndWithTheContentLinked)
     CUnitActComSend c;
     EXPECT_EQ(c.m_nValue, 1); // COM2
     c.m_strContent = "0x02,AB,0x03";
-    ExpectDownloadRecord(c, {0x4C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x02, 0x41, 0x42, 0x03});
+    ExpectRecord(c, 2, {0x4C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x02, 0x41, 0x42, 0x03});
     c.m_linkContent.var = c.AppendAttached(std::make_unique<TestVar>());
-    ExpectDownloadRecord(c, Join({{0x4C, 0xFF}, kOneVar, {0x01, 0x00}, {0x04, 0x02, 0x41, 0x42, 0x03}, kVarRef}));
+    ExpectRecord(c, 2, Join({{0x4C, 0xFF}, kOneVar, {0x01, 0x00}, {0x04, 0x02, 0x41, 0x42, 0x03}, kVarRef}));
 }
 
 TEST(UnitActComSend, ItsBlockRoundTripsAndDamagedBlocksFailTheLoad)
@@ -94,7 +95,7 @@ TEST(UnitActComSend, ItsBlockRoundTripsAndDamagedBlocksFailTheLoad)
     c.m_strContent = "0x41,B";
     // Version 0, count 7, the content and its NUL, an unbound link (8 x 0xFF).
     const Bytes block = Join({{0x00, 0x00, 0x07, 0x00, '0', 'x', '4', '1', ',', 'B', 0x00}, Bytes(8, 0xFF)});
-    auto back = SaveAndReload(c, block);
+    auto back = SavedAndLoaded(c, block);
     ASSERT_NE(back, nullptr);
     auto& loaded = static_cast<CUnitActComSend&>(*back);
     EXPECT_EQ(loaded.m_nValue, 15);

@@ -19,6 +19,16 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+const Bytes kUnbound(8, 0xFF);
+const Bytes kVarRef{0x01, 0x01, 0x00};
+
+Bytes Join(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
 
 // Opcode, mode, no members, no attached units.
 Bytes Head(uint8_t opcode)
@@ -37,6 +47,29 @@ CUnit* AttachVar(CUnit& unit)
     return unit.AppendAttached(std::make_unique<TestVar>());
 }
 
+void ExpectRecord(CUnit& unit, const Bytes& expected)
+{
+    TestDownload d;
+    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
+    EXPECT_EQ(d.Write(unit), expected);
+}
+
+std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const Bytes& block)
+{
+    const Bytes bytes = UnitToBytes(unit);
+    EXPECT_EQ(static_cast<int>(bytes.size()), unit.GetSaveSize(SaveScope(unit)));
+    EXPECT_GE(bytes.size(), block.size());
+    EXPECT_EQ(Bytes(bytes.end() - static_cast<std::ptrdiff_t>(block.size()), bytes.end()), block);
+    size_t position = 0;
+    std::string error;
+    std::unique_ptr<CUnit> back = BytesToUnit(bytes, position, &error);
+    EXPECT_NE(back, nullptr) << error;
+    if (back) {
+        EXPECT_EQ(UnitToBytes(*back), bytes);
+    }
+    return back;
+}
+
 // ---- Records ----------------------------------------------------------------------
 
 TEST(UnitActCounter, RecordsByHandUnlinkedAndWithOneLink)
@@ -46,10 +79,10 @@ TEST(UnitActCounter, RecordsByHandUnlinkedAndWithOneLink)
     c.m_nValue = 70000; // its low 16 bits: 4464
     c.m_wCurrent = 5;
     c.m_nStatus = 1;
-    ExpectDownloadRecord(c, Join({Head(0x36), {0x01, 0x00, 0x70, 0x11, 0x05, 0x00, 0x01}}));
+    ExpectRecord(c, Join({Head(0x36), {0x01, 0x00, 0x70, 0x11, 0x05, 0x00, 0x01}}));
 
     c.m_linkReset.var = AttachVar(c);
-    ExpectDownloadRecord(c, Join({HeadWithVar(0x36), {0x01, 0x00}, {0x00}, kVarRef, {0x70, 0x11, 0x00}, {0x05, 0x00, 0x01}}));
+    ExpectRecord(c, Join({HeadWithVar(0x36), {0x01, 0x00}, {0x00}, kVarRef, {0x70, 0x11, 0x00}, {0x05, 0x00, 0x01}}));
 }
 
 TEST(UnitActCounter, OutputLinksAreSavedNeverWrittenAndReported)
@@ -60,7 +93,7 @@ TEST(UnitActCounter, OutputLinksAreSavedNeverWrittenAndReported)
     c.m_wCurrent = 0x1234;
     c.m_nStatus = 1;
     std::unique_ptr<CUnit> back =
-        SaveAndReload(c, Join({{0x01, 0x00, 0x01, 0x00, 0x34, 0x12, 0x01}, kUnbound, kUnbound, kUnbound, kUnbound}));
+        SavedAndLoaded(c, Join({{0x01, 0x00, 0x01, 0x00, 0x34, 0x12, 0x01}, kUnbound, kUnbound, kUnbound, kUnbound}));
     auto* loaded = dynamic_cast<CUnitActCounter*>(back.get());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->m_wCurrent, 0x1234);
@@ -83,17 +116,17 @@ TEST(UnitActEdge, OpcodeFollowsTheEdgeTypeAndTheRecordIsTheOperandByte)
 {
     CUnitActEdge e;
     e.m_nValue = 0x101;
-    ExpectDownloadRecord(e, Join({Head(0x2C), {0x01}}));
+    ExpectRecord(e, Join({Head(0x2C), {0x01}}));
     e.m_byEdgeType = 1;
     e.m_linkValue.var = AttachVar(e);
-    ExpectDownloadRecord(e, Join({HeadWithVar(0x2D), {0x01}, kVarRef}));
+    ExpectRecord(e, Join({HeadWithVar(0x2D), {0x01}, kVarRef}));
 
     CUnitActEdge seven;
     seven.m_byEdgeType = 7;
-    std::unique_ptr<CUnit> back = SaveAndReload(seven, {0x01, 0x00, 0x07});
+    std::unique_ptr<CUnit> back = SavedAndLoaded(seven, {0x01, 0x00, 0x07});
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(static_cast<CUnitActEdge&>(*back).m_byEdgeType, 7);
-    ExpectDownloadRecord(*back, Join({Head(0x2D), {0x00}}));
+    ExpectRecord(*back, Join({Head(0x2D), {0x00}}));
 }
 
 TEST(UnitActPulse, RecordsByHandUnlinkedAndWithOneLink)
@@ -101,10 +134,10 @@ TEST(UnitActPulse, RecordsByHandUnlinkedAndWithOneLink)
     CUnitActPulse p;
     p.m_nPermit = 1;
     p.m_nValue = 65537; // its low 16 bits: 1
-    ExpectDownloadRecord(p, Join({Head(0x37), {0x01, 0x00, 0x01, 0x00, 0x01}}));
+    ExpectRecord(p, Join({Head(0x37), {0x01, 0x00, 0x01, 0x00, 0x01}}));
 
     p.m_linkSource.var = AttachVar(p);
-    ExpectDownloadRecord(p, Join({HeadWithVar(0x37), {0x01, 0x00}, {0x00}, kVarRef, {0x01, 0x00, 0x00}, {0x01}}));
+    ExpectRecord(p, Join({HeadWithVar(0x37), {0x01, 0x00}, {0x00}, kVarRef, {0x01, 0x00, 0x00}, {0x01}}));
 }
 
 TEST(UnitActPulse, SavesVersion2AndReadsVersion1WithRunImmediatelyOn)
@@ -114,7 +147,7 @@ TEST(UnitActPulse, SavesVersion2AndReadsVersion1WithRunImmediatelyOn)
     p.m_nSource = 0;
     p.m_bRunNow = 0;
     const Bytes v2tail = Join({{0x02, 0x00, 0x01, 0x00}, kUnbound, kUnbound, {0x00}});
-    std::unique_ptr<CUnit> back = SaveAndReload(p, v2tail);
+    std::unique_ptr<CUnit> back = SavedAndLoaded(p, v2tail);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(static_cast<CUnitActPulse&>(*back).m_bRunNow, 0);
 

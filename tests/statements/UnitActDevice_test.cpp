@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StatementPageFixture.h"
+#include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/statements/PageDevice.h"
 #include "editor/statements/PageFor.h"
@@ -14,17 +15,12 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace record_check;
 using platform::gui::PropertyPage;
 using platform::gui::testing::Click;
 using platform::gui::testing::Select;
 using platform::gui::testing::SetText;
 
-
-CUnit* AttachVar(CUnit& unit)
-{
-    return unit.AppendAttached(std::make_unique<TestVar>());
-}
 
 // ---- Buzzer, LCD, clock -----------------------------------------------------------
 
@@ -33,22 +29,22 @@ TEST(UnitActDevice, RecordsByHandUnlinkedAndLinked)
     CUnitActBeep beep;
     beep.m_byMode = CUnitActBeep::kModeContinue;
     beep.m_nValue = 1; // Close
-    ExpectDownloadRecord(beep, Join({{0x44, 0xFF}, kNoChildren, {0x01, 0x01}, kNoRef}));
+    ExpectRecord(beep, 2, Join({{0x44, 0xFF}, kNoChildren, {0x01, 0x01}, kNoRef}));
     beep.m_linkValue.var = AttachVar(beep);
-    ExpectDownloadRecord(beep, Join({{0x44, 0xFF}, kOneVar, {0x01, 0x01}, kVarRef}));
+    ExpectRecord(beep, 2, Join({{0x44, 0xFF}, kOneVar, {0x01, 0x01}, kVarRef}));
 
     CUnitActLcd lcd;
     lcd.m_nValue = 0x101; // the low byte is written
-    ExpectDownloadRecord(lcd, Join({{0x45, 0xFF}, kNoChildren, {0x01}, kNoRef}));
+    ExpectRecord(lcd, 2, Join({{0x45, 0xFF}, kNoChildren, {0x01}, kNoRef}));
     lcd.m_linkValue.var = AttachVar(lcd);
-    ExpectDownloadRecord(lcd, Join({{0x45, 0xFF}, kOneVar, {0x01}, kVarRef}));
+    ExpectRecord(lcd, 2, Join({{0x45, 0xFF}, kOneVar, {0x01}, kVarRef}));
 
     CUnitActRtc rtc;
     rtc.m_byField = 3; // Hour
     rtc.m_nValue = 12;
-    ExpectDownloadRecord(rtc, Join({{0x35, 0x00}, kNoChildren, {0x03, 0x0C}}));
+    ExpectRecord(rtc, 2, Join({{0x35, 0x00}, kNoChildren, {0x03, 0x0C}}));
     rtc.m_linkValue.var = AttachVar(rtc);
-    ExpectDownloadRecord(rtc, Join({{0x35, 0xFF}, kOneVar, {0x03, 0x0C}, kVarRef}));
+    ExpectRecord(rtc, 2, Join({{0x35, 0xFF}, kOneVar, {0x03, 0x0C}, kVarRef}));
 }
 
 TEST(UnitActDevice, BlocksReadBackAndTruncatedOnesFail)
@@ -56,13 +52,13 @@ TEST(UnitActDevice, BlocksReadBackAndTruncatedOnesFail)
     CUnitActBeep beep;
     beep.m_byMode = 1;
     beep.m_nValue = 1;
-    auto back = SaveAndReload(beep, {0x00, 0x00, 0x01});
+    auto back = SavedAndLoaded(beep, {0x00, 0x00, 0x01});
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(static_cast<CUnitActBeep&>(*back).m_byMode, 1);
 
     CUnitActRtc rtc;
     rtc.m_byField = 6;
-    back = SaveAndReload(rtc, {0x01, 0x00, 0x06});
+    back = SavedAndLoaded(rtc, {0x01, 0x00, 0x06});
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(static_cast<CUnitActRtc&>(*back).m_byField, 6);
 
@@ -70,7 +66,7 @@ TEST(UnitActDevice, BlocksReadBackAndTruncatedOnesFail)
     lcd.m_nValue = 1;
     const Bytes bytes = UnitToBytes(lcd);
     EXPECT_EQ(bytes.size(), UnitToBytes(CUnitActLcd()).size()); // the CUnitAct record alone
-    back = SaveAndReload(lcd);
+    back = SavedAndLoaded(lcd, {});
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(static_cast<CUnitActLcd&>(*back).m_nValue, 1);
 
@@ -132,12 +128,12 @@ TEST(UnitActFor, RecordsByHand)
 {
     CUnitActFor f;
     const Bytes fresh = Join({{0x48, 0x00}, kNoChildren, U32(0), U32(0), U32(1)});
-    ExpectDownloadRecord(f, fresh);
+    ExpectRecord(f, 2, fresh);
 
     // A link on the current value changes neither the mode nor the record.
     TestVar current;
     f.m_linkCurrent.var = &current;
-    ExpectDownloadRecord(f, fresh);
+    ExpectRecord(f, 2, fresh);
     f.m_linkCurrent.Clear();
 
     // A constant end folds into the end value.
@@ -146,13 +142,13 @@ TEST(UnitActFor, RecordsByHand)
     f.m_linkEnd.var = &end;
     f.FoldConstantLinks();
     EXPECT_FALSE(f.m_linkEnd.IsBound());
-    ExpectDownloadRecord(f, Join({{0x48, 0x00}, kNoChildren, U32(0), U32(10), U32(1)}));
+    ExpectRecord(f, 2, Join({{0x48, 0x00}, kNoChildren, U32(0), U32(10), U32(1)}));
 
     // A linked start: references after start and end.
     f.m_nValue = -2;
     f.m_nStep = 3;
     f.m_linkValue.var = AttachVar(f);
-    ExpectDownloadRecord(f, Join({{0x48, 0xFF}, kOneVar, U32(0xFFFFFFFE), kVarRef, U32(10), kNoRef, U32(3)}));
+    ExpectRecord(f, 2, Join({{0x48, 0xFF}, kOneVar, U32(0xFFFFFFFE), kVarRef, U32(10), kNoRef, U32(3)}));
 }
 
 TEST(UnitActFor, ItsBlockReadsBackWithoutTheCurrentValue)
@@ -163,7 +159,7 @@ TEST(UnitActFor, ItsBlockReadsBackWithoutTheCurrentValue)
     f.m_nCurrent = 5;
     TestVar var;
     f.m_linkCurrent.var = &var;
-    auto back = SaveAndReload(f, Join({{0x00, 0x00}, U32(7), U32(0xFFFFFFFF), kUnbound}));
+    auto back = SavedAndLoaded(f, Join({{0x00, 0x00}, U32(7), U32(0xFFFFFFFF), kUnboundLink}));
     ASSERT_NE(back, nullptr);
     auto& loaded = static_cast<CUnitActFor&>(*back);
     EXPECT_EQ(loaded.m_nEnd, 7);

@@ -17,6 +17,23 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+const Bytes kUnbound(8, 0xFF);       // a saved empty link
+const Bytes kNoRef{0x00};            // the reference of an empty link
+const Bytes kVarRef{0x01, 0x01, 0x00};
+
+Bytes Join(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Bytes U32(uint32_t v)
+{
+    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+            static_cast<uint8_t>(v >> 24)};
+}
 
 Bytes U16(uint16_t v)
 {
@@ -33,6 +50,13 @@ Bytes Head(uint8_t opcode, uint8_t mode)
 Bytes HeadWithVar(uint8_t opcode)
 {
     return {opcode, 0xFF, 0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
+}
+
+void ExpectRecord(CUnit& unit, const Bytes& expected)
+{
+    TestDownload d;
+    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
+    EXPECT_EQ(d.Write(unit), expected);
 }
 
 // A statement with the queue values 5 entries of 3 words from register
@@ -73,7 +97,7 @@ std::unique_ptr<CUnit> Read(const Bytes& bytes, std::string* error = nullptr)
 TEST(UnitActQueue, RecordWritesEveryReferenceWithNothingLinked)
 {
     Queue<CUnitActQueueRecord> r;
-    ExpectDownloadRecord(r, Join({Head(0x3D, 0xFF), U32(5), {0x03}, U32(100), U32(1), kNoRef, U32(2), kNoRef}));
+    ExpectRecord(r, Join({Head(0x3D, 0xFF), U32(5), {0x03}, U32(100), U32(1), kNoRef, U32(2), kNoRef}));
 }
 
 TEST(UnitActQueue, LocationWritesTheQueueAndCountsButNotControl)
@@ -82,7 +106,7 @@ TEST(UnitActQueue, LocationWritesTheQueueAndCountsButNotControl)
     l.m_nCounts = 9;
     l.m_nControl = 77;
     l.m_nCurrentItem = 4;
-    ExpectDownloadRecord(l, Join({Head(0x46, 0xFF), U32(5), {0x03}, U32(100), U32(1), kNoRef, U32(2), kNoRef, U32(9)}));
+    ExpectRecord(l, Join({Head(0x46, 0xFF), U32(5), {0x03}, U32(100), U32(1), kNoRef, U32(2), kNoRef, U32(9)}));
 }
 
 TEST(UnitActQueue, SearchIsConstantUnlessHeadTailOrActionIsLinked)
@@ -94,10 +118,10 @@ TEST(UnitActQueue, SearchIsConstantUnlessHeadTailOrActionIsLinked)
     s.m_byDirection = 1;
     s.m_nAction = 0x101;
     const Bytes tail = Join({U32(6), U32(7), {0x01}});
-    ExpectDownloadRecord(s, Join({Head(0x52, 0x00), U32(5), U32(0x01020304), U32(100), U32(1), U32(2), tail, {0x01}}));
+    ExpectRecord(s, Join({Head(0x52, 0x00), U32(5), U32(0x01020304), U32(100), U32(1), U32(2), tail, {0x01}}));
 
     s.m_linkAction.var = s.AppendAttached(std::make_unique<TestVar>());
-    ExpectDownloadRecord(s, Join({HeadWithVar(0x52), U32(5), U32(0x01020304), U32(100), U32(1), kNoRef, U32(2), kNoRef,
+    ExpectRecord(s, Join({HeadWithVar(0x52), U32(5), U32(0x01020304), U32(100), U32(1), kNoRef, U32(2), kNoRef,
                           tail, {0x01}, kVarRef}));
 }
 
@@ -120,7 +144,7 @@ TEST(UnitActQueue, PickWritesTheTypeCodeAndTheStringLengthOnlyForStrings)
         p.m_wPickingCount = 0x0203;
         p.m_wPickedCount = 0x0405;
         p.m_byPick = 1;
-        ExpectDownloadRecord(p, Join({Head(0x3C, 0xFF), U32(5), U16(0x0203), U16(0x0405), c.code, {0x01}, kNoRef, {0x03},
+        ExpectRecord(p, Join({Head(0x3C, 0xFF), U32(5), U16(0x0203), U16(0x0405), c.code, {0x01}, kNoRef, {0x03},
                               U32(100), U32(1), kNoRef, U32(2), kNoRef, {0x01}, kNoRef}));
     }
 }
@@ -138,7 +162,7 @@ TEST(UnitActQueue, PickWritesTheReadyThatFoldingLeft)
         EXPECT_FALSE(p.m_linkReady.IsBound());
         const uint8_t ready = var == &zero ? 0 : 1;
         EXPECT_EQ(p.m_byReady, ready);
-        ExpectDownloadRecord(p, Join({Head(0x3C, 0xFF), U32(5), U16(0), U16(0), {0x01}, {0x00}, kNoRef, {0x03}, U32(100),
+        ExpectRecord(p, Join({Head(0x3C, 0xFF), U32(5), U16(0), U16(0), {0x01}, {0x00}, kNoRef, {0x03}, U32(100),
                               U32(1), kNoRef, U32(2), kNoRef, {ready}, kNoRef}));
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StatementPageFixture.h"
+#include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitServices.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace record_check;
 using platform::gui::PropertyPage;
 using platform::gui::testing::Check;
 using platform::gui::testing::Click;
@@ -46,19 +47,19 @@ TEST(UnitActPassword, RecordsByHandCarryTheLevelAndNoReference)
         SCOPED_TRACE(level);
         CUnitActPassword p;
         p.m_nValue = level;
-        ExpectDownloadRecord(p, Join({{0x20, 0xFF}, kNoChildren, {static_cast<uint8_t>(level)}}));
+        ExpectRecord(p, 2, Join({{0x20, 0xFF}, kNoChildren, {static_cast<uint8_t>(level)}}));
     }
     // A level linked to a variable: still no reference (the download check refuses it).
     CUnitActPassword p;
     p.m_nValue = 3;
     p.m_linkValue.var = p.AppendAttached(std::make_unique<TestVar>());
-    ExpectDownloadRecord(p, Join({{0x20, 0xFF}, kOneVar, {0x03}}));
+    ExpectRecord(p, 2, Join({{0x20, 0xFF}, kOneVar, {0x03}}));
     std::vector<UncarriedLink> found;
     p.CheckDownloadLinks(found);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].port, CUnitAct::kPortValue);
 
-    auto back = SaveAndReload(p);
+    auto back = SavedAndLoaded(p, {});
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(static_cast<CUnitActPassword&>(*back).m_nValue, 3);
 }
@@ -131,9 +132,9 @@ TEST(UnitActSpell, RecordsByHandUnlinkedAndLinked)
     CUnitActSpell s;
     s.m_nValue = 2;
     s.ResetItems(3);
-    ExpectDownloadRecord(s, Join({{0x3F, 0xFF}, kNoChildren, {0x02, 0x00, 0x03}}));
+    ExpectRecord(s, 2, Join({{0x3F, 0xFF}, kNoChildren, {0x02, 0x00, 0x03}}));
     s.m_linkValue.var = s.AppendAttached(std::make_unique<TestVar>());
-    ExpectDownloadRecord(s, Join({{0x3F, 0xFF}, kOneVar, {0x02}, kVarRef, {0x03}}));
+    ExpectRecord(s, 2, Join({{0x3F, 0xFF}, kOneVar, {0x02}, kVarRef, {0x03}}));
 }
 
 TEST(UnitActSpell, ItsBlockKeepsTheCountAndLoadingClearsTheItems)
@@ -145,7 +146,7 @@ TEST(UnitActSpell, ItsBlockKeepsTheCountAndLoadingClearsTheItems)
     s.m_items[1].value = 7;
     s.m_items[1].link.var = &var;
     // The block: version 0, u32 count 3.
-    auto back = SaveAndReload(s, {0x00, 0x00, 0x03, 0x00, 0x00, 0x00});
+    auto back = SavedAndLoaded(s, {0x00, 0x00, 0x03, 0x00, 0x00, 0x00});
     ASSERT_NE(back, nullptr);
     auto& loaded = static_cast<CUnitActSpell&>(*back);
     EXPECT_EQ(loaded.m_nValue, 1);
@@ -160,7 +161,7 @@ TEST(UnitActSpell, ACountNoPortCanNumberFailsTheLoadCleanly)
 {
     CUnitActSpell s;
     s.ResetItems(CUnitActSpell::kMaxItems);
-    ASSERT_NE(SaveAndReload(s), nullptr);
+    ASSERT_NE(SavedAndLoaded(s, {}), nullptr);
     for (uint32_t count : {254u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(count);
         Bytes bytes = UnitToBytes(s);
