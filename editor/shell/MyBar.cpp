@@ -24,6 +24,7 @@
 #include "editor/shell/GuiMessagePrompt.h"
 #include "editor/shell/ProgramPaths.h"
 #include "editor/shell/ShellGlobals.h"
+#include "editor/shell/WindowTriggers.h"
 #include "outside/screenprop/ScreenPropertyApi.h"
 #include "platform/IniFile.h"
 #include "platform/Library.h"
@@ -376,6 +377,10 @@ void CMyBar::OnDeleteNode()
     CTreeNode* folder = FolderOf(*node);
     if (!folder)
         return;
+    const int kind = GetNodeKind(item);
+    if (kind == KindAlarmWindow || kind == KindPrintWindow)
+        RemoveTrigger(*node, kind == KindAlarmWindow ? m_project->Roots().alarmScreen.get()
+                                                     : m_project->Roots().printScreen.get());
     if (CPic* pic = node->m_pPic.get()) {
         if (pic->m_pView)
             pic->m_pView->CloseFrame();
@@ -396,6 +401,46 @@ void CMyBar::OnDeleteNode()
                                   [node](const std::unique_ptr<CTreeNode>& c) { return c.get() == node; }),
                    children.end());
     delete item;
+}
+
+namespace {
+
+// The trigger of `window` on the screen of `screenLeaf`, or none.
+CUnit* TriggerOn(const CTreeNode* screenLeaf, const CTreeNode& window)
+{
+    return screenLeaf && screenLeaf->m_pPic && window.m_pPic
+               ? FindWindowTrigger(*screenLeaf->m_pPic, window.m_pPic->m_nId)
+               : nullptr;
+}
+
+} // namespace
+
+void CMyBar::RemoveTrigger(const CTreeNode& window, CTreeNode* screenLeaf)
+{
+    if (CUnit* trigger = TriggerOn(screenLeaf, window))
+        CUnit::TakeUnit(screenLeaf->m_pPic->m_units, trigger); // deleted here
+}
+
+const CTreeNode* CMyBar::FindLastAlarmWindow() const
+{
+    const CTreeNode* folder = m_project ? m_project->Roots().alarm.get() : nullptr;
+    return folder ? FindLastWindowOfRun(*folder, kFirstAlarmWindowId) : nullptr;
+}
+
+const CTreeNode* CMyBar::FindLastPrintWnd() const
+{
+    const CTreeNode* folder = m_project ? m_project->Roots().print.get() : nullptr;
+    return folder ? FindLastWindowOfRun(*folder, kFirstPrintWindowId) : nullptr;
+}
+
+CUnit* CMyBar::FindAlarmTrigger(const CTreeNode& window) const
+{
+    return TriggerOn(m_project ? m_project->Roots().alarmScreen.get() : nullptr, window);
+}
+
+CUnit* CMyBar::FindPrintTrigger(const CTreeNode& window) const
+{
+    return TriggerOn(m_project ? m_project->Roots().printScreen.get() : nullptr, window);
 }
 
 // ---- Insert and properties ----------------------------------------------------------------------

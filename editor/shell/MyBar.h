@@ -24,6 +24,7 @@
 class CProject;
 class CPic;
 class CTreeNode;
+class CUnit;
 class PicViewOpener;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -99,7 +100,8 @@ public:
     // clipboard data, Cut and Copy for alarm and print windows.
     std::optional<platform::gui::PopupMenu> ContextMenuOf(const QTreeWidgetItem* item) const;
 
-    // Delete (32876), any leaf: its view closes, the PickSave partners of
+    // Delete (32876), any leaf: its view closes, an alarm or print window's
+    // trigger leaves the alarm or print screen, the PickSave partners of
     // its trend parts go, then the node with its screen and the item.
     void OnDeleteNode();
 
@@ -138,6 +140,16 @@ public:
     // or it lies outside the program folder.
     std::string ScreenPropertyLibrary() const;
 
+    // The last alarm window of the run from 61001, and the last print window
+    // of the run from 62001; none when the folder is empty or does not start
+    // the run.
+    const CTreeNode* FindLastAlarmWindow() const;
+    const CTreeNode* FindLastPrintWnd() const;
+    // The trigger of an alarm window on the alarm screen, or of a print
+    // window on the print screen; none when there is none.
+    CUnit* FindAlarmTrigger(const CTreeNode& window) const;
+    CUnit* FindPrintTrigger(const CTreeNode& window) const;
+
     // Copy (32875, and Edit/Copy with the tree as focus owner): the selected
     // screen, window or alarm window with its PickSave partners onto the
     // clipboard ("PicNodeCopy", "WinNodeCopy", "WarnNodeCopy"). A partnered
@@ -170,6 +182,8 @@ public:
 
 private:
     void OnWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
+    // Takes the trigger of `window` off the screen of `screenLeaf` and deletes it.
+    void RemoveTrigger(const CTreeNode& window, CTreeNode* screenLeaf);
     QTreeWidgetItem* FolderItem(const std::string& utf8, CTreeNode* node);
     std::string HmiIniPath() const;
     // Puts a screen leaf and its item in their places by id: above 60000

@@ -33,11 +33,11 @@ protected:
         tables.panelObjects = {Object("PSB", 4, 0), Object("PSW", 5, 1)};
     }
 
-    CDlgWarn Dialog()
+    std::unique_ptr<CDlgWarn> Dialog()
     {
-        CDlgWarn d(platform::res::DialogOrEmpty(CDlgWarn::kDialogId), 320, 240, &tables);
-        d.m_nWidth = 200;
-        d.m_nHeight = 100;
+        auto d = std::make_unique<CDlgWarn>(platform::res::DialogOrEmpty(CDlgWarn::kDialogId), 320, 240, &tables);
+        d->m_nWidth = 200;
+        d->m_nHeight = 100;
         return d;
     }
 
@@ -74,7 +74,7 @@ TEST_F(AlarmPrintDialogTest, TheAlarmDialogRefusesWithTheFocusOnTheField)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.width + "x" + c.height);
-        CDlgWarn dialog = Dialog();
+        std::unique_ptr<CDlgWarn> dialog = Dialog();
         const size_t shown = prompts.Messages().size();
         bool focused = false;
         gt::ModalScript script;
@@ -88,7 +88,7 @@ TEST_F(AlarmPrintDialogTest, TheAlarmDialogRefusesWithTheFocusOnTheField)
             focused = c.focus && d.GetControl(c.focus)->HasFocus();
             d.PressCancel();
         });
-        const int result = dialog.DoModal();
+        const int result = dialog->DoModal();
         EXPECT_EQ(result == platform::gui::result::Ok, c.refusal == 0);
         if (c.refusal == 0) {
             EXPECT_EQ(prompts.Messages().size(), shown);
@@ -105,27 +105,27 @@ TEST_F(AlarmPrintDialogTest, ThePopPeriodMapsBothWays)
 {
     for (int i = 0; i < CDlgWarn::kPeriods; ++i) {
         EXPECT_EQ(CDlgWarn::PeriodIndex(CDlgWarn::PeriodSeconds(i)), i);
-        CDlgWarn dialog = Dialog();
-        dialog.m_nPopPeriod = CDlgWarn::kPeriodSeconds[i];
+        std::unique_ptr<CDlgWarn> dialog = Dialog();
+        dialog->m_nPopPeriod = CDlgWarn::kPeriodSeconds[i];
         gt::ModalScript script;
         script.ThenDialog([&](platform::gui::Dialog& d) {
             EXPECT_EQ(d.GetCombo(CDlgWarn::kPopCombo)->GetCurSel(), i);
             gt::Select(d, CDlgWarn::kPopCombo, (i + 1) % CDlgWarn::kPeriods);
             d.PressOK();
         });
-        ASSERT_EQ(dialog.DoModal(), platform::gui::result::Ok);
-        EXPECT_EQ(dialog.m_nPopPeriod, CDlgWarn::kPeriodSeconds[(i + 1) % CDlgWarn::kPeriods]);
+        ASSERT_EQ(dialog->DoModal(), platform::gui::result::Ok);
+        EXPECT_EQ(dialog->m_nPopPeriod, CDlgWarn::kPeriodSeconds[(i + 1) % CDlgWarn::kPeriods]);
     }
     // A stored value that is none of the choices selects "No repeat pop".
-    CDlgWarn dialog = Dialog();
-    dialog.m_nPopPeriod = 7;
+    std::unique_ptr<CDlgWarn> dialog = Dialog();
+    dialog->m_nPopPeriod = 7;
     gt::ModalScript script;
     script.ThenDialog([&](platform::gui::Dialog& d) {
         EXPECT_EQ(d.GetCombo(CDlgWarn::kPopCombo)->GetText(), "No repeat pop");
         d.PressOK();
     });
-    ASSERT_EQ(dialog.DoModal(), platform::gui::result::Ok);
-    EXPECT_EQ(dialog.m_nPopPeriod, 0);
+    ASSERT_EQ(dialog->DoModal(), platform::gui::result::Ok);
+    EXPECT_EQ(dialog->m_nPopPeriod, 0);
 }
 
 TEST_F(AlarmPrintDialogTest, TheObjectsAreTheBitObjectsAndTheStationFollowsTheDevice)
@@ -143,11 +143,11 @@ TEST_F(AlarmPrintDialogTest, TheObjectsAreTheBitObjectsAndTheStationFollowsTheDe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         tables.defaultStationNo = c.defaultStation;
-        CDlgWarn dialog = Dialog();
-        dialog.m_bDevice = c.device;
-        dialog.m_nObject = c.object;
-        dialog.m_nField1 = 12;
-        dialog.m_nField2 = 7;
+        std::unique_ptr<CDlgWarn> dialog = Dialog();
+        dialog->m_bDevice = c.device;
+        dialog->m_nObject = c.object;
+        dialog->m_nField1 = 12;
+        dialog->m_nField2 = 7;
         gt::ModalScript script;
         script.ThenDialog([&](platform::gui::Dialog& d) {
             EXPECT_EQ(ComboTexts(d, CDlgWarn::kObjectCombo), (std::vector<std::string>{"X", "M", "PSB"}));
@@ -155,27 +155,27 @@ TEST_F(AlarmPrintDialogTest, TheObjectsAreTheBitObjectsAndTheStationFollowsTheDe
             EXPECT_EQ(d.GetControl(CDlgWarn::kStationEdit)->IsEnabled(), c.stationEnabled);
             d.PressOK();
         });
-        ASSERT_EQ(dialog.DoModal(), platform::gui::result::Ok);
+        ASSERT_EQ(dialog->DoModal(), platform::gui::result::Ok);
         // Without Devopt's field controls the register keeps its values.
-        EXPECT_EQ(dialog.m_bDevice, c.device);
-        EXPECT_EQ(dialog.m_nObject, c.object);
-        EXPECT_EQ(dialog.m_nField1, 12);
-        EXPECT_EQ(dialog.m_nField2, 7);
+        EXPECT_EQ(dialog->m_bDevice, c.device);
+        EXPECT_EQ(dialog->m_nObject, c.object);
+        EXPECT_EQ(dialog->m_nField1, 12);
+        EXPECT_EQ(dialog->m_nField2, 7);
     }
     // Choosing a panel object makes it panel memory, without a station.
     tables.defaultStationNo = 3;
-    CDlgWarn dialog = Dialog();
-    dialog.m_bDevice = true;
-    dialog.m_nObject = 1;
+    std::unique_ptr<CDlgWarn> dialog = Dialog();
+    dialog->m_bDevice = true;
+    dialog->m_nObject = 1;
     gt::ModalScript script;
     script.ThenDialog([&](platform::gui::Dialog& d) {
         gt::SelectText(d, CDlgWarn::kObjectCombo, "PSB");
         EXPECT_FALSE(d.GetControl(CDlgWarn::kStationEdit)->IsEnabled());
         d.PressOK();
     });
-    ASSERT_EQ(dialog.DoModal(), platform::gui::result::Ok);
-    EXPECT_FALSE(dialog.m_bDevice);
-    EXPECT_EQ(dialog.m_nObject, 4);
+    ASSERT_EQ(dialog->DoModal(), platform::gui::result::Ok);
+    EXPECT_FALSE(dialog->m_bDevice);
+    EXPECT_EQ(dialog->m_nObject, 4);
 }
 
 TEST_F(AlarmPrintDialogTest, ThePrintPageShowsNoApplyAndTakesItsFields)

@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "ProjectBarFixture.h"
+#include "editor/parts/UnitGroup.h"
 #include "editor/shell/DlgWin.h"
+#include "editor/shell/WindowTriggers.h"
+#include "editor/statements/UnitActWindow.h"
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
 #include "platform/resources/ResourceModule.h"
@@ -211,4 +214,65 @@ TEST_F(WindowLeafTest, ThePropertiesEditTheWindowButNotItsId)
     EXPECT_EQ(pic->m_nWidth, 200);
     EXPECT_EQ(pic->m_byFrame, CPic::kFrameNone);
     EXPECT_EQ(pic->m_nId, 4);
+}
+
+TEST_F(WindowLeafTest, TheRunOfAlarmAndPrintWindowsEndsAtTheFirstGap)
+{
+    struct Case {
+        std::vector<int> ids;
+        int first;
+        int last; // 0: none
+    };
+    const Case cases[] = {
+        {{}, 61001, 0},
+        {{61001}, 61001, 61001},
+        {{61001, 61002, 61003}, 61001, 61003},
+        {{61001, 61002, 61005, 61006}, 61001, 61002},
+        {{61002, 61003}, 61001, 0},
+        {{62001, 62002}, 62001, 62002},
+        {{62003}, 62001, 0},
+    };
+    for (const Case& c : cases) {
+        CTreeNode folder;
+        for (int id : c.ids)
+            AddLeaf(folder, id, "A");
+        const CTreeNode* last = FindLastWindowOfRun(folder, c.first);
+        EXPECT_EQ(last ? last->m_pPic->m_nId : 0, c.last) << c.ids.size();
+    }
+}
+
+TEST_F(WindowLeafTest, DeletingAnAlarmOrPrintWindowTakesItsTrigger)
+{
+    CMainFrame* frame = Start({WriteFolders()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    ProjectRoots& roots = frame->Project().Roots();
+    // A trigger per window, and one for a window that does not exist.
+    const auto trigger = [](int windowId) {
+        auto part = std::make_unique<CUnitGroup>();
+        auto call = std::make_unique<CUnitActCall>();
+        call->m_nValue = windowId;
+        part->AppendMember(std::move(call));
+        return part;
+    };
+    CPic& alarms = *roots.alarmScreen->m_pPic;
+    CPic& prints = *roots.printScreen->m_pPic;
+    alarms.m_units.push_back(trigger(61009));
+    alarms.m_units.push_back(trigger(61001));
+    prints.m_units.push_back(trigger(62001));
+    ASSERT_NE(bar.FindAlarmTrigger(*roots.alarm->m_children[0]), nullptr);
+    EXPECT_EQ(bar.FindLastAlarmWindow(), roots.alarm->m_children[0].get());
+    EXPECT_EQ(bar.FindLastPrintWnd(), roots.print->m_children[0].get());
+    bar.SelectItem(bar.AlarmFolderItem()->child(0));
+    bar.Execute(CMyBar::kCmdDelete);
+    bar.SelectItem(bar.PrintFolderItem()->child(0));
+    bar.Execute(CMyBar::kCmdDelete);
+    EXPECT_TRUE(roots.alarm->m_children.empty());
+    EXPECT_TRUE(roots.print->m_children.empty());
+    ASSERT_EQ(alarms.m_units.size(), 1u);
+    std::vector<uint16_t> left;
+    alarms.m_units.front()->m_memberList.front()->CollectCalledWindows(left);
+    EXPECT_EQ(left, (std::vector<uint16_t>{61009}));
+    EXPECT_TRUE(prints.m_units.empty());
+    EXPECT_EQ(bar.FindLastAlarmWindow(), nullptr);
 }
