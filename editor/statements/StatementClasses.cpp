@@ -8,6 +8,7 @@
 #include "editor/statements/UnitActData.h"
 #include "editor/statements/UnitActEdge.h"
 #include "editor/statements/UnitActExponent.h"
+#include "editor/statements/UnitActIO.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
@@ -15,6 +16,7 @@
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActStruct.h"
 #include "editor/statements/UnitActTriangle.h"
+#include "editor/statements/UnitLog.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
 {
@@ -49,4 +51,7 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
     registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
     registry.Register(DescribeClass<CUnitActStruct>(CUnitActStruct::kType, "CRunActStruct", 0, true));
+    registry.Register(DescribeClass<CUnitActIOExport>(CUnitActIOExport::kType, "", 58042));
+    registry.Register(DescribeClass<CUnitActIOImport>(CUnitActIOImport::kType, "", 58052));
+    registry.Register(DescribeClass<CUnitLog>(CUnitLog::kType, "CRunLog", CUnitLog::kSheetCaption));
 }
