@@ -10,6 +10,7 @@
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActIO.h"
 #include "editor/statements/UnitActJump.h"
+#include "editor/statements/UnitActLight.h"
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActQueue.h"
@@ -53,5 +54,6 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActStruct>(CUnitActStruct::kType, "CRunActStruct", 0, true));
     registry.Register(DescribeClass<CUnitActIOExport>(CUnitActIOExport::kType, "", 58042));
     registry.Register(DescribeClass<CUnitActIOImport>(CUnitActIOImport::kType, "", 58052));
+    registry.Register(DescribeClass<CUnitActLight>(CUnitActLight::kType, "CRunActLight", 0));
     registry.Register(DescribeClass<CUnitLog>(CUnitLog::kType, "CRunLog", CUnitLog::kSheetCaption));
 }
