@@ -1,5 +1,9 @@
 #include "runtime/MonoBitmap.h"
 
+#include <algorithm>
+
+#include "platform/gui/Canvas.h"
+
 namespace {
 
 constexpr int kMaxPictureSide = 0x7FFF;
@@ -13,21 +17,52 @@ uint32_t Pixel32(platform::gui::ColorRef c)
 
 } // namespace
 
+namespace {
+
+// Whether packed rows of `width` x `height` pixels fit a picture and `bits`.
+bool FitsBits(std::span<const uint8_t> bits, int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+        return false;
+    const size_t rowBytes = (static_cast<size_t>(width) + 7) / 8;
+    return bits.size() / rowBytes >= static_cast<size_t>(height);
+}
+
+} // namespace
+
 platform::gui::Bitmap CreateMonoBitmap(std::span<const uint8_t> bits, int width, int height,
                                        platform::gui::ColorRef color0, platform::gui::ColorRef color1)
 {
-    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide)
-        return {};
-    const size_t rowBytes = (static_cast<size_t>(width) + 7) / 8;
-    if (bits.size() / rowBytes < static_cast<size_t>(height))
+    if (!FitsBits(bits, width, height))
         return {};
     platform::gui::Bitmap bitmap(width, height, 32);
-    const uint32_t pixels[2] = {Pixel32(color0), Pixel32(color1)};
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = bits.data() + static_cast<size_t>(y) * rowBytes;
-        auto* out = reinterpret_cast<uint32_t*>(bitmap.Row(y));
-        for (int x = 0; x < width; ++x)
-            out[x] = pixels[(row[x >> 3] >> (7 - (x & 7))) & 1];
-    }
+    PaintMonoBits(bitmap, 0, 0, bits, width, height, color0, color1);
     return bitmap;
+}
+
+bool PaintMonoBits(platform::gui::Bitmap& target, int x, int y, std::span<const uint8_t> bits, int width,
+                   int height, platform::gui::ColorRef color0, platform::gui::ColorRef color1)
+{
+    if (!FitsBits(bits, width, height) || target.IsNull() || target.BitsPerPixel() != 32)
+        return false;
+    const size_t rowBytes = (static_cast<size_t>(width) + 7) / 8;
+    const uint32_t pixels[2] = {Pixel32(color0), Pixel32(color1)};
+    const int firstColumn = std::max(0, -x), endColumn = std::min(width, target.Width() - x);
+    const int firstRow = std::max(0, -y), endRow = std::min(height, target.Height() - y);
+    for (int row = firstRow; row < endRow; ++row) {
+        const uint8_t* in = bits.data() + static_cast<size_t>(row) * rowBytes;
+        auto* out = reinterpret_cast<uint32_t*>(target.Row(y + row));
+        for (int column = firstColumn; column < endColumn; ++column)
+            out[x + column] = pixels[(in[column >> 3] >> (7 - (column & 7))) & 1];
+    }
+    return true;
+}
+
+void BlitThroughMask(platform::gui::Canvas& dc, int x, int y, int width, int height,
+                     const platform::gui::Bitmap& image, const platform::gui::Bitmap& mask)
+{
+    namespace blit = platform::gui::blit;
+    dc.BitBlt(x, y, width, height, image, 0, 0, blit::SourceInvert);
+    dc.BitBlt(x, y, width, height, mask, 0, 0, blit::SourceAnd);
+    dc.BitBlt(x, y, width, height, image, 0, 0, blit::SourceInvert);
 }

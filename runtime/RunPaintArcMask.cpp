@@ -38,9 +38,7 @@ bool CRunPaintArcMaskBase::DrawTransparent(gui::Canvas& dc, gui::Point at, const
     const gui::Bitmap cut = CreateMonoBitmap(mask, m_nWidth, m_nHeight, gui::kWhite, gui::kBlack);
     if (image.IsNull() || cut.IsNull())
         return false;
-    dc.BitBlt(at.x, at.y, m_nWidth, m_nHeight, image, 0, 0, gui::blit::SourceInvert);
-    dc.BitBlt(at.x, at.y, m_nWidth, m_nHeight, cut, 0, 0, gui::blit::SourceAnd);
-    dc.BitBlt(at.x, at.y, m_nWidth, m_nHeight, image, 0, 0, gui::blit::SourceInvert);
+    BlitThroughMask(dc, at.x, at.y, m_nWidth, m_nHeight, image, cut);
     return true;
 }
 

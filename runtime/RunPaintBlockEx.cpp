@@ -1,6 +1,7 @@
 #include "runtime/RunPaintBlockEx.h"
 
 #include "platform/Bytes.h"
+#include "runtime/MonoBitmap.h"
 #include "runtime/RunPaintFold.h"
 
 namespace gui = platform::gui;
@@ -73,7 +74,5 @@ void CRunPaintBlockEx::DrawLevel(gui::Canvas& dc, gui::Point at, int width, int 
         c.FillRect(areas[m_byDirection], gui::Brush::Solid(gui::kBlack));
         c.InvertRect({0, 0, width, height});
     }
-    dc.BitBlt(at.x, at.y, width, height, image, 0, 0, gui::blit::SourceInvert);
-    dc.BitBlt(at.x, at.y, width, height, mask, 0, 0, gui::blit::SourceAnd);
-    dc.BitBlt(at.x, at.y, width, height, image, 0, 0, gui::blit::SourceInvert);
+    BlitThroughMask(dc, at.x, at.y, width, height, image, mask);
 }

@@ -30,6 +30,15 @@ gui::Brush FillBrush(bool fill, gui::ColorRef color)
     return fill ? gui::Brush::Solid(color) : gui::Brush::Hollow();
 }
 
+int AlignedStart(int alignment, int start, int size, int extent)
+{
+    switch (alignment) {
+    case 1: return ((start + size - extent) + start) >> 1;
+    case 2: return start + size - extent;
+    default: return start;
+    }
+}
+
 void CRunShape::LoadByte(RunLoad& load, RunDynInt& field)
 {
     field.value = load.in.u8();

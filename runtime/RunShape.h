@@ -53,6 +53,12 @@ private:
 // The fill brush when the flag is set, else the hollow brush.
 platform::gui::Brush FillBrush(bool fill, platform::gui::ColorRef color);
 
+// Where an extent of `extent` pixels starts along a side of `size` pixels
+// from `start`: alignment 1 centres it, the halves by an arithmetic shift
+// (toward minus infinity), 2 puts its end at start + size, any other value
+// at start.
+int AlignedStart(int alignment, int start, int size, int extent);
+
 class CRunShape : public CRunPosUnit {
 protected:
     // A u8, a coordinate or a colour, each with its operand in a linked record.

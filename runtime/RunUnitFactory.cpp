@@ -7,12 +7,14 @@
 #include "platform/Bytes.h"
 #include "runtime/RunBlock.h"
 #include "runtime/RunFrame.h"
+#include "runtime/RunMap.h"
 #include "runtime/RunPaintArc.h"
 #include "runtime/RunPaintArcMask.h"
 #include "runtime/RunPaintBlockEx.h"
 #include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
+#include "runtime/RunText.h"
 #include "runtime/RunUnit.h"
 
 namespace {
@@ -67,6 +69,11 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunPaintArc>(Arc);
     registry.Register<CRunPaintArcMask>(MaskOutline);
     registry.Register<CRunPaintArcFillMask>(MaskFill);
+    registry.Register<CRunMap>(Picture);
+    registry.Register<CRunText>(TextGlyphMask);
+    registry.Register<CRunTextBitmap>(TextPicture);
+    registry.Register<CRunTextChar>(TextCharacters);
+    registry.Register<CRunTextNumber>(TextNumber);
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)

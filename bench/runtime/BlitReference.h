@@ -1,6 +1,7 @@
 // What the runtime's drawing benchmarks measure themselves against: the
 // plain blit of a picture of the LCD of the catalogue's QD10 panel into
-// another.
+// another; and the display cycle of a screen of parts read from records,
+// timed against it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,7 +9,14 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"
+#include "runtime/RunContext.h"
+#include "runtime/RunData.h"
+#include "runtime/RunDisplayFrame.h"
+#include "runtime/RunScreen.h"
+#include "runtime/RunUnit.h"
+#include "runtime/RunUnitFactory.h"
 
 inline constexpr int kLcdWidth = 800, kLcdHeight = 480; // QD10-70.ini LCDWidth, LCDHeight
 
@@ -40,4 +48,24 @@ inline void RunAgainstBlit(benchmark::State& state, const std::function<void()>&
     const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / cycles;
     state.counters["blit_us"] = blit * 1e6;
     state.counters["x_blit"] = each / blit;
+}
+
+// Appends the part of a record to the screen, as the loader does.
+inline void AddRecordPart(CRunScreen& screen, const std::vector<uint8_t>& record, const RunUnitRegistry& registry,
+                          const CRunData& data)
+{
+    platform::ByteReader in(record);
+    screen.m_parts.push_back(LoadTopLevelUnit(in, registry, data));
+    screen.m_parts.back()->m_pScreen = &screen;
+}
+
+// The frames of the screen as the current screen of the run data, against the blit.
+inline void RunScreenAgainstBlit(benchmark::State& state, CRunData& data, CRunScreen& screen)
+{
+    RunContext ctx;
+    ctx.data = &data;
+    ctx.currentScreen = &screen;
+    platform::gui::Bitmap lcd(kLcdWidth, kLcdHeight);
+    platform::gui::Canvas picture(lcd);
+    RunAgainstBlit(state, [&] { benchmark::DoNotOptimize(ComposeDisplayFrame(ctx, {}, picture)); });
 }

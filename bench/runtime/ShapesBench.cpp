@@ -94,19 +94,10 @@ void BM_ShapesFrameQD10(benchmark::State& state)
     screen.m_crBackground = gui::Rgb(230, 230, 230);
     for (int i = 0; i < 200; ++i) {
         const int kind = state.range(0) < kKinds ? static_cast<int>(state.range(0)) : i % kKinds;
-        const Bytes record = ShapeRecord(kind, i, (i % 20) * kSide, (i / 20) * (kSide + 8));
-        platform::ByteReader in(record);
-        screen.m_parts.push_back(LoadTopLevelUnit(in, registry, data));
-        screen.m_parts.back()->m_pScreen = &screen;
+        AddRecordPart(screen, ShapeRecord(kind, i, (i % 20) * kSide, (i / 20) * (kSide + 8)), registry, data);
     }
-    RunContext ctx;
-    ctx.data = &data;
-    ctx.currentScreen = &screen;
-    gui::Bitmap lcd(kLcdWidth, kLcdHeight);
-    gui::Canvas picture(lcd);
-
     state.SetLabel(kKindNames[std::min<int64_t>(state.range(0), kKinds)]);
-    RunAgainstBlit(state, [&] { benchmark::DoNotOptimize(ComposeDisplayFrame(ctx, {}, picture)); });
+    RunScreenAgainstBlit(state, data, screen);
 }
 // The mixed screen first, then 200 shapes of each kind alone.
 BENCHMARK(BM_ShapesFrameQD10)->Unit(benchmark::kMicrosecond)->Arg(kKinds)->DenseRange(0, kKinds - 1);

@@ -5,7 +5,7 @@
 #include "editor/model/DownloadContext.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/UnitArray.h"
 #include "platform/Bytes.h"
 

@@ -14,7 +14,7 @@
 #include "editor/panel/PanelColorModel.h"
 #include "editor/parts/PartPorts.h"
 #include "editor/parts/PageBlock.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/UnitFrame.h"
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"

@@ -11,7 +11,7 @@
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitSheetHost.h"
 #include "editor/panel/PanelColorModel.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/PartPorts.h"
 #include "editor/parts/PositionPage.h"
 #include "editor/parts/UnitText.h"

@@ -7,7 +7,7 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/UnitMap.h"
 #include "platform/resources/ResourceModule.h"
 

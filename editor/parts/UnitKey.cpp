@@ -6,7 +6,7 @@
 #include "editor/model/FixupList.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/UnitNop.h"
 #include "platform/Bytes.h"
 #include "platform/resources/ResourceModule.h"

@@ -4,7 +4,7 @@
 #include "editor/model/PanelPicture.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/parts/DibPicture.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/UnitMap.h"
 #include "platform/Bytes.h"
 #include "platform/gui/Canvas.h"

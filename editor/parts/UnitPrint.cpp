@@ -10,7 +10,7 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/parts/PagePrint.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/PositionPage.h"
 #include "editor/statements/UnitAct.h"
 #include "platform/Bytes.h"

@@ -10,7 +10,7 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/panel/PanelColorModel.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/PartLabel.h"
 #include "editor/parts/UnitText.h"
 #include "platform/Bytes.h"

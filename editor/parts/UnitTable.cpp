@@ -12,7 +12,7 @@
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/PanelColorModel.h"
 #include "editor/parts/PageTable.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/PartPorts.h"
 #include "editor/parts/PositionPage.h"
 #include "editor/parts/UnitPrint.h"

@@ -12,7 +12,7 @@
 #include "editor/model/RecordWriters.h"
 #include "editor/model/UnitRegistry.h"
 #include "editor/panel/PanelColorModel.h"
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 #include "editor/parts/PartLabel.h"
 #include "editor/parts/PartPorts.h"
 #include "editor/parts/PreviewRandom.h"

@@ -4,7 +4,6 @@
 #include "editor/statements/StatementSheet.h"
 #include "editor/statements/UnitActCounter.h"
 #include "editor/statements/UnitActEdge.h"
-#include "outside/propsy/PageFields.h"
 
 namespace {
 
@@ -12,25 +11,11 @@ using platform::gui::PropertyPage;
 
 constexpr int64_t kMaxWord = 0xFFFF; // the assign value and the period are u16 in their records
 
-void MarkModified(PropertyPage& page, std::initializer_list<int> clicked, std::initializer_list<int> changed)
-{
-    for (int id : clicked)
-        page.OnClick(id, [&page] { page.SetModified(true); });
-    for (int id : changed)
-        page.OnChange(id, [&page] { page.SetModified(true); });
-}
-
 // The unsigned number of edit `id` that fits a u16; false (refused, the
 // page stays open) for other text or a larger number.
 bool ReadWord(PropertyPage& page, int id, int& value)
 {
-    uint32_t number = 0;
-    if (!propsy::ReadUnsignedField(page, id, number))
-        return false;
-    if (number > kMaxWord)
-        return RefuseStatementValue(page, id, StatementRangeText(0, kMaxWord));
-    value = static_cast<int>(number);
-    return true;
+    return ReadStatementUnsigned(page, id, kMaxWord, value);
 }
 
 // 1 for the first radio button of a group (index 0), else 0.
@@ -50,7 +35,7 @@ bool CPageCounter::OnInitDialog()
     SetRadioIndex(kIdCountOpen, m_nCountSel);
     SetRadioIndex(kIdResetOpen, m_nResetSel);
     SetItemText(kIdValue, std::to_string(static_cast<uint32_t>(m_nAssign)));
-    MarkModified(*this, {kIdCountOpen, kIdCountClose, kIdResetOpen, kIdResetClose}, {kIdValue});
+    MarkModifiedOn(*this, {kIdCountOpen, kIdCountClose, kIdResetOpen, kIdResetClose}, {kIdValue});
     return true;
 }
 
@@ -85,7 +70,7 @@ bool CPageEdge::OnInitDialog()
     }
     SetItemText(kIdValue, std::to_string(m_nValue));
     OnSelChange(kIdType, [this] { SetModified(true); });
-    MarkModified(*this, {}, {kIdValue});
+    MarkModifiedOn(*this, {}, {kIdValue});
     return true;
 }
 
@@ -118,7 +103,7 @@ bool CPagePulse::OnInitDialog()
     SetRadioIndex(kIdOn, m_nSourceSel);
     SetItemText(kIdPeriod, std::to_string(static_cast<uint32_t>(m_nPeriod)));
     CheckButton(kIdRunNow, m_bRunNow ? 1 : 0);
-    MarkModified(*this, {kIdPermit, kIdForbid, kIdOn, kIdOff, kIdRunNow}, {kIdPeriod});
+    MarkModifiedOn(*this, {kIdPermit, kIdForbid, kIdOn, kIdOff, kIdRunNow}, {kIdPeriod});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/model/UnitRegistry.h"
 #include "editor/statements/UnitActAnimal.h"
+#include "editor/statements/UnitActCharacterInput.h"
 #include "editor/statements/UnitActCode.h"
 #include "editor/statements/UnitActConvert.h"
 #include "editor/statements/UnitActCounter.h"
@@ -9,6 +10,7 @@
 #include "editor/statements/UnitActEdge.h"
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActIO.h"
+#include "editor/statements/UnitActInputdata.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActLight.h"
 #include "editor/statements/UnitActOnePort.h"
@@ -17,6 +19,7 @@
 #include "editor/statements/UnitActRange.h"
 #include "editor/statements/UnitActStruct.h"
 #include "editor/statements/UnitActTriangle.h"
+#include "editor/statements/UnitActWindow.h"
 #include "editor/statements/UnitLog.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
@@ -47,6 +50,12 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActCounter>(CUnitActCounter::kType, "CRunActCounter", 0));
     registry.Register(DescribeClass<CUnitActEdge>(CUnitActEdge::kType, "CRunActEdgeRise", 0));
     registry.Register(DescribeClass<CUnitActPulse>(CUnitActPulse::kType, "CRunActPulse", 0));
+    registry.Register(DescribeClass<CUnitActCall>(CUnitActCall::kType, "CRunActCall", CUnitActCall::kSheetCaption));
+    registry.Register(DescribeClass<CUnitActWnd>(CUnitActWnd::kType, "CRunActWndOpen", 0));
+    registry.Register(DescribeClass<CUnitActCharacterInput>(CUnitActCharacterInput::kType, "CRunActCharacterInput",
+                                                            CUnitActCharacterInput::kSheetCaption));
+    registry.Register(DescribeClass<CUnitActInputdata>(CUnitActInputdata::kType, "CRunActInputdataChar",
+                                                       CUnitActInputdata::kSheetCaption));
     registry.Register(DescribeClass<CUnitActQueueRecord>(CUnitActQueueRecord::kType, "CRunActQueueRecord", 0));
     registry.Register(DescribeClass<CUnitActQueuePick>(CUnitActQueuePick::kType, "CRunActQueuePick", 0));
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));

@@ -7,8 +7,10 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/Unit.h"
 #include "editor/model/UnitSheetHost.h"
+#include "editor/shapes/ShapePages.h"
 #include "outside/placmove/CPlacmoveCommon.h"
 #include "outside/propsy/CProperty.h"
+#include "outside/propsy/PageFields.h"
 #include "platform/gui/Prompt.h"
 #include "platform/resources/ResourceModule.h"
 
@@ -41,6 +43,17 @@ void FillInitialList(platform::gui::PropertyPage& page, int controlId)
             list->AddString(item);
 }
 
+void MarkModifiedOn(platform::gui::PropertyPage& page, std::initializer_list<int> clicked,
+                    std::initializer_list<int> changed, std::initializer_list<int> selected)
+{
+    for (int id : clicked)
+        page.OnClick(id, [&page] { page.SetModified(true); });
+    for (int id : changed)
+        page.OnChange(id, [&page] { page.SetModified(true); });
+    for (int id : selected)
+        page.OnSelChange(id, [&page] { page.SetModified(true); });
+}
+
 CUnit* SheetUnitOf(const platform::gui::PropertyPage& page)
 {
     return CProperty::UnitOf(page);
@@ -65,7 +78,8 @@ std::string SheetCaption::Text() const
 }
 
 void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
-                       std::initializer_list<platform::gui::PropertyPage*> pages, SheetParent parent)
+                       std::initializer_list<platform::gui::PropertyPage*> pages, SheetParent parent,
+                       SheetPosition positionPage)
 {
     UnitSheetHost host(unit.Project().panelPath);
     auto* window = parent == SheetParent::View
@@ -81,7 +95,12 @@ void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
     position.m_bShow = unit.m_bShow ? 1 : 0;
     for (platform::gui::PropertyPage* page : pages)
         sheet.AddPage(*page);
-    sheet.AddPage(position);
+    const std::unique_ptr<CPlacardCommon> placard =
+        positionPage == SheetPosition::Placard ? MakeShapePositionPage(unit) : nullptr;
+    if (placard)
+        sheet.AddPage(*placard);
+    else
+        sheet.AddPage(position);
     sheet.DoModal();
 }
 
@@ -92,6 +111,17 @@ bool RefuseStatementValue(platform::gui::PropertyPage& page, int editId, const s
     if (auto* edit = page.GetEdit(editId))
         edit->SetFocus();
     return false;
+}
+
+bool ReadStatementUnsigned(platform::gui::PropertyPage& page, int editId, int64_t max, int& value)
+{
+    uint32_t number = 0;
+    if (!propsy::ReadUnsignedField(page, editId, number))
+        return false;
+    if (number > max)
+        return RefuseStatementValue(page, editId, StatementRangeText(0, max));
+    value = static_cast<int>(number);
+    return true;
 }
 
 std::string StatementRangeText(int64_t min, int64_t max, bool hex)

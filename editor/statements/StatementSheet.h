@@ -5,6 +5,7 @@
 // unit member and its host, when the user confirms with OK or Apply.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -23,6 +24,11 @@ platform::res::DialogTemplate StatementPageTemplate(int dialogId);
 // items (the combo lists of the resource library), as the dialog's initial
 // data gives them.
 void FillInitialList(platform::gui::PropertyPage& page, int controlId);
+
+// Marks the page modified on a click of each of `clicked`, a change of the
+// text of each of `changed` and a selection change of each of `selected`.
+void MarkModifiedOn(platform::gui::PropertyPage& page, std::initializer_list<int> clicked,
+                    std::initializer_list<int> changed, std::initializer_list<int> selected = {});
 
 // The statement a page of a statement sheet edits; none on a sheet that is
 // no CProperty.
@@ -47,19 +53,29 @@ struct SheetCaption {
 // the window that parents the sheets of the statement's project.
 enum class SheetParent { None, View };
 
+// The position page a statement sheet ends with: the action position page
+// of a statement box, or the standard position page of a screen part.
+enum class SheetPosition { Action, Placard };
+
 // Builds and runs a statement sheet modally: caption `caption`, parent
 // window by `parent`, unit member `unit`, view member `view`, the given
-// pages in order, then the action position page filled from the statement
-// (locked, x, y, shown). Callers read nothing back.
+// pages in order, then the position page filled from the unit: the action
+// position page (locked, x, y, shown), or the standard one made with the
+// main device's ini path and the panel folder (x, y, width, height, locked,
+// anchored when the unit follows its parent). Callers read nothing back.
 void RunStatementSheet(CUnit& unit, UnitView* view, const SheetCaption& caption,
                        std::initializer_list<platform::gui::PropertyPage*> pages,
-                       SheetParent parent = SheetParent::None);
+                       SheetParent parent = SheetParent::None, SheetPosition position = SheetPosition::Action);
 
 // The refusal of a statement page for a number its record cannot carry:
 // the message "Invalid Value" with the range the field can carry (`range`,
 // as "min~max"), then the focus on the edit `editId`. Answers false, for
 // OnApply to return: the sheet stays open and the old value is kept.
 bool RefuseStatementValue(platform::gui::PropertyPage& page, int editId, const std::string& range);
+// The unsigned number of edit `editId` when it is at most `max`: a text
+// that is no unsigned 32-bit number gets the number fields' message, a
+// larger number the statement pages' refusal (false, `value` untouched).
+bool ReadStatementUnsigned(platform::gui::PropertyPage& page, int editId, int64_t max, int& value);
 // The range text of an integer field: "min~max", in hexadecimal digits
 // (of the 32-bit patterns) when `hex`.
 std::string StatementRangeText(int64_t min, int64_t max, bool hex = false);

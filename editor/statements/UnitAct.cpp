@@ -144,6 +144,17 @@ int CUnitAct::OperandRefSizeIfLinked(const LinkRecord& link) const
     return m_byDownMode == kDownModeLinked ? GetLinkType(link) : 0;
 }
 
+void CUnitAct::WriteCoordOperand(platform::ByteWriter& out, DownloadContext& ctx, int value, const LinkRecord& link)
+{
+    WriteCoord(out, value, ctx);
+    WriteOperandRefIfLinked(out, ctx, link);
+}
+
+int CUnitAct::CoordOperandSize(const DownloadContext& ctx, const LinkRecord& link) const
+{
+    return CoordSize(ctx) + OperandRefSizeIfLinked(link);
+}
+
 // ---- Evaluation -----------------------------------------------------------------
 
 std::optional<int64_t> CUnitAct::RawIntegerOf(const LinkRecord& link)
@@ -339,8 +350,12 @@ void CUnitAct::Draw(platform::gui::Canvas& dc, int)
 void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name,
                  const panel::PanelSettings& panel)
 {
+    DrawNameBox(dc, box, name, panel::GetInverseColor(panel, panel.GetBackground()));
+}
+
+void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name, ColorRef color)
+{
     using namespace platform::gui;
-    const ColorRef color = panel::GetInverseColor(panel, panel.GetBackground());
     const Pen oldPen = dc.SelectPen(Pen{PenStyle::Dash, 1, color});
     const ColorRef oldText = dc.SetTextColor(color);
     const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);

@@ -89,6 +89,10 @@ protected:
     int OperandSize(int width, const LinkRecord& link) const;
     // The bytes WriteOperandRefIfLinked writes.
     int OperandRefSizeIfLinked(const LinkRecord& link) const;
+    // A coordinate in the panel's coordinate width, then in mode 0xFF the
+    // link's operand reference; and the bytes it takes.
+    void WriteCoordOperand(platform::ByteWriter& out, DownloadContext& ctx, int value, const LinkRecord& link);
+    int CoordOperandSize(const DownloadContext& ctx, const LinkRecord& link) const;
 
     // An operand as the statement's evaluation reads it: the number its
     // link gives (GetLinkFloat when `asFloat`, else GetLinkInt) or,
@@ -142,4 +146,6 @@ protected:
 // background mode are restored.
 void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name,
                  const panel::PanelSettings& panel);
+// The same in a colour of the caller's.
+void DrawNameBox(platform::gui::Canvas& dc, const UnitRect& box, const std::string& name, ColorRef color);
 

@@ -60,6 +60,19 @@ private:
     DeleteCount m_deleted;
 };
 
+// The head only; Execute puts the value it was given into the result.
+class ValueUnit : public CRunUnit {
+public:
+    bool GetProperty(int, CRunValue*) override { return false; }
+    int Execute(RunContext*, platform::gui::Canvas*, CRunValue* result) override
+    {
+        if (result)
+            result->Copy(value);
+        return 1;
+    }
+    CRunValue value;
+};
+
 // A part that fills its rectangle, moved by its screen's origin as parts
 // inside a window draw, and answers `answer`. Each run appends its tag to
 // the log when one is given; `m_perRun` may change the rectangle per run (it

@@ -12,6 +12,7 @@
 
 #include "ProbeUnits.h"
 #include "RunDataSupport.h"
+#include "RunFieldRecord.h"
 #include "RunRecordBuilder.h"
 #include "common/RunValue.h"
 #include "common/records/RecordCodes.h"
@@ -34,126 +35,17 @@ using gui::testing::PixelAt;
 using gui::testing::Picture;
 
 const records::RecordForm kForm = records::RecordForm::Of(16, 24);
-constexpr uint8_t kValueType = 0x70;
 
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kGreen = Rgb(0, 255, 0), kBlue = Rgb(0, 0, 255);
 constexpr gui::ColorRef kPaper = Rgb(200, 200, 200), kYellow = Rgb(255, 255, 0);
 
-// The head only; Execute puts the value it was given into the result.
-class ValueUnit : public CRunUnit {
-public:
-    bool GetProperty(int, CRunValue*) override { return false; }
-    int Execute(RunContext*, gui::Canvas*, CRunValue* result) override
-    {
-        if (result)
-            result->Copy(value);
-        return 1;
-    }
-    CRunValue value;
-};
-
-CRunValue Long(int v)
-{
-    CRunValue value;
-    value.SetLong(v);
-    return value;
-}
-
-CRunValue Colour(gui::ColorRef c)
-{
-    CRunValue value;
-    value.SetPointer(reinterpret_cast<void*>(static_cast<uintptr_t>(c)));
-    return value;
-}
-
-// A shape record in the test panel's form: the dynamic fields are followed
-// by an operand in a linked record, the one numbered `bound` (from 0, in
-// record order) naming the value unit that is the record's only child.
-class ShapeRecord {
-public:
-    ShapeRecord(uint8_t type, bool linked, int bound = -1)
-        : m_record(type, linked, linked ? std::vector<Bytes>{RunRecord(kValueType)} : std::vector<Bytes>{}, {}, kForm),
-          m_linked(linked), m_bound(bound)
-    {
-    }
-    ShapeRecord& Coord(int v, bool dyn = true) { m_record.Coord(v); return Operand(dyn); }
-    ShapeRecord& U8(uint8_t v, bool dyn = true) { m_record.U8(v); return Operand(dyn); }
-    ShapeRecord& U16(uint16_t v, bool dyn = false) { m_record.U16(v); return Operand(dyn); }
-    ShapeRecord& Color(gui::ColorRef c, bool dyn = true) { m_record.Color(c); return Operand(dyn); }
-    ShapeRecord& Mask(const Bytes& bits)
-    {
-        m_record.U32(static_cast<uint32_t>(bits.size()));
-        m_record.Raw(bits);
-        return *this;
-    }
-    ShapeRecord& Points(std::initializer_list<std::pair<int, int>> points)
-    {
-        for (const auto& [x, y] : points)
-            m_record.Coord(x).Coord(y);
-        return *this;
-    }
-    // The position x, y, height, width, each dynamic.
-    ShapeRecord& Position(int x, int y, int height, int width)
-    {
-        return Coord(x).Coord(y).Coord(height).Coord(width);
-    }
-    int DynamicFields() const { return m_dynamic; }
-    Bytes Take() { return m_record.Take(); }
-
-private:
-    ShapeRecord& Operand(bool dyn)
-    {
-        if (!dyn)
-            return *this;
-        if (m_linked) {
-            if (m_dynamic == m_bound)
-                m_record.UnitRef(1);
-            else
-                m_record.Unbound();
-        }
-        ++m_dynamic;
-        return *this;
-    }
-
-    RunRecord m_record;
-    bool m_linked;
-    int m_bound;
-    int m_dynamic = 0;
-};
-
-// An attribute's expected answer: a long, a flag or a colour value.
-using Answer = std::variant<int, bool, gui::ColorRef>;
-
-class ShapeTest : public ::testing::Test {
+class ShapeTest : public PartRecordTest {
 protected:
     ShapeTest()
     {
         UsePanelOfForm(data, kForm);
-        RegisterRunUnitClasses(registry);
-        registry.Register(kValueType, [this] {
-            auto unit = std::make_unique<ValueUnit>();
-            unit->value.Copy(operandValue);
-            return std::unique_ptr<CRunUnit>(std::move(unit));
-        });
-        ctx.data = &data;
         picture.Fill(kPaper);
         screen.m_crBackground = kPaper;
-    }
-
-    // The record read back whole into the screen, its fix-ups resolved.
-    CRunUnit& Load(const Bytes& bytes, size_t* fixups = nullptr)
-    {
-        platform::ByteReader in(bytes);
-        RunLoad load(in, registry, data);
-        std::unique_ptr<CRunUnit> unit = CreateRunUnit(load);
-        ResolveRunFixups(load.units, load.fixups);
-        EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
-        if (fixups)
-            *fixups = load.fixups.size();
-        for (CRunUnit* u : load.units)
-            u->m_pScreen = &screen;
-        units.push_back(std::move(unit));
-        return *units.back();
     }
 
     // Loads and draws the shape; its answer.
@@ -163,43 +55,12 @@ protected:
         return unit.Execute(&ctx, &canvas, result);
     }
 
-    static void ExpectAttributes(CRunUnit& unit, const std::vector<std::pair<int, Answer>>& expected)
-    {
-        for (const auto& [attribute, answer] : expected) {
-            CRunValue v;
-            ASSERT_TRUE(unit.GetProperty(attribute, &v)) << "attribute " << attribute;
-            if (const int* n = std::get_if<int>(&answer)) {
-                EXPECT_EQ(v.GetKind(), kValueLong) << attribute;
-                EXPECT_EQ(v.GetLong(), *n) << attribute;
-            } else if (const bool* f = std::get_if<bool>(&answer)) {
-                EXPECT_EQ(v.GetKind(), kValueBool) << attribute;
-                EXPECT_EQ(v.GetBool() != 0, *f) << attribute;
-            } else {
-                EXPECT_EQ(v.GetKind(), kValuePointer) << attribute;
-                EXPECT_EQ(reinterpret_cast<uintptr_t>(v.GetPointer()), std::get<gui::ColorRef>(answer)) << attribute;
-            }
-        }
-    }
-
-    CRunData data;
-    RunUnitRegistry registry;
-    RunContext ctx;
-    CRunScreen screen{1, 320, 240};
-    CRunValue operandValue;
     gui::Bitmap picture{120, 90};
     gui::Canvas canvas{picture};
-    std::vector<std::unique_ptr<CRunUnit>> units;
 };
 
 // ---- Records ------------------------------------------------------------------------------
 
-struct RecordCase {
-    const char* name;
-    uint8_t type;
-    std::function<void(ShapeRecord&)> fields;
-    std::vector<std::pair<int, Answer>> attributes;
-    std::vector<int> refused; // attributes the class does not answer
-};
 
 const std::vector<RecordCase>& RecordCases()
 {
@@ -269,27 +130,8 @@ const std::vector<RecordCase>& RecordCases()
 
 TEST_F(ShapeTest, EveryRecordIsReadToItsLastByteInBothModes)
 {
-    for (const RecordCase& c : RecordCases()) {
-        SCOPED_TRACE(c.name);
-        ShapeRecord plain(c.type, false);
-        c.fields(plain);
-        const int dynamic = plain.DynamicFields();
-        size_t fixups = 0;
-        CRunUnit& constant = Load(plain.Take(), &fixups);
-        EXPECT_EQ(fixups, 0u);
-        ExpectAttributes(constant, c.attributes);
-        for (int refused : c.refused) {
-            CRunValue v;
-            EXPECT_FALSE(constant.GetProperty(refused, &v)) << refused;
-        }
-        // Linked, the last dynamic field bound: every field keeps its loaded value.
-        ShapeRecord linked(c.type, true, dynamic - 1);
-        c.fields(linked);
-        CRunUnit& bound = Load(linked.Take(), &fixups);
-        EXPECT_EQ(fixups, 1u) << "one bound operand";
-        EXPECT_EQ(bound.m_children.size(), 1u);
-        ExpectAttributes(bound, c.attributes);
-    }
+    for (const RecordCase& c : RecordCases())
+        ExpectReadInBothModes(c);
 }
 
 TEST_F(ShapeTest, TheLineRecordByteForByte)

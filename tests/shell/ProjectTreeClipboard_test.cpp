@@ -54,7 +54,11 @@ protected:
         CMainFrame* frame = Start({WriteSample()});
         if (!frame)
             return nullptr;
+        // The editor's start registered its own trend map: the test's takes
+        // its place again in every test of the process.
         RegisterTestParts();
+        UnitRegistry::Global().Register(kTypeTrendMap,
+                                        [] { return std::unique_ptr<CUnit>(new TestPart(kTypeTrendMap)); });
         ProjectRoots& roots = frame->Project().Roots();
         auto pic = std::make_unique<CPic>(PicDefaults{320, 240, 0xFFFFFF});
         pic->m_nId = 2;

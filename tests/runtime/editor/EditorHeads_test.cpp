@@ -1,7 +1,8 @@
 // The records that the editor's text part, read and write parts and screen
-// jump write, read by probe units registered under their type bytes: the
-// heads (with members and attached units) and the fields behind them read to
-// the last byte, and the operands reach the units the editor linked.
+// jump write, read by the runtime's classes and by probe units registered
+// under their type bytes: the heads (with members and attached units) and
+// the fields behind them read to the last byte, and the operands reach the
+// units the editor linked.
 #include <gtest/gtest.h>
 
 #include "editor/parts/UnitText.h"
@@ -10,6 +11,7 @@
 #include "runtime/ProbeUnits.h"
 #include "runtime/RunDataSupport.h"
 #include "runtime/RunRecordBuilder.h"
+#include "runtime/RunText.h"
 #include "variables/VarFixture.h"
 
 namespace {
@@ -70,7 +72,7 @@ TEST_F(EditorHeads, NumberDisplayWithAMemberAndAnAttachedReadReadsWhole)
     const Bytes bytes = Download(*text);
     ASSERT_EQ(bytes[0], TextNumber);
     std::unique_ptr<CRunUnit> unit = ReadBack(bytes);
-    auto& display = dynamic_cast<ScriptedUnit&>(*unit);
+    auto& display = dynamic_cast<CRunTextNumber&>(*unit);
     ASSERT_EQ(display.m_children.size(), 1u);
     ASSERT_EQ(display.m_subUnits.size(), 1u);
     EXPECT_EQ(dynamic_cast<CRunAct&>(*display.m_children[0]).m_dwValue, 4u);
@@ -79,16 +81,14 @@ TEST_F(EditorHeads, NumberDisplayWithAMemberAndAnAttachedReadReadsWhole)
     EXPECT_EQ(runRead.m_addresses[0].ObjectType, kObjPSW);
     EXPECT_EQ(runRead.m_addresses[0].SegValue, (std::vector<uint32_t>{12}));
 
-    // x, y, height, width, the alignments, fore colour, transparent, back colour, then the body
-    ASSERT_GE(display.m_values.size(), 10u);
-    EXPECT_EQ(std::vector<int64_t>(display.m_values.begin(), display.m_values.begin() + 4),
-              (std::vector<int64_t>{10, 20, 30, 60}));
-    EXPECT_EQ(display.m_values[11], 5) << "the length";
-    // The head's nine operands, then value, length, decimals and leading zeros.
-    ASSERT_EQ(display.m_operands.size(), 13u);
-    const CRunOperand& value = *display.m_operands[9];
-    EXPECT_EQ(value.m_byKind, records::kOperandVariable);
-    EXPECT_EQ(value.m_pUnit, &runRead);
+    // x, y, height, width, then the body's length; the value operand names the read.
+    EXPECT_EQ(display.m_nX, 10);
+    EXPECT_EQ(display.m_nY, 20);
+    EXPECT_EQ(display.m_nHeight, 30);
+    EXPECT_EQ(display.m_nWidth, 60);
+    EXPECT_EQ(display.m_digits.value, 5) << "the length";
+    EXPECT_EQ(display.m_value.m_byKind, records::kOperandVariable);
+    EXPECT_EQ(display.m_value.m_pUnit, &runRead);
 }
 
 TEST_F(EditorHeads, WriteBoundToItsAttachedReadReadsWhole)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "CataloguePanels.h"
 #include "EditorScripts.h"
 #include "editor/image/DownloadImage.h"
 #include "editor/image/DownloadTree.h"
@@ -36,7 +37,9 @@
 #include "runtime/RunDisplayFrame.h"
 #include "runtime/RunDataSupport.h"
 #include "runtime/RunOperand.h"
+#include "runtime/RunMap.h"
 #include "runtime/RunScreen.h"
+#include "runtime/RunText.h"
 #include "support/TreeParts.h"
 
 namespace {
@@ -44,8 +47,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::gui::Rgb;
 using Bytes = std::vector<uint8_t>;
-
-const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
 
 struct BuildPanel {
     const char* name;
@@ -68,13 +69,8 @@ std::unique_ptr<CUnit> LinkedNumber()
     text->m_nMode = CUnitText::kModeNumber;
     text->m_logFont = platform::gui::LogFont::Make("DejaVu Sans", 16);
     text->m_rect = {4, 6, 80, 20};
-    auto read = std::make_unique<CUnitVarRead>();
-    read->m_addr.UnitType = kUnitRegister;
-    read->m_addr.ObjectType = kObjectPSW;
-    read->m_addr.DataType = kDataWord;
-    read->m_addr.SegValue = {100};
-    read->SyncFieldLinks();
-    text->m_linkValue.var = text->AppendAttached(std::move(read));
+    text->m_bTransparent = 1; // only its glyphs: the frames are the black pixels below
+    text->m_linkValue.var = text->AppendAttached(PswRead(100));
     return text;
 }
 
@@ -247,14 +243,11 @@ TEST_P(EditorRunData, WhatTheEditorBuiltLoadsWhole)
     ASSERT_TRUE(one);
     EXPECT_EQ(one->m_nWidth, width);
     ASSERT_EQ(one->m_parts.size(), 3u);
-    auto& number = dynamic_cast<ScriptedUnit&>(*one->m_parts[0]);
+    auto& number = dynamic_cast<CRunTextNumber&>(*one->m_parts[0]);
     EXPECT_TRUE(dynamic_cast<ProbeUnit*>(one->m_parts[1].get()));
     ASSERT_EQ(number.m_subUnits.size(), 1u);
-    const auto bound = std::find_if(number.m_operands.begin(), number.m_operands.end(),
-                                    [](const auto& op) { return op->m_pUnit != nullptr; });
-    ASSERT_NE(bound, number.m_operands.end());
-    EXPECT_EQ((*bound)->m_pUnit, number.m_subUnits[0].get()) << "the value operand names the read part";
-    const CRunFont* font = data.GetFont(static_cast<int>(number.m_values.back()));
+    EXPECT_EQ(number.m_value.m_pUnit, number.m_subUnits[0].get()) << "the value operand names the read part";
+    const CRunFont* font = data.GetFont(number.m_wFont);
     ASSERT_TRUE(font);
     EXPECT_EQ(font->m_wCount, 20) << "the number font";
     EXPECT_GT(font->m_wHeight, 0);
@@ -269,8 +262,8 @@ TEST_P(EditorRunData, WhatTheEditorBuiltLoadsWhole)
     const CRunScreen* two = data.FindScreen(2);
     ASSERT_TRUE(two);
     ASSERT_EQ(two->m_parts.size(), 1u);
-    auto& picture = dynamic_cast<ScriptedUnit&>(*two->m_parts[0]);
-    const int index = static_cast<int>(picture.m_values.back());
+    auto& picture = dynamic_cast<CRunTextBitmap&>(*two->m_parts[0]);
+    const int index = picture.m_wImage;
     ASSERT_LT(index, data.GetImageCount());
     const platform::gui::Size size = data.GetImageSize(index);
     EXPECT_GT(size.cx, 0);

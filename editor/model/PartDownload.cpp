@@ -1,4 +1,4 @@
-#include "editor/parts/PartDownload.h"
+#include "editor/model/PartDownload.h"
 
 #include "editor/model/RecordWriters.h"
 #include "editor/model/Unit.h"
