@@ -59,9 +59,23 @@ public:
     // click on it. Escape stays Cancel.
     virtual void OnClose() { Dispatch(kIdCancel, Notify::Click); }
     virtual void OnTimer(int /*id*/) {}
-    // The dialog's windows are about to go, its controls still there (the
-    // moment a dialog reads back what they hold, whichever way it ended).
+    // The window's client area took a new size (also when it is first shown).
+    virtual void OnSize(int /*clientWidth*/, int /*clientHeight*/) {}
+    // The window is being shown or hidden.
+    virtual void OnShowWindow(bool /*show*/) {}
+    // The dialog's windows are about to go, its controls and its place still
+    // there (the moment a dialog reads back what they hold, whichever way it ended).
     virtual void OnDestroy() {}
+
+    // The window's rectangle in screen coordinates, frame included; a
+    // window that does not exist answers an empty one. Setting it moves and
+    // sizes the window so.
+    Rect GetWindowRect() const;
+    void SetWindowRect(const Rect& screen);
+    // The size of the client area (left and top 0).
+    Rect GetClientRect() const;
+    // A template with a thick frame gives a window the user resizes.
+    bool IsResizable() const;
 
     void PressOK() override;
     void PressCancel() override;
