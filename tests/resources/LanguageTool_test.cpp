@@ -167,7 +167,7 @@ TEST(LanguageTool, TheEnglishSourceCompiles)
     std::string root = std::string(VELT_SOURCE_DIR) + "/Language";
     std::vector<std::string> warnings;
     ResourceSet set = CompileLanguage(root + "/en", root, &warnings);
-    EXPECT_EQ(set.strings.size(), 992u);
+    EXPECT_EQ(set.strings.size(), 994u);
     EXPECT_EQ(set.dialogs.size(), 254u);
     EXPECT_TRUE(warnings.empty()) << "first warning: " << warnings.front();
 }
