@@ -1,5 +1,6 @@
 #include "platform/gui/Dialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QButtonGroup>
@@ -162,6 +163,8 @@ bool Dialog::Build(QWidget* parent, bool child)
     auto* w = new DialogWidget(*this, parent);
     if (child)
         w->setWindowFlags(Qt::Widget);
+    else if (m_borderless)
+        w->setWindowFlags(w->windowFlags() | Qt::FramelessWindowHint);
     const QFont font = TemplateFont(m_template);
     w->setFont(font);
     m_baseUnits = DialogBaseUnits(m_template.fontName, m_template.fontSize > 0 ? m_template.fontSize : 8);
@@ -257,6 +260,14 @@ Bitmap Dialog::Render() const
     Canvas canvas(b);
     m_painter(canvas);
     return b;
+}
+
+void Dialog::Place(const Rect& screenRect)
+{
+    if (!Widget())
+        return;
+    Widget()->setFixedSize(std::max(screenRect.Width(), 1), std::max(screenRect.Height(), 1));
+    Widget()->move(screenRect.left, screenRect.top);
 }
 
 bool Dialog::IsResizable() const

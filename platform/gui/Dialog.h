@@ -44,6 +44,12 @@ public:
     bool CreateInside(QWidget* parent);
     void Destroy();
     bool IsCreated() const { return Exists(); }
+    // Before the dialog is created: a top-level dialog without frame and
+    // caption (one that lies over what it edits).
+    void SetBorderless(bool borderless = true) { m_borderless = borderless; }
+    // A created top-level dialog's place and size in screen pixels, in
+    // place of the template's size.
+    void Place(const Rect& screenRect);
     // Ends a modal run (or hides a modeless dialog). Called from
     // OnInitDialog of a modal run, the run ends before the dialog shows.
     void EndDialog(int result);
@@ -144,6 +150,7 @@ private:
 
     res::DialogTemplate m_template;
     Window* m_parent;
+    bool m_borderless = false;
     bool m_startingModal = false;       // DoModal is building the dialog
     std::optional<int> m_endedWhileStarting;
     Size m_baseUnits{6, 13};
