@@ -594,6 +594,15 @@ std::string ListBox::GetItemText(int index) const
     return item ? S(item->text()) : std::string();
 }
 
+Rect ListBox::GetItemRect(int index) const
+{
+    const QListWidgetItem* item = List(Widget())->item(index);
+    if (!item)
+        return {};
+    const QRect r = List(Widget())->visualItemRect(item);
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 void ListBox::SetItemData(int index, intptr_t data)
 {
     if (QListWidgetItem* item = List(Widget())->item(index))

@@ -184,6 +184,8 @@ public:
     int GetCurSel() const;
     void SetCurSel(int index);
     std::string GetItemText(int index) const;
+    // The item's rectangle in the list's client area; empty for no item.
+    Rect GetItemRect(int index) const;
     void SetItemData(int index, intptr_t data);
     intptr_t GetItemData(int index) const;
     // Lists that allow several selected items.
