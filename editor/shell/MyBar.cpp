@@ -20,7 +20,9 @@
 #include "editor/project/Project.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/shell/DlgTempScreen.h"
+#include "editor/shell/DlgWarn.h"
 #include "editor/shell/DlgWin.h"
+#include "editor/shell/PagePrintWindow.h"
 #include "editor/shell/GuiMessagePrompt.h"
 #include "editor/shell/ProgramPaths.h"
 #include "editor/shell/ShellGlobals.h"
@@ -130,7 +132,7 @@ bool CMyBar::Create(platform::gui::FrameWindow& frame, const std::string& title,
     OnCommand(kCmdProperty, [this] { OnScreenProperty(); });
     OnUpdate(kCmdProperty, [this](platform::gui::CommandState& s) {
         const int kind = GetNodeKind(SelectedItem());
-        s.enabled = kind == KindScreen || kind == KindWindow;
+        s.enabled = kind == KindScreen || kind == KindWindow || kind == KindAlarmWindow || kind == KindPrintWindow;
     });
     QObject::connect(m_tree, &QTreeWidget::itemClicked, m_tree, [this](QTreeWidgetItem* item) { OnLeafClicked(item); });
     QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, m_tree, [this](QTreeWidgetItem* item) {
@@ -681,9 +683,11 @@ void CMyBar::OnScreenProperty()
     CTreeNode* leaf = NodeOf(item);
     if (!leaf || !leaf->m_bLeaf || !leaf->m_pPic)
         return;
-    if (GetNodeKind(item) == KindWindow) {
-        OnWindowProperty(*leaf, item);
-        return;
+    switch (GetNodeKind(item)) {
+    case KindWindow: OnWindowProperty(*leaf, item); return;
+    case KindAlarmWindow: OnAlarmWindowProperty(*leaf, item); return;
+    case KindPrintWindow: OnPrintWindowProperty(*leaf, item); return;
+    default: break;
     }
     if (GetNodeKind(item) != KindScreen)
         return;
@@ -706,13 +710,51 @@ void CMyBar::OnScreenProperty()
 
 void CMyBar::OnWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
 {
-    if (!RunWindowDialog(leaf, true))
-        return;
+    if (RunWindowDialog(leaf, true))
+        LeafEdited(leaf, item);
+}
+
+void CMyBar::LeafEdited(CTreeNode& leaf, QTreeWidgetItem* item)
+{
     item->setText(0, QString::fromStdString(TreeItemText(leaf)));
     if (PicViewLink* view = leaf.m_pPic->m_pView) {
         view->SetScrollSizes(leaf.m_pPic->m_nWidth, leaf.m_pPic->m_nHeight);
         view->Repaint();
     }
+}
+
+void CMyBar::OnAlarmWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
+{
+    const panel::PanelSettings& panel = m_project->Context().panel;
+    CDlgWarn dialog(platform::res::DialogOrEmpty(CDlgWarn::kDialogId), panel.GetScreenWidth(),
+                    panel.GetScreenHeight(), &m_project->DeviceObjects(), this);
+    dialog.m_name = leaf.m_name.value_or(std::string());
+    dialog.m_message = leaf.m_message.value_or(std::string());
+    dialog.m_nWidth = leaf.m_pPic->m_nWidth;
+    dialog.m_nHeight = leaf.m_pPic->m_nHeight;
+    if (dialog.DoModal() != platform::gui::result::Ok)
+        return;
+    leaf.m_name = dialog.m_name;
+    leaf.m_message = dialog.m_message.empty() ? std::nullopt : std::optional<std::string>(dialog.m_message);
+    leaf.m_pPic->m_nWidth = dialog.m_nWidth;
+    leaf.m_pPic->m_nHeight = dialog.m_nHeight;
+    LeafEdited(leaf, item);
+}
+
+void CMyBar::OnPrintWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
+{
+    CPagePrintWindow page(platform::res::DialogOrEmpty(CPagePrintWindow::kDialogId));
+    page.m_name = leaf.m_name.value_or(std::string());
+    page.m_message = leaf.m_message.value_or(std::string());
+    page.m_nWidth = leaf.m_pPic->m_nWidth;
+    page.m_nHeight = leaf.m_pPic->m_nHeight;
+    if (!RunPrintWindowSheet(page, this))
+        return;
+    leaf.m_name = page.m_name;
+    leaf.m_message = page.m_message.empty() ? std::nullopt : std::optional<std::string>(page.m_message);
+    leaf.m_pPic->m_nWidth = page.m_nWidth;
+    leaf.m_pPic->m_nHeight = page.m_nHeight;
+    LeafEdited(leaf, item);
 }
 
 // ---- Clipboard ---------------------------------------------------------------------------------

@@ -129,7 +129,9 @@ public:
     // The window dialog over `leaf`'s node and screen (`existing`: its id
     // stays); OK writes the fields back. True on OK.
     bool RunWindowDialog(CTreeNode& leaf, bool existing);
-    // Property (32871, and a double-click) on a screen leaf: the library's
+    // Property (32871, and a double-click): a window leaf runs the window
+    // dialog, an alarm window the alarm-window dialog, a print window the
+    // print-window page. On a screen leaf: the library's
     // dialog; on OK the item text follows, and a changed id moves the leaf
     // to its sorted place.
     void OnScreenProperty();
@@ -182,6 +184,12 @@ public:
 
 private:
     void OnWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
+    // The alarm-window dialog and the print-window page over a leaf: name,
+    // message and size.
+    void OnAlarmWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
+    void OnPrintWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
+    // The item text and the open view follow an edited leaf.
+    void LeafEdited(CTreeNode& leaf, QTreeWidgetItem* item);
     // Takes the trigger of `window` off the screen of `screenLeaf` and deletes it.
     void RemoveTrigger(const CTreeNode& window, CTreeNode* screenLeaf);
     QTreeWidgetItem* FolderItem(const std::string& utf8, CTreeNode* node);

@@ -4,7 +4,9 @@
 
 #include "ProjectBarFixture.h"
 #include "editor/parts/UnitGroup.h"
+#include "editor/shell/DlgWarn.h"
 #include "editor/shell/DlgWin.h"
+#include "editor/shell/PagePrintWindow.h"
 #include "editor/shell/WindowTriggers.h"
 #include "editor/statements/UnitActWindow.h"
 #include "platform/gui/testing/Drive.h"
@@ -45,14 +47,6 @@ protected:
         bar.Execute(CMyBar::kCmdInsert);
         EXPECT_TRUE(script.Errors().empty());
         return bar.SelectedItem();
-    }
-
-    static std::vector<int> FolderIds(const CTreeNode& folder)
-    {
-        std::vector<int> ids;
-        for (const auto& child : folder.m_children)
-            ids.push_back(child->m_pPic->m_nId);
-        return ids;
     }
 
     std::string proposedId, proposedName;
@@ -275,4 +269,55 @@ TEST_F(WindowLeafTest, DeletingAnAlarmOrPrintWindowTakesItsTrigger)
     EXPECT_EQ(left, (std::vector<uint16_t>{61009}));
     EXPECT_TRUE(prints.m_units.empty());
     EXPECT_EQ(bar.FindLastAlarmWindow(), nullptr);
+}
+
+TEST_F(WindowLeafTest, ThePropertiesOfAlarmAndPrintWindowsRenameThem)
+{
+    CMainFrame* frame = Start({WriteFolders()});
+    ASSERT_NE(frame, nullptr);
+    CMyBar& bar = frame->ProjectBar();
+    QTreeWidgetItem* alarm = bar.AlarmFolderItem()->child(0);
+    QTreeWidgetItem* print = bar.PrintFolderItem()->child(0);
+    bar.SelectItem(alarm);
+    {
+        gt::ModalScript script;
+        script.ThenDialog([](platform::gui::Dialog& d) {
+            EXPECT_EQ(d.GetItemText(CDlgWarn::kNameEdit), "Alarm1");
+            gt::SetText(d, CDlgWarn::kNameEdit, "Overheat");
+            gt::SetText(d, CDlgWarn::kWidthEdit, "150");
+            d.PressOK();
+        });
+        bar.Execute(CMyBar::kCmdProperty);
+        EXPECT_TRUE(script.Errors().empty());
+    }
+    EXPECT_EQ(alarm->text(0).toStdString(), "61001: Overheat");
+    EXPECT_EQ(bar.PicOf(alarm)->m_nWidth, 150);
+    bar.SelectItem(print);
+    {
+        gt::ModalScript script;
+        script.ThenSheet([](platform::gui::PropertySheet& sheet) {
+            EXPECT_FALSE(sheet.IsApplyButtonShown());
+            gt::SetText(*sheet.GetPage(0), CPagePrintWindow::kNameEdit, "Report");
+            sheet.PressOK();
+        });
+        bar.Execute(CMyBar::kCmdProperty);
+        EXPECT_TRUE(script.Errors().empty());
+    }
+    EXPECT_EQ(print->text(0).toStdString(), "62001: Report");
+    // Cancel changes nothing.
+    const std::vector<uint8_t> before = WriteProjectBytes(frame->Project().Data(), ProjectFileEnv{dir.path(), "en"});
+    for (QTreeWidgetItem* item : {alarm, print}) {
+        bar.SelectItem(item);
+        gt::ModalScript script;
+        script.Then([](platform::gui::ModalWindow& w) {
+            if (auto* sheet = dynamic_cast<platform::gui::PropertySheet*>(&w))
+                gt::SetText(*sheet->GetPage(0), CPagePrintWindow::kNameEdit, "Gone");
+            else
+                gt::SetText(dynamic_cast<platform::gui::Dialog&>(w), CDlgWarn::kNameEdit, "Gone");
+            w.PressCancel();
+        });
+        bar.Execute(CMyBar::kCmdProperty);
+    }
+    EXPECT_EQ(WriteProjectBytes(frame->Project().Data(), ProjectFileEnv{dir.path(), "en"}), before);
+    EXPECT_EQ(print->text(0).toStdString(), "62001: Report");
 }
