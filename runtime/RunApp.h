@@ -9,7 +9,7 @@
 
 class CRunApp {
 public:
-    static constexpr const char* kVersion = "V2.39";
+    static constexpr const char* kVersion = kRunVersion;
 
     explicit CRunApp(RunServices services = {});
     // The running line, then the main window's Start; false (and no window)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,15 +18,17 @@ namespace platform::gui {
 class PrinterService;
 }
 
-class CRunActCharacterInput;
 class CRunActInputdata;
 class CRunData;
 class CRunScreen;
 class CRunTouchUnit;
 class CRunUnit;
+class RunInputRequest;
 
 inline constexpr int kWorkerCount = 5;
 inline constexpr int kDefaultBeepMs = 100;
+// A beep duration that lasts until a beep-off or the end of the run.
+inline constexpr int kBeepContinuous = 0x7FFFFFFF;
 
 // One of the five workers that run touch action lists: signalled with the
 // unit to run and the value handed to it. Claimed under the register lock.
@@ -60,8 +63,11 @@ struct RunContext {
     std::atomic<CRunActInputdata*> keypadInput{nullptr};
     // Written by the location-command input, read and cleared by the queue location.
     std::atomic<int> locationCommand{0};
-    // The pop-up input being served by the UI thread.
-    std::atomic<CRunActCharacterInput*> inputRequester{nullptr};
+    // The pop-up input being served by the UI thread (AskPopupInput).
+    std::atomic<RunInputRequest*> inputRequester{nullptr};
+    // Carries the requester to the UI thread, which serves it (the main
+    // window's message 0x465); set by the main window.
+    std::function<void()> postInputRequest;
     // The published touch list (under the touch lock) and the one the display
     // cycle is building.
     std::vector<CRunTouchUnit*> touchList;

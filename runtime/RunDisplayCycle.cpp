@@ -4,6 +4,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/UiThread.h"
 #include "runtime/AtomicBit.h"
+#include "runtime/RunActInput.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void CRunMainWnd::TakeScreenRequest()
     m_data.Psw().SetWord(kRequestedWord, static_cast<WORD>(requested));
     m_data.Psw().SetWord(kShownWord, screen ? screen->GetID() : 0);
     SetBitAtomic(m_data.Psb(), kScreenChangedBit, 1);
+    if (CRunActInputdata* keypad = m_ctx.keypadInput.load())
+        keypad->Cancel(&m_ctx);
 }
 
 CRunMainWnd::Cycle CRunMainWnd::DisplayCycle()

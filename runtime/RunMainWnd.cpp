@@ -10,7 +10,10 @@
 #include "platform/gui/RasterOp.h"
 #include "platform/gui/UiThread.h"
 #include "runtime/OperateLog.h"
+#include "runtime/RunActInput.h"
 #include "runtime/RunDataFile.h"
+#include "runtime/RunInputRequest.h"
+#include "runtime/RunResources.h"
 
 namespace {
 
@@ -31,7 +34,9 @@ CRunMainWnd::CRunMainWnd(RunServices services) : m_services(std::move(services))
         m_services.clock = SystemLocalTime;
     if (!m_services.beeper)
         m_services.beeper = &platform::gui::SystemBeeper();
+    m_resources = LoadRuntimeResources();
     m_ctx.data = &m_data;
+    InitCommands();
 }
 
 CRunMainWnd::~CRunMainWnd()
@@ -98,6 +103,9 @@ bool CRunMainWnd::StartStepped()
 void CRunMainWnd::CreateWindow()
 {
     m_window.Create(m_data.GetWindowRect(), kRunWindowTitle);
+    m_window.OnMouse([this](const platform::gui::MouseEvent& e) { OnMouse(e); });
+    // The program sets its own close handler; this one serves a window run without it.
+    m_window.OnClose([this] { StopRun(); });
     m_window.SetPicture(WindowPicture(nullptr));
     m_window.Show();
     const platform::gui::Size lcd = m_data.GetLcdSize();
@@ -136,6 +144,9 @@ void CRunMainWnd::InitRunContext()
     m_ctx.keypadInput = nullptr;
     m_ctx.locationCommand = 0;
     m_ctx.inputRequester = nullptr;
+    m_ctx.postInputRequest = [this] {
+        platform::gui::PostToUiThread(m_window, [this] { OnInputRequest(); });
+    };
     m_ctx.requestedScreen = m_data.Psw().GetWord(0);
     for (WorkerSlot& slot : m_ctx.workers) {
         slot.event.Reset();
@@ -214,6 +225,11 @@ bool CRunMainWnd::StopRun()
     m_stopped = true;
     m_started = false;
     m_ctx.stop = 1;
+    // A worker that waits for the keypad or the pop-up input goes on before
+    // the workers are waited for.
+    if (CRunActInputdata* keypad = m_ctx.keypadInput.load())
+        keypad->OnKey(&m_ctx, kKeyEscape);
+    CancelInput();
     for (WorkerSlot& slot : m_ctx.workers)
         slot.event.Set();
     m_ctx.beepEvent.Set();

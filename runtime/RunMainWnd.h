@@ -22,24 +22,36 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/Process.h"
+#include "platform/gui/CommandRouter.h"
 #include "platform/gui/Beeper.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/PictureWindow.h"
+#include "platform/resources/ResourceModule.h"
 #include "runtime/RunContext.h"
 #include "runtime/RunData.h"
 #include "runtime/RunDisplayFrame.h"
 
+class CRunInputDlg;
 class CRunTouchUnit;
 class RunUnitRegistry;
 
 inline constexpr const char* kRunWindowTitle = "Dravona";
+inline constexpr const char* kRunVersion = "V2.39"; // shown by the About box
 inline constexpr int kStringLoadFailed = 61204; // "Load data unsuccessfully!"
 inline constexpr int kStringRunning = 61208;    // "The application is running..."
 inline constexpr int kStringExited = 61209;     // "The application is exited!\r\n"
 inline constexpr int kBeepHertz = 450;
-// A beep duration that lasts until a beep-off or the end of the run.
-inline constexpr int kBeepContinuous = 0x7FFFFFFF;
 inline constexpr std::chrono::milliseconds kTimerPeriod{50};
+
+// The context menu (menu 128, its first pop-up) and its commands.
+inline constexpr int kMenuContext = 128;
+inline constexpr int kCommandLog = 32772;
+inline constexpr int kCommandAbout = 57664;
+inline constexpr int kCommandComPort = 32774;
+inline constexpr int kCommandExit = 57665;
+// The viewer that "Log" opens Operate.log with, found on the path.
+inline constexpr const char* kLogViewer = "xdg-open";
 
 // The local time the clock thread reads.
 struct RunLocalTime {
@@ -111,6 +123,31 @@ public:
     // Runs one worker's unit when its slot holds one.
     void RunWorker(WorkerSlot& slot);
 
+    // ---- The UI thread: mouse, context menu, commands, pop-up input --------
+    // The window's mouse reaches these at its client coordinates.
+
+    // Outside the LCD a press drags the window (it follows the mouse until
+    // the release) and presses nothing. Inside, the published touch list is
+    // asked from the last-drawn unit to the first with the point relative
+    // to the LCD, and the first that answers a hit (both numbers 0 or more)
+    // is pressed with it; no other is asked.
+    void OnLButtonDown(platform::gui::Point client);
+    void OnMouseMove(platform::gui::Point client);
+    // Ends a drag, or releases the pressed touch unit when there is one.
+    void OnLButtonUp(platform::gui::Point client);
+    // The context menu at a point of the screen: Log, About, Com Port (on
+    // a run in mode 1 only) and Exit; the chosen command runs.
+    void OnContextMenu(platform::gui::Point screen);
+    // Runs a command of the context menu; false for another id. Exit asks
+    // the window to close (its close handler stops the run), after the
+    // event being handled.
+    bool OnCommand(int id);
+    // Serves the pop-up input of the context's requester: the input dialog
+    // on its rectangle, moved by the window's position and the LCD origin;
+    // the requester gets the text on OK and is always ended with the
+    // dialog's result; then the pressed touch unit is released.
+    void OnInputRequest();
+
     RunContext& Context() { return m_ctx; }
     CRunData& Data() { return m_data; }
     platform::gui::PictureWindow& Window() { return m_window; }
@@ -130,6 +167,11 @@ private:
     };
 
     void CreateWindow();
+    void OnMouse(const platform::gui::MouseEvent& e);
+    void InitCommands();
+    void CommandLog();
+    // Ends the open pop-up input and its request (at stop).
+    void CancelInput();
     platform::gui::Bitmap WindowPicture(const platform::gui::Bitmap* lcd) const;
     void ShowPicture();
     void TakeScreenRequest();
@@ -145,6 +187,8 @@ private:
     std::string Text(int id) const;
 
     RunServices m_services;
+    std::unique_ptr<platform::res::ResourceModule> m_resources;
+    platform::gui::CommandTarget m_commands;
     CRunData m_data;
     RunContext m_ctx;
     platform::gui::PictureWindow m_window;
@@ -159,6 +203,15 @@ private:
     mutable std::mutex m_shownLock;
     platform::gui::Bitmap m_shown;   // the last picture shown, for the window
     bool m_shownPending = false;
+    // A drag of the window: where it began on the screen, and the window's
+    // position then.
+    struct Drag {
+        bool active = false;
+        platform::gui::Point grab;
+        platform::gui::Point origin;
+    } m_drag;
+    CRunInputDlg* m_inputDlg = nullptr;  // the pop-up input while it runs
+    std::vector<std::unique_ptr<platform::Process>> m_viewers; // the log viewers started
 };
 
 // Hands `unit` and `value` to the first free worker slot (claimed under the

@@ -5,8 +5,16 @@
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
+#include "runtime/RunActCode.h"
+#include "runtime/RunActEdge.h"
+#include "runtime/RunActInput.h"
+#include "runtime/RunActJump.h"
+#include "runtime/RunActOpte.h"
+#include "runtime/RunActSystem.h"
+#include "runtime/RunActWnd.h"
 #include "runtime/RunBlock.h"
 #include "runtime/RunFrame.h"
+#include "runtime/RunLog.h"
 #include "runtime/RunMap.h"
 #include "runtime/RunPaintArc.h"
 #include "runtime/RunPaintArcMask.h"
@@ -16,6 +24,8 @@
 #include "runtime/RunPaintRect.h"
 #include "runtime/RunText.h"
 #include "runtime/RunUnit.h"
+#include "runtime/RunVar.h"
+#include "runtime/RunVarDevice.h"
 
 namespace {
 
@@ -74,6 +84,35 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunTextBitmap>(TextPicture);
     registry.Register<CRunTextChar>(TextCharacters);
     registry.Register<CRunTextNumber>(TextNumber);
+    RegisterRunStatementClasses(registry);
+}
+
+void RegisterRunStatementClasses(RunUnitRegistry& registry)
+{
+    using Op = records::StatementOpcode;
+    using records::OpcodeByte;
+    registry.Register<CRunVarRead>(records::DownloadCode::ReadPanel);
+    registry.Register<CRunVarWrite>(records::DownloadCode::WritePanel);
+    registry.Register<CRunVarReadDevice>(records::DownloadCode::ReadDevice);
+    registry.Register<CRunVarReadFixed>(records::DownloadCode::ReadFixed);
+    registry.Register<CRunActOpteGeneral>(OpcodeByte(Op::General));
+    registry.Register<CRunActOpteLogicAnd>(OpcodeByte(Op::LogicAnd));
+    registry.Register<CRunActOpteCompare>(OpcodeByte(Op::Compare));
+    registry.Register<CRunActEdgeRise>(OpcodeByte(Op::EdgeAscend));
+    registry.Register<CRunActEdgeFall>(OpcodeByte(Op::EdgeDescend));
+    registry.Register<CRunLog>(OpcodeByte(Op::Log));
+    registry.Register<CRunActWndOpen>(OpcodeByte(Op::WndOpen));
+    registry.Register<CRunActWndClose>(OpcodeByte(Op::WndClose));
+    registry.Register<CRunActWndIsOpen>(OpcodeByte(Op::WndHold));
+    registry.Register<CRunActCall>(OpcodeByte(Op::Call));
+    registry.Register<CRunActCode>(OpcodeByte(Op::Code));
+    registry.Register<CRunActBeep>(OpcodeByte(Op::Beep));
+    registry.Register<CRunActRtc>(OpcodeByte(Op::Rtc));
+    registry.Register<CRunActOpenpassword>(OpcodeByte(Op::OpenPassword));
+    registry.Register<CRunActPassword>(OpcodeByte(Op::Password));
+    registry.Register<CRunActJump>(OpcodeByte(Op::Jump));
+    registry.Register<CRunActCharacterInput>(OpcodeByte(Op::CharacterInput));
+    registry.Register<CRunActInputdataChar>(OpcodeByte(Op::InputDataText));
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)

@@ -36,6 +36,8 @@ private:
 
 // Registers every class of the runtime under its type byte.
 void RegisterRunUnitClasses(RunUnitRegistry& registry);
+// The statements among them (and the reads and writes of panel memory).
+void RegisterRunStatementClasses(RunUnitRegistry& registry);
 
 // Reads a type byte and the unit record behind it. Raises
 // records::RecordFormatError for a byte without a class (naming the byte

@@ -158,6 +158,14 @@ DialogControl ParseControl(const SourceLine& line)
             c.style |= edit_style::Number;
         else if (flag == "multiline" && c.kind == ControlKind::Edit)
             c.style |= edit_style::Multiline;
+        else if (flag == "autohscroll" && c.kind == ControlKind::Edit)
+            c.style |= edit_style::AutoHScroll;
+        else if (flag == "buttons" && c.kind == ControlKind::TreeView)
+            c.style |= tree_style::HasButtons;
+        else if (flag == "lines" && c.kind == ControlKind::TreeView)
+            c.style |= tree_style::HasLines;
+        else if (flag == "linesatroot" && c.kind == ControlKind::TreeView)
+            c.style |= tree_style::LinesAtRoot;
         else
             line.Fail("unknown control flag \"" + flag + "\"");
     }
@@ -304,8 +312,14 @@ void ReadDialogs(const std::vector<SourceLine>& lines, ResourceSet& set)
         if (!head.Is(5, "controls"))
             head.Fail("expected \"controls <n>\"");
         e.declaredControls = head.Number(6, "the control count");
-        e.completed = head.Is(7, "completed");
-        if (head.tokens.size() > (e.completed ? 8u : 7u))
+        size_t word = 7;
+        e.completed = head.Is(word, "completed");
+        if (e.completed)
+            ++word;
+        const bool resizable = head.Is(word, "resizable");
+        if (resizable)
+            ++word;
+        if (head.tokens.size() > word)
             head.Fail("unexpected words after the control count");
         bool closed = false, fontSeen = false;
         while (!closed && ++i < lines.size()) {
@@ -329,7 +343,7 @@ void ReadDialogs(const std::vector<SourceLine>& lines, ResourceSet& set)
             head.Fail("not closed by \"end\"");
         if (!fontSeen)
             head.Fail("names no font");
-        d.style = DialogStyle(head, kind, !d.caption.empty());
+        d.style = DialogStyle(head, kind, !d.caption.empty()) | (resizable ? style::ThickFrame : 0);
         set.dialogs[d.id] = std::move(e);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Canvas.h"
+#include "platform/resources/ResourceModule.h"
 
 namespace {
 
@@ -380,6 +381,18 @@ void CUnit::GetPortInfo(std::vector<PortInfo>& out) const
 {
     for (const PortDef& def : GetPortTable())
         out.push_back({def.captionId, def.kind, def.captionArg, def.caption ? def.caption : "", def.colourValue});
+}
+
+std::string PortCaption(const PortInfo& info)
+{
+    std::string text = info.captionId ? platform::res::ResString(info.captionId) : info.caption;
+    if (info.captionArg < 0)
+        return text;
+    if (const size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(info.captionArg));
+    else
+        text += std::to_string(info.captionArg); // "%s%d": the caption, then the number
+    return text;
 }
 
 void CUnit::AppendBasePortInfo(std::vector<PortInfo>& out)

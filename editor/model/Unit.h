@@ -90,6 +90,10 @@ struct PortInfo {
     bool operator==(const PortInfo&) const = default;
 };
 
+// The port's caption as a sheet or editor shows it: the string-table text
+// (or the port's own caption) with its number in place of "%d", or after it.
+std::string PortCaption(const PortInfo& info);
+
 // Class types the base class itself needs to know.
 inline constexpr int kTypeGroup = records::PartType::Group;
 inline constexpr int kTypePlaceholder = records::PartType::Placeholder;

@@ -4,7 +4,6 @@
 
 #include "common/records/ClassTypes.h"
 #include "editor/model/Unit.h"
-#include "platform/resources/ResourceModule.h"
 
 namespace {
 
@@ -25,18 +24,6 @@ public:
 private:
     UnitView* m_view;
 };
-
-std::string PortCaption(const PortInfo& info)
-{
-    std::string text = info.captionId ? platform::res::ResString(info.captionId) : info.caption;
-    if (info.captionArg < 0)
-        return text;
-    if (const size_t at = text.find("%d"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(info.captionArg));
-    else
-        text += std::to_string(info.captionArg); // "%s%d": the caption, then the number
-    return text;
-}
 
 // The grip drawn at the stored far corner (x + w, y + h): the bottom-right
 // one unless the part was drawn right to left or bottom to top.

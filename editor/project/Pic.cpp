@@ -260,6 +260,44 @@ void CPic::DropUndo()
         m_undo.pop_back();
 }
 
+namespace {
+
+// Whether two parts write the same record; a part that cannot be written
+// counts as changed.
+bool SameRecord(const CUnit& a, const CUnit& b)
+{
+    try {
+        return UnitToBytes(a) == UnitToBytes(b);
+    } catch (const UnitSaveError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool CPic::NewestUndoMatches(const UndoContext& ctx) const
+{
+    if (m_undo.empty())
+        return false;
+    const Snapshot& snapshot = m_undo.back();
+    if (snapshot.size() != m_units.size())
+        return false;
+    const CPic* pickSave = ctx.pickSave != this ? ctx.pickSave : nullptr;
+    auto part = m_units.begin();
+    for (const UndoEntry& entry : snapshot) {
+        const CUnit& now = **part++;
+        if (!SameRecord(*entry.part, now))
+            return false;
+        const std::vector<CUnit*> partners = pickSave ? FindAllPartners(now, *pickSave) : std::vector<CUnit*>{};
+        if (partners.size() != entry.partners.size())
+            return false;
+        for (size_t j = 0; j < partners.size(); ++j)
+            if (!SameRecord(*entry.partners[j], *partners[j]))
+                return false;
+    }
+    return true;
+}
+
 // ---- Free ids -------------------------------------------------------------------
 
 int GetFreePicId(const std::vector<const CTreeNode*>& space)

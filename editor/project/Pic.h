@@ -111,6 +111,10 @@ public:
     bool CanUndo() const { return !m_undo.empty(); }
     // Drops the newest snapshot (an edit that changed nothing).
     void DropUndo();
+    // True when the newest snapshot holds the parts and their PickSave
+    // partners as they are now, each compared by its record: the edit since
+    // it changed nothing. False without a snapshot.
+    bool NewestUndoMatches(const UndoContext& ctx) const;
     int GetUndoDepth() const { return static_cast<int>(m_undo.size()); }
 
     // ---- Screen template file -------------------------------------------------

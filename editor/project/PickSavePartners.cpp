@@ -99,3 +99,12 @@ std::vector<CUnit*> FindAllPartners(const CUnit& part, const CPic& pickSave)
     }
     return partners;
 }
+
+int NextXYCurveLinkId(const CPic& pickSave)
+{
+    int n = 1;
+    for (const auto& unit : pickSave.m_units)
+        if (TemplateKindOf(*unit) == kKindXYData && unit->m_nLinkId >= n)
+            n = unit->m_nLinkId + 1;
+    return n;
+}

@@ -45,3 +45,7 @@ CUnit* FindPartner(const CUnit& part, const CPic& pickSave);
 // trend control that has one, every part of kind 139 with the link id for an
 // XY curve.
 std::vector<CUnit*> FindAllPartners(const CUnit& part, const CPic& pickSave);
+
+// The link id of a new XY curve: from 1, raised past the link id of every
+// XY data part in list order that has it or a greater one.
+int NextXYCurveLinkId(const CPic& pickSave);

@@ -87,7 +87,7 @@ public:
     std::vector<CUnit*> m_selection;    // in the order selected; borrowed
     platform::gui::Point m_ptOutline{-1, -1}; // the template outline last drawn; (-1, -1) none
     platform::gui::Size m_sizeTemplate;      // the size of the current template tool's part
-    CUnit* m_pCreating = nullptr;       // the part being drawn; borrowed
+    CUnit* m_pCreating = nullptr;       // the part being drawn or placed, held by the document
     CUnit* m_pPrimary = nullptr;        // the part selected last; borrowed
     unsigned m_nTool = kSelectTool;     // the current tool: a command id of the part factory
 
@@ -176,4 +176,5 @@ private:
     std::unique_ptr<CChildFrame> m_frame;
     CDocTemplate* m_template = nullptr;
     bool m_modified = false;
+    std::unique_ptr<CUnit> m_creation; // what m_pCreating points at, until the view appends or drops it
 };

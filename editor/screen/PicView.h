@@ -4,6 +4,7 @@
 // frame's zoom and state combos in step and tracks the keyboard focus.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -100,6 +101,22 @@ public:
     // parts too; nothing when a part would go further out of the screen.
     void Nudge(int direction);
 
+    // ---- Tools, creating and placing parts (PicViewCreate.cpp) ------------------
+    // A drawing tool, or a template tool with its part measured, becomes the
+    // current tool; the selection is emptied, the primary kept.
+    void OnToolCommand(unsigned id);
+    void OnTemplateToolCommand(unsigned id);
+    // The end of a part of several clicks, or the primary's properties.
+    void OnLButtonDblClk(unsigned flags, platform::gui::Point device);
+    // A pick before the context menu, or the end of a template tool.
+    void OnRButtonDown(unsigned flags, platform::gui::Point device);
+    // The logical rectangle the view holds the points it takes in while a
+    // part is drawn or a template outline follows the mouse; none while the
+    // mouse is free.
+    const std::optional<platform::gui::Rect>& MouseConfinement() const { return m_confine; }
+    // The template tools whose outline follows the mouse: all but the scroll text.
+    static bool IsOutlineTool(unsigned tool);
+
     // ---- Zoom and state ------------------------------------------------------
     void OnZoomIn();
     void OnZoomOut();
@@ -138,6 +155,8 @@ private:
     void RepaintAllViews();
 
     // Editing.
+    // The tool commands the view takes.
+    void MapToolCommands();
     platform::gui::Size ScreenSize() const;
     int SnapStep() const;
     // SnapToGrid while the grid is on.
@@ -156,9 +175,39 @@ private:
     void ShowPosition(int x, int y);
     // After a move: the drop of the primary into a container part under the point.
     void DropIntoContainer(CPicDoc& doc, platform::gui::Point p);
+    // The string of the question before `part` takes a dropped part; 0 when
+    // it takes none.
+    static int ContainerQuestion(const CUnit& part);
+    void EnterContainer(CPicDoc& doc, CPic& holding, CUnit& container, CUnit& part);
+    void PickForMenu(CPicDoc& doc, platform::gui::Point p, bool shift);
+
+    // Creating and placing.
+    // A device point in logical units, held inside the mouse confinement.
+    platform::gui::Point TakePoint(platform::gui::Point device) const;
+    void ConfineMouse(const platform::gui::Rect& logical);
+    void FreeMouse();
+    // Draws on the picture the view shows, through the zoom mapping with the
+    // NOT line mode: drawing the same twice restores it; a paint replaces it.
+    void DrawInverted(const std::function<void(platform::gui::Canvas&)>& draw);
+    void DrawOutline(platform::gui::Canvas& dc, platform::gui::Point at, platform::gui::Size size);
+    void FollowOutline(CPicDoc& doc, platform::gui::Point p);
+    void ToolPress(CPicDoc& doc, platform::gui::Point p);
+    void PlaceTemplatePart(CPicDoc& doc, platform::gui::Point p);
+    // Numbers the part being placed and makes its PickSave partner where its
+    // kind has one; false when the partner cannot be made.
+    bool MakePartner(CPicDoc& doc, CUnit& part);
+    // What the state a part reported means: the part refused (-1), done (0)
+    // or going on.
+    void AfterCreationStep(CPicDoc& doc);
+    // The one place where a created part joins the screen.
+    void FinishCreation(CPicDoc& doc);
+    // The part being created goes, with the partner made for it; the tool is select.
+    void DiscardCreation(CPicDoc& doc);
 
     CPicDoc* m_doc;
     ScreenHost* m_host;
     int m_cursorId = 0;
     std::optional<platform::gui::Rect> m_band; // the rubber band being tracked, device pixels
+    std::optional<platform::gui::Rect> m_confine; // where the points are held, logical units
+    CUnit* m_pPartner = nullptr; // the PickSave partner made for the part being placed
 };

@@ -1,17 +1,22 @@
 // Editing with the select tool: snapping, the hit tests, the press with its
 // search orders and the rubber band, moves and resizes within their limits,
-// the mouse move by state, the release with its undo rule, Esc and other
-// characters, the arrow keys, Delete and the nudge.
+// the mouse move by state, the release with its undo rule and the drop into
+// a container, Esc and other characters, the arrow keys, Delete and the
+// nudge.
 #include <algorithm>
 #include <cstdio>
 
 #include "common/records/ClassTypes.h"
+#include "editor/parts/UnitAlter.h"
+#include "editor/parts/UnitKey.h"
 #include "editor/model/UnitServices.h"
 #include "editor/project/Pic.h"
 #include "editor/project/Project.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/screen/PicView.h"
 #include "editor/screen/ScreenHost.h"
+#include "platform/gui/ModalWindow.h"
+#include "platform/gui/Prompt.h"
 #include "platform/gui/RubberBand.h"
 
 namespace {
@@ -20,6 +25,8 @@ using platform::gui::Point;
 using platform::gui::Rect;
 
 constexpr int kStatusPane = 5;
+constexpr int kStrAddToAlter = 57614; // "Are you sure add selected unit to alter?"
+constexpr int kStrAddToKey = 57615;   // "Are you sure add selected unit to key?"
 constexpr int kMoveState = 2;
 
 // The rectangle of a part, normalised, as left, top, right, bottom.
@@ -60,6 +67,10 @@ void CPicView::OnMouseEvent(const platform::gui::MouseEvent& e)
         OnLButtonDown(flags, e.pos);
     else if (e.action == MouseAction::Up && e.button == MouseButton::Left)
         OnLButtonUp(flags, e.pos);
+    else if (e.action == MouseAction::DoubleClick && e.button == MouseButton::Left)
+        OnLButtonDblClk(flags, e.pos);
+    else if (e.action == MouseAction::Down && e.button == MouseButton::Right)
+        OnRButtonDown(flags, e.pos);
     else if (e.action == MouseAction::Move)
         OnMouseMove(flags, e.pos);
 }
@@ -75,6 +86,12 @@ void CPicView::OnKeyEvent(const platform::gui::KeyEvent& e)
 }
 
 // ---- Snapping and hit tests -----------------------------------------------------------
+
+Point CPicView::TakePoint(Point device) const
+{
+    const Point p = DeviceToLogical(device);
+    return m_confine ? Clamped(p, *m_confine) : p;
+}
 
 platform::gui::Size CPicView::ScreenSize() const
 {
@@ -171,10 +188,16 @@ CUnit* CPicView::FindPartAt(CPicDoc& doc, int x, int y, bool shift) const
 
 void CPicView::OnLButtonDown(unsigned flags, Point device)
 {
-    if (!m_doc || m_doc->m_nTool != kSelectTool || m_nState != 0)
-        return; // creating and placing parts are the tools' own
+    if (!m_doc)
+        return;
+    if (m_doc->m_nTool != kSelectTool) {
+        ToolPress(*m_doc, TakePoint(device));
+        return;
+    }
+    if (m_nState != 0)
+        return;
     CPicDoc& doc = *m_doc;
-    const Point p = DeviceToLogical(device);
+    const Point p = TakePoint(device);
     const bool shift = (flags & platform::gui::key_state::Shift) != 0;
     CUnit* part = nullptr;
     int r = HitSelection(doc, p.x, p.y, &part);
@@ -308,21 +331,29 @@ void CPicView::OnMouseMove(unsigned flags, Point device)
     if (!m_doc)
         return;
     CPicDoc& doc = *m_doc;
-    Point p = DeviceToLogical(device);
+    Point p = TakePoint(device);
     if (!doc.m_selection.empty())
         ShowPosition(doc.m_selection.front()->m_rect.x, doc.m_selection.front()->m_rect.y);
     else
         ShowPosition(p.x, p.y);
     if (doc.m_nTool != kSelectTool)
         SetCursor(m_hCursorCross);
+    if (IsOutlineTool(doc.m_nTool))
+        FollowOutline(doc, p);
     const bool button = (flags & platform::gui::key_state::LeftButton) != 0;
     if (m_nState == 0) {
         CUnit* part = nullptr;
         HitSelection(doc, p.x, p.y, &part);
         return;
     }
-    if (!button || m_nState == 1)
-        return; // a creation follows its own tool
+    if (m_nState == 1) {
+        Snap(0, 0, &p);
+        if (CUnit* creating = doc.m_pPrimary)
+            DrawInverted([&](platform::gui::Canvas& dc) { creating->DrawCreating(dc, p.x, p.y); });
+        return;
+    }
+    if (!button)
+        return;
     Snap(m_ptAnchor.x, m_ptAnchor.y, &p);
     if (m_nState == kMoveState) {
         p = Clamped(p, m_rcLimit);
@@ -361,12 +392,20 @@ bool CPicView::TrialStaysOnScreen(const CUnit& part, Point p) const
 
 void CPicView::OnLButtonUp(unsigned, Point device)
 {
-    Point p = DeviceToLogical(device);
+    Point p = TakePoint(device);
     Snap(0, 0, &p);
     ReleaseMouse();
-    if (!m_doc || m_doc->m_pCreating || m_nState < kMoveState)
-        return; // only a drag ends here; a creation ends by its tool
+    FreeMouse();
+    if (!m_doc)
+        return;
     CPicDoc& doc = *m_doc;
+    if (CUnit* creating = doc.m_pCreating) {
+        creating->EndCreate(this, p.x, p.y, &m_nState);
+        AfterCreationStep(doc);
+        return;
+    }
+    if (m_nState < kMoveState)
+        return; // only a drag ends here
     const int saved = m_nState;
     for (CUnit* part : doc.m_selection) {
         int state = saved;
@@ -387,7 +426,60 @@ void CPicView::OnLButtonUp(unsigned, Point device)
         InvalidateAll();
 }
 
-void CPicView::DropIntoContainer(CPicDoc&, Point) {}
+
+// ---- The drop into a container -----------------------------------------------------------
+
+int CPicView::ContainerQuestion(const CUnit& part)
+{
+    switch (part.GetType()) {
+    case records::PartType::AlterSwitch:
+        return static_cast<const CUnitAlter&>(part).m_bAddLock != 1 ? kStrAddToAlter : 0;
+    case records::PartType::AlterIf:
+        return static_cast<const CUnitAlter&>(part).m_bAddLock != 1 && part.m_memberList.size() < 2 ? kStrAddToAlter
+                                                                                                     : 0;
+    case records::PartType::Key:
+        return static_cast<int>(part.m_memberList.size()) < CUnitKey::kMemberCount ? kStrAddToKey : 0;
+    default:
+        return 0;
+    }
+}
+
+void CPicView::DropIntoContainer(CPicDoc& doc, Point p)
+{
+    CUnit* primary = doc.m_pPrimary;
+    CPic* holding = primary ? HoldingScreen(primary) : nullptr;
+    if (!holding)
+        return;
+    for (const auto& u : holding->m_units) {
+        CUnit* container = u.get();
+        if (std::find(doc.m_selection.begin(), doc.m_selection.end(), container) != doc.m_selection.end()
+            || container->HitTest(p.x, p.y) == kHitNone)
+            continue;
+        const int question = ContainerQuestion(*container);
+        if (question == 0
+            || platform::gui::MessageBoxById(question, {}, platform::gui::prompt_style::YesNo)
+                   != platform::gui::result::Yes)
+            continue;
+        EnterContainer(doc, *holding, *container, *primary);
+        return;
+    }
+}
+
+void CPicView::EnterContainer(CPicDoc& doc, CPic& holding, CUnit& container, CUnit& part)
+{
+    const UnitRect r = Normalized(part.m_rect);
+    container.m_rect.w = std::max(container.m_rect.w, r.w);
+    container.m_rect.h = std::max(container.m_rect.h, r.h);
+    container.CommitRect();
+    part.CommitRect();
+    part.Move(nullptr, r.x, r.y, container.m_rect.x, container.m_rect.y);
+    part.CommitRect();
+    // A public part leaves the selections of every screen it showed on.
+    doc.PurgeSelections({&part});
+    container.AppendMember(CUnit::TakeUnit(holding.m_units, &part));
+    doc.m_selection = {&container};
+    doc.m_pPrimary = &container;
+}
 
 // ---- Keys ------------------------------------------------------------------------------
 
@@ -396,7 +488,10 @@ void CPicView::OnChar(int ch)
     if (!m_doc)
         return;
     CPicDoc& doc = *m_doc;
-    if (ch == 0x1B) {
+    if (m_nState == 1) {
+        // Any character ends the drawing, and the part goes.
+        DiscardCreation(doc);
+    } else if (ch == 0x1B) {
         if (m_nState == 0) {
             doc.m_selection.clear();
             doc.m_nTool = kSelectTool;
@@ -409,6 +504,8 @@ void CPicView::OnChar(int ch)
             doc.m_pPrimary->RestoreRect();
         }
     }
+    if (ch == 0x1B)
+        FreeMouse();
     if (m_nState != 0)
         ReleaseMouse();
     m_nState = 0;

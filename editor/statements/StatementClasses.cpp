@@ -1,20 +1,27 @@
 #include "editor/statements/StatementClasses.h"
 
+#include <memory>
+
 #include "editor/model/UnitRegistry.h"
 #include "editor/statements/UnitActAnimal.h"
+#include "editor/statements/UnitActBenchmark.h"
 #include "editor/statements/UnitActCharacterInput.h"
 #include "editor/statements/UnitActCode.h"
+#include "editor/statements/UnitActComSend.h"
 #include "editor/statements/UnitActConvert.h"
 #include "editor/statements/UnitActCounter.h"
 #include "editor/statements/UnitActData.h"
+#include "editor/statements/UnitActDevice.h"
 #include "editor/statements/UnitActEdge.h"
 #include "editor/statements/UnitActExponent.h"
+#include "editor/statements/UnitActFor.h"
 #include "editor/statements/UnitActInputdata.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActQueue.h"
 #include "editor/statements/UnitActRange.h"
+#include "editor/statements/UnitActSpell.h"
 #include "editor/statements/UnitActStruct.h"
 #include "editor/statements/UnitActTriangle.h"
 #include "editor/statements/UnitActWindow.h"
@@ -58,4 +65,28 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
     registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
     registry.Register(DescribeClass<CUnitActStruct>(CUnitActStruct::kType, "CRunActStruct", 0, true));
+    RegisterPasswordStatements(registry);
+    RegisterDeviceStatements(registry);
+}
+
+void RegisterPasswordStatements(UnitRegistry& registry)
+{
+    registry.Register(DescribeClass<CUnitActPassword>(CUnitActPassword::kType, "CRunActPassword", 61));
+    UnitClassDescriptor spell = DescribeClass<CUnitActSpell>(CUnitActSpell::kType, "CRunActSpell", 0, true);
+    spell.sample = [] {
+        auto unit = std::make_unique<CUnitActSpell>();
+        unit->ResetItems(3);
+        return std::unique_ptr<CUnit>(std::move(unit));
+    };
+    registry.Register(std::move(spell));
+    registry.Register(DescribeClass<CUnitActComSend>(CUnitActComSend::kType, "CRunActComSend", 410));
+}
+
+void RegisterDeviceStatements(UnitRegistry& registry)
+{
+    registry.Register(DescribeClass<CUnitActBeep>(CUnitActBeep::kType, "CRunActBeep", 12));
+    registry.Register(DescribeClass<CUnitActLcd>(CUnitActLcd::kType, "CRunActLcd", 57));
+    registry.Register(DescribeClass<CUnitActRtc>(CUnitActRtc::kType, "CRunActRtc", 0));
+    registry.Register(DescribeClass<CUnitActFor>(CUnitActFor::kType, "CRunActFor", 42));
+    registry.Register(DescribeClass<CUnitActBenchmark>(CUnitActBenchmark::kType, "CRunActBenchmark", 57968));
 }

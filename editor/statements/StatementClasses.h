@@ -5,3 +5,8 @@
 class UnitRegistry;
 
 void RegisterStatementClasses(UnitRegistry& registry);
+
+// The password, spell and COM send statements (part of the above).
+void RegisterPasswordStatements(UnitRegistry& registry);
+// The buzzer, LCD, set-clock, For and Benchmark statements (part of the above).
+void RegisterDeviceStatements(UnitRegistry& registry);

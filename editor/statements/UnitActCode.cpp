@@ -15,6 +15,7 @@
 #include "editor/statements/ConfirmedCode.h"
 #include "editor/statements/PageCode.h"
 #include "editor/statements/StatementSheet.h"
+#include "editor/statements/StatementText.h"
 #include "editor/statements/UserCode.h"
 #include "editor/statements/UserCodeRunner.h"
 #include "platform/Bytes.h"
@@ -23,31 +24,6 @@
 namespace {
 
 constexpr int kStrCodeCaption = 57996; // "Code"
-
-// The text and its NUL, after its count.
-void SaveText(platform::ByteWriter& out, const std::string& text)
-{
-    out.bytes(text.data(), text.size());
-    out.u8(0);
-}
-
-// The text of `count` bytes: everything before its NUL, which must lie
-// inside the count.
-std::string LoadText(platform::ByteReader& in, size_t count, const char* what)
-{
-    const std::vector<uint8_t> bytes = in.bytes(in.count(count, 1, what));
-    const auto nul = std::find(bytes.begin(), bytes.end(), uint8_t{0});
-    if (nul == bytes.end())
-        throw UnitLoadError(std::string("The ") + what + " of a Code statement does not end inside its count.");
-    return std::string(bytes.begin(), nul);
-}
-
-void CheckLength(const std::string& text, size_t most, const char* what)
-{
-    if (text.size() > most)
-        throw UnitSaveError(std::string("The ") + what + " of a Code statement has " + std::to_string(text.size())
-                            + " bytes; at most " + std::to_string(most) + " can be saved.");
-}
 
 } // namespace
 
@@ -62,14 +38,14 @@ std::string CUnitActCode::GetName() const
 
 void CUnitActCode::Save(SaveContext& ctx) const
 {
-    CheckLength(m_strName, kMaxNameBytes, "name");
-    CheckLength(m_strCode, kMaxCodeBytes, "code");
+    CheckStatementTextLength(m_strName, kMaxNameBytes, "name of a Code statement");
+    CheckStatementTextLength(m_strCode, kMaxCodeBytes, "code of a Code statement");
     CUnit::Save(ctx);
     ctx.out.u16(kBlockVersion);                                           // block version
     ctx.out.u8(static_cast<uint8_t>(m_strName.size() + 1));               // name count
-    SaveText(ctx.out, m_strName);                                         // name, NUL
+    SaveStatementText(ctx.out, m_strName);                                         // name, NUL
     ctx.out.u16(static_cast<uint16_t>(m_strCode.size() + 1));             // code count
-    SaveText(ctx.out, m_strCode);                                         // code, NUL
+    SaveStatementText(ctx.out, m_strCode);                                         // code, NUL
 }
 
 int CUnitActCode::GetSaveSize(const SaveScope& scope) const
@@ -83,9 +59,9 @@ void CUnitActCode::Load(platform::ByteReader& in, LoadContext& ctx)
     CUnit::Load(in, ctx);
     in.u16();                                                             // block version (0)
     const size_t nameCount = in.u8();
-    m_strName = LoadText(in, nameCount, "name");
+    m_strName = LoadStatementText(in, nameCount, "name of a Code statement");
     const size_t codeCount = in.u16();
-    m_strCode = LoadText(in, codeCount, "code");
+    m_strCode = LoadStatementText(in, codeCount, "code of a Code statement");
     m_nValue = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "common/ValueText.h"
 #include "editor/model/RecordWriters.h"
 #include "editor/statements/PageAct.h"
+#include "editor/statements/PagePassword.h"
 #include "editor/statements/StatementSheet.h"
 #include "platform/Bytes.h"
 #include "platform/resources/ResourceModule.h"
@@ -22,7 +23,9 @@ constexpr OnePortClass kInput{StatementType::Input, OnePort(45, PortKind::Charac
 constexpr OnePortClass kNot{StatementType::Not, OnePort(CUnitAct::kCaptionOperand, PortKind::Integer), 1, 57818,
                             CUnitAct::kCaptionOperand, false};
 constexpr OnePortClass kOpenpassword{StatementType::OpenPassword, OnePort(61, PortKind::Integer), 4, 57819, 60, false};
-constexpr OnePortClass kSpecial{StatementType::Special, OnePort(103, PortKind::Integer), 1, 102, 103, false};
+constexpr OnePortClass kSpecial{StatementType::Special, OnePort(103, PortKind::Integer), 1, 102, 103, false, false};
+constexpr OnePortClass kPassword{StatementType::Password, OnePort(67, PortKind::Integer), 1,
+                                 CUnitActPassword::kSheetCaption, 67, false, false};
 
 } // namespace
 
@@ -47,14 +50,32 @@ void CUnitActOnePort::FoldConstantLinks()
 
 int CUnitActOnePort::GetDownloadSize(DownloadContext& ctx)
 {
+    if (!Kind().carriesLink) {
+        m_byDownMode = kDownModeLinked;
+        return CUnit::GetDownloadSize(ctx) + Kind().width;
+    }
     SetDownMode({&m_linkValue});
     return CUnit::GetDownloadSize(ctx) + OperandSize(Kind().width, m_linkValue);
 }
 
 void CUnitActOnePort::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
 {
+    if (Kind().carriesLink) {
+        WriteStatementHead(out, ctx, *FixedOpcodeOf(Kind().type));
+        WriteOperand(out, ctx, m_nValue, Kind().width, m_linkValue);     // value [ref]
+        return;
+    }
+    m_byDownMode = kDownModeLinked;
     WriteStatementHead(out, ctx, *FixedOpcodeOf(Kind().type));
-    WriteOperand(out, ctx, m_nValue, Kind().width, m_linkValue);         // value [ref]
+    for (int i = 0; i < Kind().width; ++i)                                // value, never a reference
+        out.u8(static_cast<uint8_t>(static_cast<uint32_t>(m_nValue) >> (8 * i)));
+}
+
+void CUnitActOnePort::CheckDownloadLinks(std::vector<UncarriedLink>& out) const
+{
+    CUnitAct::CheckDownloadLinks(out);
+    if (!Kind().carriesLink && m_linkValue.IsBound())
+        out.push_back(UncarriedLink{this, kPortValue});
 }
 
 int CUnitActOnePort::ShowProperties(UnitView* view)
@@ -104,22 +125,21 @@ Value CUnitActSpecial::GetVarValue()
     return Value::None(ValueKind::NoValue);
 }
 
-int CUnitActSpecial::GetDownloadSize(DownloadContext& ctx)
+// ---- CUnitActPassword ------------------------------------------------------------
+
+CUnitActPassword::CUnitActPassword() : CUnitActOnePort(kPassword) {}
+
+Value CUnitActPassword::GetVarValue()
 {
-    m_byDownMode = kDownModeLinked;
-    return CUnit::GetDownloadSize(ctx) + 1;
+    if (m_nValue == 0 && !m_linkValue.IsBound())
+        return Value::Integer(ValueKind::Input, 1);
+    return Value::None(ValueKind::NoValue);
 }
 
-void CUnitActSpecial::WriteDownload(platform::ByteWriter& out, DownloadContext& ctx)
+int CUnitActPassword::ShowProperties(UnitView* view)
 {
-    m_byDownMode = kDownModeLinked;
-    WriteStatementHead(out, ctx, StatementOpcode::Special);
-    out.u8(static_cast<uint8_t>(m_nValue));                               // function id, no reference
-}
-
-void CUnitActSpecial::CheckDownloadLinks(std::vector<UncarriedLink>& out) const
-{
-    CUnitActOnePort::CheckDownloadLinks(out);
-    if (m_linkValue.IsBound())
-        out.push_back(UncarriedLink{this, kPortValue});
+    CPagePassword page;
+    page.m_nLevel = m_nValue;
+    RunStatementSheet(*this, view, kSheetCaption, {&page});
+    return 1;
 }

@@ -45,4 +45,15 @@ Size PrimaryScreenSize()
     return {screen->geometry().width(), screen->geometry().height()};
 }
 
+std::vector<Rect> ScreenRects()
+{
+    EnsureApplication();
+    std::vector<Rect> rects;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        rects.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
+    return rects;
+}
+
 } // namespace platform::gui

@@ -1,6 +1,8 @@
 // The one Qt application object that fonts, windows and timers need.
 #pragma once
 
+#include <vector>
+
 #include "platform/gui/Geometry.h"
 #include "platform/Export.h"
 
@@ -22,6 +24,8 @@ void QuitEventLoop();
 // The size of the primary screen in pixels (creates the application object
 // first); none when the platform has no screen.
 Size PrimaryScreenSize();
+// The rectangle of every screen in the desktop's coordinates.
+std::vector<Rect> ScreenRects();
 
 } // namespace platform::gui
 

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextCursor>
@@ -734,6 +735,11 @@ TreeView::TreeView(Dialog& owner, QWidget* parent, const res::DialogControl& tmp
     auto* w = new QTreeWidget(parent);
     w->setHeaderHidden(true);
     w->setColumnCount(1);
+    // A template that names the tree's lines and buttons decides whether
+    // the root items have them too.
+    namespace ts = res::tree_style;
+    if (tmpl.style & (ts::HasButtons | ts::HasLines | ts::LinesAtRoot))
+        w->setRootIsDecorated((tmpl.style & ts::LinesAtRoot) != 0);
     QObject::connect(w, &QTreeWidget::currentItemChanged, w, [this] { Send(Notify::SelChange); });
     QObject::connect(w, &QTreeWidget::itemDoubleClicked, w, [this] { Send(Notify::DoubleClick); });
     Attach(w);
@@ -747,6 +753,21 @@ TreeItem TreeView::InsertItem(std::string_view utf8, TreeItem parent)
         parent.item->addChild(item);
     else
         Tree(Widget())->addTopLevelItem(item);
+    return {item};
+}
+
+TreeItem TreeView::InsertItemAfter(std::string_view utf8, TreeItem parent, TreeItem after)
+{
+    QuietScope quiet(m_quiet);
+    auto* item = new QTreeWidgetItem(QStringList{Q(utf8)});
+    QTreeWidget* tree = Tree(Widget());
+    const int afterIndex = !after ? -1 : parent ? parent.item->indexOfChild(after.item) : tree->indexOfTopLevelItem(after.item);
+    const int count = GetChildCount(parent);
+    const int at = !after ? 0 : afterIndex < 0 ? count : afterIndex + 1;
+    if (parent)
+        parent.item->insertChild(at, item);
+    else
+        tree->insertTopLevelItem(at, item);
     return {item};
 }
 
@@ -799,6 +820,54 @@ TreeItem TreeView::GetChild(TreeItem item, int index) const
 int TreeView::GetChildCount(TreeItem item) const
 {
     return item ? item.item->childCount() : Tree(Widget())->topLevelItemCount();
+}
+
+TreeItem TreeView::GetNextSibling(TreeItem item) const
+{
+    if (!item)
+        return {};
+    QTreeWidgetItem* parent = item.item->parent();
+    if (parent)
+        return {parent->child(parent->indexOfChild(item.item) + 1)};
+    QTreeWidget* tree = Tree(Widget());
+    return {tree->topLevelItem(tree->indexOfTopLevelItem(item.item) + 1)};
+}
+
+Rect TreeView::GetItemTextRect(TreeItem item) const
+{
+    QTreeWidget* tree = Tree(Widget());
+    if (!item || item.item->treeWidget() != tree)
+        return {};
+    QRect row = tree->visualItemRect(item.item);
+    if (row.height() <= 0)
+        return {};
+    if (!item.item->icon(0).isNull())
+        row.setLeft(row.left() + tree->iconSize().width() + 4);
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const int width = tree->fontMetrics().horizontalAdvance(item.item->text(0)) + 2 * margin;
+    const QPoint origin = tree->viewport()->mapTo(tree, row.topLeft());
+    return {origin.x(), origin.y(), origin.x() + std::min(width, row.width()), origin.y() + row.height()};
+}
+
+void TreeView::SetItemTextColor(TreeItem item, std::optional<ColorRef> colour)
+{
+    if (!item)
+        return;
+    if (colour)
+        item.item->setForeground(0, QBrush(ToQColor(*colour)));
+    else
+        item.item->setData(0, Qt::ForegroundRole, QVariant());
+}
+
+std::optional<ColorRef> TreeView::GetItemTextColor(TreeItem item) const
+{
+    if (!item)
+        return std::nullopt;
+    const QVariant v = item.item->data(0, Qt::ForegroundRole);
+    if (!v.isValid())
+        return std::nullopt;
+    const QColor c = v.value<QBrush>().color();
+    return FromQRgb(c.rgb());
 }
 
 TreeItem TreeView::GetSelected() const

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/Color.h"
 #include "platform/gui/Window.h"
 #include "platform/resources/DialogTemplate.h"
 #include "platform/Export.h"
@@ -205,6 +207,9 @@ public:
     TreeView(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
     // Appended under `parent` (the root when empty).
     TreeItem InsertItem(std::string_view utf8, TreeItem parent = {});
+    // Inserted under `parent` just after its child `after`; first when
+    // `after` is empty, last when `after` is no child of `parent`.
+    TreeItem InsertItemAfter(std::string_view utf8, TreeItem parent, TreeItem after);
     void DeleteItem(TreeItem item);
     void DeleteAllItems();
     std::string GetItemText(TreeItem item) const;
@@ -214,6 +219,15 @@ public:
     TreeItem GetParent(TreeItem item) const;
     TreeItem GetChild(TreeItem item, int index = 0) const;
     int GetChildCount(TreeItem item) const;
+    // The sibling after the item; none for the last one.
+    TreeItem GetNextSibling(TreeItem item) const;
+    // The place of the item's text in the control's client area; empty
+    // (height 0) while the item is not shown (a collapsed parent).
+    Rect GetItemTextRect(TreeItem item) const;
+    // The colour the item's text is drawn in; none: the control's own. The
+    // selected item keeps the selection look.
+    void SetItemTextColor(TreeItem item, std::optional<ColorRef> colour);
+    std::optional<ColorRef> GetItemTextColor(TreeItem item) const;
     TreeItem GetSelected() const;
     void Select(TreeItem item);
     void Expand(TreeItem item, bool expand = true);

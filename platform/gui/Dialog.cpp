@@ -1,5 +1,6 @@
 #include "platform/gui/Dialog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QButtonGroup>
@@ -8,6 +9,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QHideEvent>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/Canvas.h"
@@ -59,6 +63,26 @@ protected:
         }
         QPainter p(this);
         p.drawImage(0, 0, m_owner.Render().ToImage());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QDialog::resizeEvent(event);
+        m_owner.OnSize(width(), height());
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        if (!event->spontaneous())
+            m_owner.OnShowWindow(true);
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        QDialog::hideEvent(event);
+        if (!event->spontaneous())
+            m_owner.OnShowWindow(false);
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -139,11 +163,18 @@ bool Dialog::Build(QWidget* parent, bool child)
     auto* w = new DialogWidget(*this, parent);
     if (child)
         w->setWindowFlags(Qt::Widget);
+    else if (m_borderless)
+        w->setWindowFlags(w->windowFlags() | Qt::FramelessWindowHint);
     const QFont font = TemplateFont(m_template);
     w->setFont(font);
     m_baseUnits = DialogBaseUnits(m_template.fontName, m_template.fontSize > 0 ? m_template.fontSize : 8);
     const Rect size = MapDialogRect({0, 0, m_template.cx, m_template.cy});
-    w->setFixedSize(size.Width(), size.Height());
+    if (IsResizable()) {
+        w->resize(size.Width(), size.Height());
+        w->setSizeGripEnabled(true);
+    } else {
+        w->setFixedSize(size.Width(), size.Height());
+    }
     w->setWindowTitle(QString::fromStdString(m_template.caption));
     w->setAttribute(Qt::WA_OpaquePaintEvent, HasPainter());
     Attach(w);
@@ -229,6 +260,45 @@ Bitmap Dialog::Render() const
     Canvas canvas(b);
     m_painter(canvas);
     return b;
+}
+
+void Dialog::Place(const Rect& screenRect)
+{
+    if (!Widget())
+        return;
+    Widget()->setFixedSize(std::max(screenRect.Width(), 1), std::max(screenRect.Height(), 1));
+    Widget()->move(screenRect.left, screenRect.top);
+}
+
+bool Dialog::IsResizable() const
+{
+    return (m_template.style & res::style::ThickFrame) != 0;
+}
+
+Rect Dialog::GetWindowRect() const
+{
+    if (!Widget())
+        return {};
+    const QRect frame = Widget()->frameGeometry();
+    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+void Dialog::SetWindowRect(const Rect& screen)
+{
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    // The frame's own share of the rectangle (none without a window manager).
+    const QRect frame = w->frameGeometry();
+    const int frameWidth = frame.width() - w->width();
+    const int frameHeight = frame.height() - w->height();
+    w->move(screen.left, screen.top);
+    w->resize(std::max(1, screen.Width() - frameWidth), std::max(1, screen.Height() - frameHeight));
+}
+
+Rect Dialog::GetClientRect() const
+{
+    return Widget() ? Rect{0, 0, Widget()->width(), Widget()->height()} : Rect{};
 }
 
 void Dialog::EndDialog(int result)

@@ -44,6 +44,12 @@ public:
     bool CreateInside(QWidget* parent);
     void Destroy();
     bool IsCreated() const { return Exists(); }
+    // Before the dialog is created: a top-level dialog without frame and
+    // caption (one that lies over what it edits).
+    void SetBorderless(bool borderless = true) { m_borderless = borderless; }
+    // A created top-level dialog's place and size in screen pixels, in
+    // place of the template's size.
+    void Place(const Rect& screenRect);
     // Ends a modal run (or hides a modeless dialog). Called from
     // OnInitDialog of a modal run, the run ends before the dialog shows.
     void EndDialog(int result);
@@ -59,9 +65,23 @@ public:
     // click on it. Escape stays Cancel.
     virtual void OnClose() { Dispatch(kIdCancel, Notify::Click); }
     virtual void OnTimer(int /*id*/) {}
-    // The dialog's windows are about to go, its controls still there (the
-    // moment a dialog reads back what they hold, whichever way it ended).
+    // The window's client area took a new size (also when it is first shown).
+    virtual void OnSize(int /*clientWidth*/, int /*clientHeight*/) {}
+    // The window is being shown or hidden.
+    virtual void OnShowWindow(bool /*show*/) {}
+    // The dialog's windows are about to go, its controls and its place still
+    // there (the moment a dialog reads back what they hold, whichever way it ended).
     virtual void OnDestroy() {}
+
+    // The window's rectangle in screen coordinates, frame included; a
+    // window that does not exist answers an empty one. Setting it moves and
+    // sizes the window so.
+    Rect GetWindowRect() const;
+    void SetWindowRect(const Rect& screen);
+    // The size of the client area (left and top 0).
+    Rect GetClientRect() const;
+    // A template with a thick frame gives a window the user resizes.
+    bool IsResizable() const;
 
     void PressOK() override;
     void PressCancel() override;
@@ -130,6 +150,7 @@ private:
 
     res::DialogTemplate m_template;
     Window* m_parent;
+    bool m_borderless = false;
     bool m_startingModal = false;       // DoModal is building the dialog
     std::optional<int> m_endedWhileStarting;
     Size m_baseUnits{6, 13};

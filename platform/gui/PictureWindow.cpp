@@ -74,4 +74,10 @@ void PictureWindow::MoveTo(Point topLeft)
         Widget()->move(topLeft.x, topLeft.y);
 }
 
+void PictureWindow::RequestClose()
+{
+    if (Exists() && m_onClose)
+        m_onClose();
+}
+
 } // namespace platform::gui

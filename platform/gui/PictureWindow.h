@@ -33,6 +33,9 @@ public:
     void MoveTo(Point topLeft);
     // Called when the window is asked to close (the window stays until the handler destroys it).
     void OnClose(std::function<void()> handler) { m_onClose = std::move(handler); }
+    // Asks the window to close as its close box does (the OnClose handler
+    // runs); called outside the window's own event handling.
+    void RequestClose();
 
 private:
     class Surface;

@@ -50,13 +50,38 @@ QSize ScrollView::sizeHint() const
 
 void ScrollView::InvalidateDevice(const Rect& rect)
 {
+    m_bufferShown = false;
     const Rect r = rect.Normalized();
     viewport()->update(r.left, r.top, r.Width(), r.Height());
 }
 
 void ScrollView::InvalidateAll()
 {
+    m_bufferShown = false;
     viewport()->update();
+}
+
+void ScrollView::DrawOnShown(const std::function<void(Canvas&)>& draw)
+{
+    const Size client = GetClientSize();
+    if (client.cx <= 0 || client.cy <= 0)
+        return;
+    if (!m_bufferShown || m_buffer.GetSize() != client)
+        PaintBuffer(client);
+    {
+        Canvas dc(m_buffer);
+        draw(dc);
+    }
+    m_bufferShown = true;
+    viewport()->update();
+}
+
+void ScrollView::PaintBuffer(Size client)
+{
+    if (m_buffer.GetSize() != client)
+        m_buffer = Bitmap(client.cx, client.cy, 32);
+    Canvas dc(m_buffer);
+    OnDraw(dc);
 }
 
 void ScrollView::CaptureMouse()
@@ -91,11 +116,9 @@ void ScrollView::paintEvent(QPaintEvent*)
     const Size client = GetClientSize();
     if (client.cx <= 0 || client.cy <= 0)
         return;
-    if (m_buffer.GetSize() != client)
-        m_buffer = Bitmap(client.cx, client.cy, 32);
-    {
-        Canvas dc(m_buffer);
-        OnDraw(dc);
+    if (!m_bufferShown || m_buffer.GetSize() != client) {
+        m_bufferShown = false;
+        PaintBuffer(client);
     }
     QPainter painter(viewport());
     painter.drawImage(0, 0, m_buffer.Image());
@@ -103,6 +126,7 @@ void ScrollView::paintEvent(QPaintEvent*)
 
 void ScrollView::resizeEvent(QResizeEvent* event)
 {
+    m_bufferShown = false;
     QAbstractScrollArea::resizeEvent(event);
     UpdateBars();
 }

@@ -5,6 +5,8 @@
 // system's terms, at device pixels of the viewport.
 #pragma once
 
+#include <functional>
+
 #include <QAbstractScrollArea>
 
 #include "platform/gui/Bitmap.h"
@@ -48,6 +50,12 @@ public:
     // The viewport as the last paint drew it.
     const Bitmap& LastPaint() const { return m_buffer; }
 
+    // Draws over the picture the viewport shows (device pixels, default
+    // mapping) and shows the result without painting the view again: the
+    // paints that follow show that picture until the view is invalidated or
+    // resized. Without a picture of the viewport's size one is painted first.
+    void DrawOnShown(const std::function<void(Canvas&)>& draw);
+
 protected:
     // Draws the whole viewport into `dc` (device pixels, default mapping).
     virtual void OnDraw(Canvas& dc) = 0;
@@ -72,8 +80,12 @@ protected:
 private:
     void UpdateBars();
 
+    // Paints the view into the buffer.
+    void PaintBuffer(Size client);
+
     Size m_total;
     Bitmap m_buffer;
+    bool m_bufferShown = false; // the paints show the buffer as it is
 };
 
 } // namespace platform::gui

@@ -28,11 +28,19 @@ constexpr uint32_t Border = 0x00800000;
 constexpr uint32_t VScroll = 0x00200000;
 constexpr uint32_t HScroll = 0x00100000;
 constexpr uint32_t ModalFrame = 0x00000080; // dialog frame of a modal dialog
+constexpr uint32_t ThickFrame = 0x00040000; // a frame the user resizes the window by
 } // namespace style
 
 // Edit style bits of a control template.
 namespace edit_style {
-constexpr uint32_t Center = 0x1, Right = 0x2, Multiline = 0x4, Password = 0x20, ReadOnly = 0x800, Number = 0x2000;
+constexpr uint32_t Center = 0x1, Right = 0x2, Multiline = 0x4, Password = 0x20, AutoHScroll = 0x80, ReadOnly = 0x800,
+                   Number = 0x2000;
+}
+
+// Style bits of a tree control template: expand buttons, lines between the
+// items, and lines and buttons also at the root items.
+namespace tree_style {
+constexpr uint32_t HasButtons = 0x1, HasLines = 0x2, LinesAtRoot = 0x4;
 } // namespace edit_style
 
 enum class ControlKind : uint8_t {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,45 +191,55 @@ TEST_F(DownloadCopyTest, PartThatCannotBeClonedRefusesTheBuild)
     EXPECT_THROW(MakePartDownloadCopy(part, true), DownloadError);
 }
 
-// The special function's record carries its id as a constant only: a link
-// that folding turns into a constant goes through, one to a value only the
-// panel knows refuses the build and names the screen, the statement and
-// the port.
+// The special function's record carries its id, the password statement's
+// its level, as a constant only: a link that folding turns into a constant
+// goes through, one to a value only the panel knows refuses the build and
+// names the screen, the statement and the port.
 TEST_F(DownloadCopyTest, ALinkTheRecordCannotCarryRefusesTheBuild)
 {
     ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), ""); // the names in the message
     struct DropResources {
         ~DropResources() { platform::res::SetResourceModule(nullptr); }
     } drop;
-    for (bool constant : {true, false}) {
-        SCOPED_TRACE(constant ? "a constant link" : "a panel value");
-        CPic pic(PicDefaults{320, 240, 0});
-        pic.m_nId = 7;
-        auto special = std::make_unique<CUnitActSpecial>();
-        auto var = std::make_unique<VarUnit>();
-        var->m_nLinkId = constant ? 1 : 0;
-        var->m_nOption = 9;
-        special->m_linkValue.var = special->AppendAttached(std::move(var));
-        pic.m_units.push_back(std::move(special));
-        std::vector<uint16_t> windows;
-        if (constant) {
-            auto copy = MakeDownloadCopy(pic, windows, true);
-            ASSERT_EQ(copy->m_units.size(), 1u);
-            auto& folded = static_cast<CUnitActSpecial&>(*copy->m_units.front());
-            EXPECT_EQ(folded.m_nValue, 9);
-            EXPECT_FALSE(folded.m_linkValue.IsBound());
-            continue;
+    struct Case {
+        std::function<std::unique_ptr<CUnitAct>()> make;
+        const char* name;
+        const char* port;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<CUnitActSpecial>(); }, "Special Function", "Function ID"},
+        {[] { return std::make_unique<CUnitActPassword>(); }, "Password", "Password Class"},
+    };
+    for (const Case& c : cases)
+        for (bool constant : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (constant ? ": a constant link" : ": a panel value"));
+            CPic pic(PicDefaults{320, 240, 0});
+            pic.m_nId = 7;
+            std::unique_ptr<CUnitAct> statement = c.make();
+            auto var = std::make_unique<VarUnit>();
+            var->m_nLinkId = constant ? 1 : 0;
+            var->m_nOption = 9;
+            statement->m_linkValue.var = statement->AppendAttached(std::move(var));
+            pic.m_units.push_back(std::move(statement));
+            std::vector<uint16_t> windows;
+            if (constant) {
+                auto copy = MakeDownloadCopy(pic, windows, true);
+                ASSERT_EQ(copy->m_units.size(), 1u);
+                auto& folded = static_cast<CUnitAct&>(*copy->m_units.front());
+                EXPECT_EQ(folded.m_nValue, 9);
+                EXPECT_FALSE(folded.m_linkValue.IsBound());
+                continue;
+            }
+            try {
+                MakeDownloadCopy(pic, windows, true);
+                ADD_FAILURE() << "the build went through";
+            } catch (const DownloadError& e) {
+                const std::string text = e.what();
+                EXPECT_NE(text.find("Screen 7"), std::string::npos) << text;
+                EXPECT_NE(text.find(std::string("\"") + c.name + "\""), std::string::npos) << text;
+                EXPECT_NE(text.find(std::string("\"") + c.port + "\""), std::string::npos) << text;
+            }
         }
-        try {
-            MakeDownloadCopy(pic, windows, true);
-            ADD_FAILURE() << "the build went through";
-        } catch (const DownloadError& e) {
-            const std::string text = e.what();
-            EXPECT_NE(text.find("Screen 7"), std::string::npos) << text;
-            EXPECT_NE(text.find("Special Function"), std::string::npos) << text;
-            EXPECT_NE(text.find("Function ID"), std::string::npos) << text;
-        }
-    }
 }
 
 } // namespace

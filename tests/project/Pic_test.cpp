@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "editor/model/UnitServices.h"
@@ -378,6 +380,35 @@ TEST_F(UndoTest, UndoOfADeleteBringsThePartnerBack)
     screen.Undo(ctx);
     EXPECT_EQ(ValuesOf(screen), std::vector<int>{1});
     EXPECT_EQ(ValuesOf(pickSave), std::vector<int>{300});
+}
+
+// The newest snapshot against the screen as it is now: equal until a part,
+// the list or a partner changes.
+TEST_F(UndoTest, TheNewestSnapshotMatchesUntilAPartOrAPartnerChanges)
+{
+    EXPECT_FALSE(screen.NewestUndoMatches(ctx)); // no snapshot
+    const std::vector<std::function<void()>> edits = {
+        [] {}, // nothing
+        [this] { static_cast<TestPart&>(*screen.m_units.front()).value = 9; },
+        [this] { screen.m_units.front()->m_rect.x += 1; },
+        [this] { screen.m_units.push_back(MakePart(5)); },
+        [this] { screen.m_units.pop_back(); },
+        [this] { static_cast<TestPart&>(*pickSave.m_units.front()).value = 301; },
+        [this] { pickSave.m_units.front()->m_nLinkId = 4; }, // the partner is gone
+        [this] { pickSave.m_units.push_back(MakePart(302, 30, 8)); }, // no partner of this part
+    };
+    for (size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        screen.m_units.clear();
+        pickSave.m_units.clear();
+        screen.m_units.push_back(MakePart(1));
+        screen.m_units.push_back(MakePart(2, 68, 3));
+        pickSave.m_units.push_back(MakePart(300, 69, 3));
+        screen.PushUndo(ctx);
+        edits[i]();
+        EXPECT_EQ(screen.NewestUndoMatches(ctx), i == 0 || i == 7);
+        screen.DropUndo();
+    }
 }
 
 } // namespace

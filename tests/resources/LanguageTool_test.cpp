@@ -167,7 +167,7 @@ TEST(LanguageTool, TheEnglishSourceCompiles)
     std::string root = std::string(VELT_SOURCE_DIR) + "/Language";
     std::vector<std::string> warnings;
     ResourceSet set = CompileLanguage(root + "/en", root, &warnings);
-    EXPECT_EQ(set.strings.size(), 992u);
+    EXPECT_EQ(set.strings.size(), 994u);
     EXPECT_EQ(set.dialogs.size(), 254u);
     EXPECT_TRUE(warnings.empty()) << "first warning: " << warnings.front();
 }
@@ -222,4 +222,25 @@ TEST(LanguageTool, AnEditCanBeMaskedAndTakeDigitsOnly)
     const std::string error = Failure(
         [] { Dialogs("dialog 2 popup 100 50 controls 1\n  font \"x\" 8\n  control static 1 \"\" 7 7 40 12 password\nend\n"); });
     EXPECT_NE(error.find("unknown control flag \"password\""), std::string::npos) << error;
+}
+
+TEST(LanguageTool, AResizableDialogWithATreeOfLinesAndAScrollingEdit)
+{
+    ResourceSet set = Dialogs("dialog 3 popup 100 50 controls 2 completed resizable\n  font \"x\" 8\n"
+                              "  control tree 1104 \"\" 3 3 40 40 lines buttons linesatroot\n"
+                              "  control edit 1000 \"\" 50 7 40 12 autohscroll\nend\n"
+                              "dialog 4 popup 100 50 controls 0 resizable\n  font \"x\" 8\nend\n");
+    const DialogTemplate& d = set.dialogs.at(3).dialog;
+    EXPECT_TRUE(set.dialogs.at(3).completed);
+    EXPECT_EQ(d.style & style::ThickFrame, style::ThickFrame);
+    EXPECT_EQ(set.dialogs.at(4).dialog.style & style::ThickFrame, style::ThickFrame);
+    EXPECT_EQ(d.controls.at(0).style & 0x7u, tree_style::HasButtons | tree_style::HasLines | tree_style::LinesAtRoot);
+    EXPECT_EQ(d.controls.at(1).style & edit_style::AutoHScroll, edit_style::AutoHScroll);
+    const ResourceSet plain = Dialogs("dialog 5 popup 100 50 controls 0\n  font \"x\" 8\nend\n");
+    EXPECT_EQ(plain.dialogs.at(5).dialog.style & style::ThickFrame, 0u);
+    for (const char* wrong : {"dialog 6 popup 100 50 controls 0 resizable completed\n  font \"x\" 8\nend\n",
+                              "dialog 6 popup 100 50 controls 1\n  font \"x\" 8\n  control edit 1 \"\" 1 1 9 9 lines\nend\n"}) {
+        const std::string error = Failure([&] { Dialogs(wrong); });
+        EXPECT_FALSE(error.empty()) << wrong;
+    }
 }

@@ -76,11 +76,11 @@ TEST_F(EnglishLibrary, StringsQuotedByTheirUsers)
 TEST_F(EnglishLibrary, StringIdsLieInTheirThreeRanges)
 {
     std::vector<int> ids = m().StringIds();
-    EXPECT_EQ(ids.size(), 992u);
+    EXPECT_EQ(ids.size(), 994u);
     auto in = [&](int lo, int hi) { return std::count_if(ids.begin(), ids.end(), [&](int id) { return id >= lo && id <= hi; }); };
     EXPECT_EQ(in(1, 410), 410);
     EXPECT_EQ(in(32772, 33028), 150);
-    EXPECT_EQ(in(57600, 58077), 432);
+    EXPECT_EQ(in(57600, 58077), 434);
     for (int absent : {0, 411, 32774, 57608, 57955, 58041})
         EXPECT_FALSE(m().HasString(absent)) << absent;
 }

@@ -324,7 +324,7 @@ TEST_F(PicDocTest, ToolCheckMarksAndTheQbRule)
     for (int id : {32815, 32899, 32935, 32850})
         EXPECT_FALSE(doc.Update(id, none)) << id;
     EXPECT_FALSE(Query(doc, 32868).enabled); // taken by the view, never enabled
-    EXPECT_FALSE(Query(doc, 32802).enabled); // not taken by the view
+    EXPECT_FALSE(Query(doc, 107).enabled); // not taken by the view
 
     struct Case {
         const char* panel;

@@ -21,6 +21,9 @@ using Bytes = std::vector<uint8_t>;
 inline const Bytes kUnboundLink(8, 0xFF);        // a saved unbound link
 inline const Bytes kVarRef{0x01, 0x01, 0x00};    // the reference of the one attached variable
 inline const Bytes kNoRef{0x00};                 // the reference of an unbound link
+// The children of a statement with none, and with the one attached test variable.
+inline const Bytes kNoChildren{0x00, 0x00, 0x00};
+inline const Bytes kOneVar{0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
 
 inline Bytes Join(std::initializer_list<Bytes> parts)
 {
@@ -40,6 +43,13 @@ inline Bytes Head(uint8_t opcode)
 inline Bytes HeadWithVar(uint8_t opcode, uint8_t mode)
 {
     return {opcode, mode, 0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
+}
+
+// A u32 little-endian.
+inline Bytes U32(uint32_t v)
+{
+    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+            static_cast<uint8_t>(v >> 24)};
 }
 
 // The little-endian low `width` bytes of a value.

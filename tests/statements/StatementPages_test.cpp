@@ -6,6 +6,7 @@
 
 #include <bit>
 
+#include "StatementPageFixture.h"
 #include "StatementTestSupport.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/statements/PageConvert.h"
@@ -42,53 +43,6 @@ int FloatBits(float f)
 {
     return std::bit_cast<int>(f);
 }
-
-// A statement in a project whose sheets stand over `frame`; each run
-// records the sheet's caption and parent and whether OK closed it.
-class StatementPages : public ::testing::Test {
-protected:
-    StatementPages() { project.plugins.parentWindow = &frame; }
-
-    // Runs the statement's sheet with `step` on its first page, then OK
-    // (a sheet that stays open is cancelled and reported).
-    void Run(CUnit& unit, std::function<void(PropertyPage&)> step)
-    {
-        unit.BindProject(&project);
-        unit.m_rect = UnitRect{10, 20, 30, 12};
-        script.ThenSheet([&, step](PropertySheet& sheet) {
-            caption = sheet.Caption();
-            parent = sheet.ParentWindow();
-            pages = sheet.GetPageCount();
-            lastIsPosition = dynamic_cast<CPlacmoveCommon*>(sheet.GetPage(pages - 1)) != nullptr;
-            PropertyPage& page = *sheet.GetPage(0);
-            modifiedBefore = page.IsModified();
-            step(page);
-            modifiedAfter = page.IsModified();
-            sheet.PressOK();
-            stayedOpen = sheet.Result() != platform::gui::result::Ok;
-            if (stayedOpen)
-                sheet.PressCancel();
-        });
-        EXPECT_EQ(unit.ShowProperties(&view), 1);
-        EXPECT_TRUE(script.Errors().empty());
-        EXPECT_EQ(pages, 2);
-        EXPECT_TRUE(lastIsPosition);
-        EXPECT_EQ(parent, &frame);
-    }
-
-    ProjectContext project;
-    platform::gui::Window frame;
-    ScriptedPrompts prompts;
-    ModalScript script;
-    RecordingView view;
-    std::string caption;
-    platform::gui::Window* parent = nullptr;
-    int pages = 0;
-    bool lastIsPosition = false;
-    bool modifiedBefore = true;
-    bool modifiedAfter = false;
-    bool stayedOpen = false;
-};
 
 using P = CPageTriangle;
 

@@ -48,7 +48,9 @@ inline constexpr const char* kRuntimeIni = "Panel/QD10-70.ini";
 inline constexpr platform::gui::ColorRef kBackground = platform::gui::Rgb(255, 0, 0); // of the screens and the system
 
 // A probe part at run time: the head only, a touch unit that records the
-// bits PSB2, PSB30 and PSB31 whenever it runs.
+// bits PSB2, PSB30 and PSB31 whenever it runs. It is hit inside `hitRect`
+// (relative to the LCD) with the point relative to that rectangle, records
+// what it is asked and its presses, and holds the press until its release.
 class TouchProbe : public CRunTouchUnit {
 public:
     void Load(RunLoad& load) override { CRunUnit::Load(load); }
@@ -61,13 +63,33 @@ public:
             ctx->requestedScreen = jumpTo;
         return answer;
     }
-    void OnRelease(RunContext*) override {}
-    void ReleaseNow(RunContext*) override {}
-    platform::gui::Point HitTest(RunContext*, int, int) override { return {-1, -1}; }
+    void OnPress(RunContext* ctx, const platform::gui::Point* hit) override
+    {
+        presses.push_back(*hit);
+        ctx->pressedUnit = this;
+        CRunTouchUnit::OnPress(ctx, hit);
+    }
+    void OnRelease(RunContext* ctx) override
+    {
+        ++releases;
+        ctx->pressedUnit = nullptr;
+    }
+    void ReleaseNow(RunContext* ctx) override { OnRelease(ctx); }
+    platform::gui::Point HitTest(RunContext*, int x, int y) override
+    {
+        asked.push_back({x, y});
+        if (!hitRect.Contains({x, y}))
+            return {-1, -1};
+        return {x - hitRect.left, y - hitRect.top};
+    }
 
     int answer = 1;
     int jumpTo = 0;    // a screen requested each time it runs, as a jump does
     std::vector<std::array<int, 3>> seen; // PSB2, PSB30, PSB31
+    platform::gui::Rect hitRect;          // empty: never hit
+    std::vector<platform::gui::Point> asked;
+    std::vector<platform::gui::Point> presses;
+    int releases = 0;
 };
 
 inline std::unique_ptr<CUnit> Probe(int calledWindow = 0)
@@ -116,8 +138,9 @@ public:
     }
 
     // RunData.kmd of the project; the device types of the PLC port (the
-    // catalogue's Modbus RTU PLC, simulated off-line) and of the download port.
-    void WriteRunData(uint16_t downloadDevice = kRunDataNoDevice)
+    // catalogue's Modbus RTU PLC, simulated off-line) and of the download
+    // port, and the run mode.
+    void WriteRunData(uint16_t downloadDevice = kRunDataNoDevice, uint8_t runMode = kRunModeOffLine)
     {
         RunDataPieces pieces;
         pieces.plcDeviceType = 0;
@@ -130,7 +153,7 @@ public:
         platform::ByteWriter ranges;
         WritePfwRanges(ranges, project.pfwRanges);
         pieces.ranges = ranges.data();
-        const Bytes bytes = RunDataBytes(kRunModeOffLine, RunDataModelCode(kCatalogue, kPanelFolder), pieces);
+        const Bytes bytes = RunDataBytes(runMode, RunDataModelCode(kCatalogue, kPanelFolder), pieces);
         std::ofstream(folder / "RunData.kmd", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }

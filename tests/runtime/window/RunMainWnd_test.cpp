@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "RunMainWndFixture.h"
+#include "RunMainWndTest.h"
 #include "runtime/LogAtPrompt.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/testing/Pixels.h"
@@ -27,68 +27,6 @@ namespace {
 
 using namespace main_wnd_test;
 using namespace std::chrono_literals;
-
-class RecordingBeeper : public platform::gui::Beeper {
-public:
-    void Beep(int hertz, int ms) override
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 100)));
-        const std::lock_guard lock(m_lock);
-        beeps.emplace_back(hertz, ms);
-    }
-    size_t Count()
-    {
-        const std::lock_guard lock(m_lock);
-        return beeps.size();
-    }
-    std::vector<std::pair<int, int>> beeps;
-
-private:
-    std::mutex m_lock;
-};
-
-class RunMainWndTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::SetProgramDirForTesting(fixture.folder.path());
-        resources = LoadRuntimeResources();
-        ASSERT_TRUE(resources);
-        services.clock = [this] { return now; };
-        services.beeper = &beeper;
-        services.registry = &fixture.registry;
-        services.strings = [this](int id) { return resources->String(id); };
-        services.stepped = true;
-        services.threadLimit = 2000ms;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::SetProgramDirForTesting("");
-    }
-
-    CRunMainWnd& Stepped()
-    {
-        fixture.WriteRunData();
-        window = std::make_unique<CRunMainWnd>(services);
-        EXPECT_TRUE(window->Start());
-        return *window;
-    }
-    CRegister& Psb() { return window->Data().Psb(); }
-    CRegister& Psw() { return window->Data().Psw(); }
-    TouchProbe& ProbeOf(uint16_t screen, size_t index)
-    {
-        return dynamic_cast<TouchProbe&>(*window->Data().FindScreen(screen)->m_parts.at(index));
-    }
-    std::string Log() { return ReadWholeFile(fixture.folder / kOperateLogName); }
-
-    MainWndFolder fixture;
-    std::unique_ptr<platform::res::ResourceModule> resources;
-    RecordingBeeper beeper;
-    RunLocalTime now{2026, 12, 31, 12, 30, 30, 4};
-    RunServices services;
-    std::unique_ptr<CRunMainWnd> window;
-};
 
 TEST_F(RunMainWndTest, StartLogsTheRunAndSetsTheSystemRegisters)
 {

@@ -1,0 +1,145 @@
+// The records that the editor's panel read, panel write and screen jump
+// write, read by the runtime's own statement classes at the record forms of
+// both catalogue panels, and run: the reads give the registers, the writes
+// change them, the jump asks for its screen.
+#include <gtest/gtest.h>
+
+#include "editor/statements/UnitActJump.h"
+#include "runtime/RunActJump.h"
+#include "runtime/RunContext.h"
+#include "runtime/RunDataSupport.h"
+#include "runtime/RunScreen.h"
+#include "runtime/RunUnitFactory.h"
+#include "runtime/RunVar.h"
+#include "variables/VarFixture.h"
+
+namespace {
+
+constexpr uint8_t kObjPSB = 0;
+constexpr uint8_t kObjPSW = 1;
+constexpr uint8_t kObjPFW = 2;
+
+struct Form {
+    const char* panel;
+    records::RecordForm form;
+};
+void PrintTo(const Form& f, std::ostream* os)
+{
+    *os << f.panel;
+}
+const Form kForms[] = {
+    {"QC20-57", records::RecordForm::Of(16, 8)},
+    {"QD10-70", records::RecordForm::Of(16, 16, true)},
+};
+
+class EditorStatements : public VarTest, public ::testing::WithParamInterface<Form> {
+protected:
+    void SetUp() override
+    {
+        VarTest::SetUp();
+        settings.SetColorBits(GetParam().form.colorBits);
+        UsePanelOfForm(data, GetParam().form);
+        RegisterRunUnitClasses(registry);
+        data.Psb().Create(1024);
+        data.Psw().Create(512);
+        data.Pfw().Create(512);
+        ctx.data = &data;
+    }
+
+    template <class T> std::unique_ptr<T> ReadBack(CUnit& part)
+    {
+        const Bytes bytes = Download(part);
+        platform::ByteReader in(bytes);
+        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, data);
+        EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
+        T* typed = dynamic_cast<T*>(unit.get());
+        EXPECT_TRUE(typed) << "the runtime's class of the record";
+        if (!typed)
+            return nullptr;
+        unit.release();
+        return std::unique_ptr<T>(typed);
+    }
+
+    RunUnitRegistry registry;
+    CRunData data;
+    RunContext ctx;
+};
+
+TEST_P(EditorStatements, PanelReadsGiveTheRegistersTheyName)
+{
+    data.Psb().SetBit(12, 1);
+    data.Psw().SetWord(7, 0x1234);
+    data.Pfw().SetDWord(20, 0x89ABCDEF);
+    struct Case {
+        const char* name;
+        uint8_t kind, object, dataType;
+        uint32_t field;
+        int valueKind;
+        uint32_t value;
+    };
+    const Case cases[] = {
+        {"a PSB bit", kUnitBit, kObjPSB, kDataBit, 12, kValueBool, 1},
+        {"a PSW word", kUnitRegister, kObjPSW, kDataWord, 7, kValueWord, 0x1234},
+        {"a PFW dword", kUnitRegister, kObjPFW, kDataDWord, 20, kValueDWord, 0x89ABCDEF},
+    };
+    for (const Case& c : cases) {
+        auto part = Make<CUnitVarRead>(0, c.kind, c.object, c.dataType, {c.field});
+        auto read = ReadBack<CRunVarRead>(*part);
+        ASSERT_TRUE(read) << c.name;
+        CRunValue v;
+        EXPECT_EQ(read->Execute(&ctx, nullptr, &v), 1) << c.name;
+        EXPECT_EQ(v.GetKind(), c.valueKind) << c.name;
+        EXPECT_EQ(v.GetDWord(), c.value) << c.name;
+    }
+}
+
+TEST_P(EditorStatements, PanelWritesChangeTheRegistersTheyName)
+{
+    auto word = Make<CUnitVarWrite>(0, kUnitRegister, kObjPSW, kDataWord, {30});
+    word->m_strValue = "4660";
+    auto runWord = ReadBack<CRunVarWrite>(*word);
+    ASSERT_TRUE(runWord);
+    EXPECT_EQ(runWord->Execute(&ctx, nullptr, nullptr), 1);
+    EXPECT_EQ(data.Psw().GetWord(30), 0x1234);
+
+    auto bit = Make<CUnitVarWrite>(0, kUnitBit, kObjPSB, kDataBit, {40});
+    bit->m_strValue = "1";
+    auto runBit = ReadBack<CRunVarWrite>(*bit);
+    ASSERT_TRUE(runBit);
+    runBit->Execute(&ctx, nullptr, nullptr);
+    EXPECT_EQ(data.Psb().GetBit(40), 1);
+
+    // A write whose input is the read attached to it copies PSW7 into PFW8.
+    data.Psw().SetWord(7, 0xBEEF);
+    auto copy = Make<CUnitVarWrite>(0, kUnitRegister, kObjPFW, kDataWord, {8});
+    CUnit* source = copy->AppendAttached(Make<CUnitVarRead>(0, kUnitRegister, kObjPSW, kDataWord, {7}));
+    copy->m_linkInput.var = source;
+    auto runCopy = ReadBack<CRunVarWrite>(*copy);
+    ASSERT_TRUE(runCopy);
+    runCopy->Execute(&ctx, nullptr, nullptr);
+    EXPECT_EQ(data.Pfw().GetWord(8), 0xBEEF);
+}
+
+TEST_P(EditorStatements, TheJumpAsksForItsScreen)
+{
+    CRunScreen current(1, 320, 240);
+    ctx.currentScreen = &current;
+    auto jump = std::make_unique<CUnitActJump>();
+    jump->m_nValue = 5;
+    auto runJump = ReadBack<CRunActJump>(*jump);
+    ASSERT_TRUE(runJump);
+    EXPECT_EQ(runJump->Execute(&ctx, nullptr, nullptr), 0) << "the list stops";
+    EXPECT_EQ(ctx.requestedScreen.load(), 5);
+    jump->m_nValue = 1;
+    auto same = ReadBack<CRunActJump>(*jump);
+    ctx.requestedScreen = 0;
+    EXPECT_EQ(same->Execute(&ctx, nullptr, nullptr), 1) << "the current screen";
+    EXPECT_EQ(ctx.requestedScreen.load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CataloguePanels, EditorStatements, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<Form>& info) {
+                             return std::string(info.param.panel).substr(0, 4);
+                         });
+
+} // namespace
