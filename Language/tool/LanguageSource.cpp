@@ -160,6 +160,14 @@ DialogControl ParseControl(const SourceLine& line)
             c.style |= edit_style::Multiline;
         else if (flag == "autohscroll" && c.kind == ControlKind::Edit)
             c.style |= edit_style::AutoHScroll;
+        else if (flag == "ownerdrawfixed" && c.kind == ControlKind::ListBox)
+            c.style |= list_style::OwnerDrawFixed;
+        else if (flag == "hasstrings" && c.kind == ControlKind::ListBox)
+            c.style |= list_style::HasStrings;
+        else if (flag == "notify" && c.kind == ControlKind::ListBox)
+            c.style |= list_style::Notify;
+        else if (flag == "usetabstops" && c.kind == ControlKind::ListBox)
+            c.style |= list_style::UseTabStops;
         else if (flag == "buttons" && c.kind == ControlKind::TreeView)
             c.style |= tree_style::HasButtons;
         else if (flag == "lines" && c.kind == ControlKind::TreeView)

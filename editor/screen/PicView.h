@@ -31,6 +31,8 @@ public:
     static constexpr int kCmdZoomIn = 32864;
     static constexpr int kCmdZoomOut = 32866;
     static constexpr int kCmdToolOption = 32915;
+    static constexpr int kCmdGroup = 32828;
+    static constexpr int kCmdUnGroup = 32829;
     static constexpr int kCursorCross = 32515;
     // The zoom combo's range.
     static constexpr double kMinZoom = 0.25;
@@ -117,6 +119,17 @@ public:
     // The template tools whose outline follows the mouse: all but the scroll text.
     static bool IsOutlineTool(unsigned tool);
 
+    // ---- Grouping (PicViewGroup.cpp) ----------------------------------------------
+    // The selected parts, in selection order, become the members of a new
+    // group on top of the primary's list, the group the selection. A group
+    // with a moving picture makes its other member follow the path; any
+    // other offers its members' colours through the colour groups dialog,
+    // whose Cancel takes the grouping back. Nothing without a primary.
+    void OnGroup();
+    // The primary group's members go back to its list as the top layers and
+    // the group goes; the selection is emptied.
+    void OnUnGroup();
+
     // ---- Zoom and state ------------------------------------------------------
     void OnZoomIn();
     void OnZoomOut();
@@ -180,6 +193,15 @@ private:
     static int ContainerQuestion(const CUnit& part);
     void EnterContainer(CPicDoc& doc, CPic& holding, CUnit& container, CUnit& part);
     void PickForMenu(CPicDoc& doc, platform::gui::Point p, bool shift);
+
+    // Grouping.
+    void MapGroupCommands();
+    // The animal group's four position attributes and its member put at the
+    // start of the path.
+    static void MakeAnimalGroup(CUnit& group);
+    // Runs the colour groups dialog over a new group; false when its Cancel
+    // took the grouping back.
+    bool OfferGroupColors(CPicDoc& doc, UnitList& list, CUnit& group);
 
     // Creating and placing.
     // A device point in logical units, held inside the mouse confinement.

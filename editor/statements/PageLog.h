@@ -1,7 +1,8 @@
 // CPageLog ("Log", dialog 9012): the content text of the log statement in
 // edit 9024. A change of the edit marks the page modified; Apply writes the
 // text into the sheet's statement (in the project's code page), then runs
-// the base Apply.
+// the base Apply. A text of more than 65534 bytes in that code page is
+// refused with a message.
 #pragma once
 
 #include <string>

@@ -15,8 +15,10 @@
 #include "editor/statements/UnitActEdge.h"
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActFor.h"
+#include "editor/statements/UnitActIO.h"
 #include "editor/statements/UnitActInputdata.h"
 #include "editor/statements/UnitActJump.h"
+#include "editor/statements/UnitActLight.h"
 #include "editor/statements/UnitActOnePort.h"
 #include "editor/statements/UnitActOpte.h"
 #include "editor/statements/UnitActQueue.h"
@@ -25,6 +27,7 @@
 #include "editor/statements/UnitActStruct.h"
 #include "editor/statements/UnitActTriangle.h"
 #include "editor/statements/UnitActWindow.h"
+#include "editor/statements/UnitLog.h"
 
 void RegisterStatementClasses(UnitRegistry& registry)
 {
@@ -65,6 +68,10 @@ void RegisterStatementClasses(UnitRegistry& registry)
     registry.Register(DescribeClass<CUnitActQueueLocate>(CUnitActQueueLocate::kType, "CRunActQueueLocate", 0));
     registry.Register(DescribeClass<CUnitActQueueSearch>(CUnitActQueueSearch::kType, "CRunActQueueSearch", 0));
     registry.Register(DescribeClass<CUnitActStruct>(CUnitActStruct::kType, "CRunActStruct", 0, true));
+    registry.Register(DescribeClass<CUnitActIOExport>(CUnitActIOExport::kType, "", 58042));
+    registry.Register(DescribeClass<CUnitActIOImport>(CUnitActIOImport::kType, "", 58052));
+    registry.Register(DescribeClass<CUnitActLight>(CUnitActLight::kType, "CRunActLight", 0));
+    registry.Register(DescribeClass<CUnitLog>(CUnitLog::kType, "CRunLog", CUnitLog::kSheetCaption));
     RegisterPasswordStatements(registry);
     RegisterDeviceStatements(registry);
 }

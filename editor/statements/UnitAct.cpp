@@ -282,6 +282,24 @@ Value CUnitAct::ResultValue(const statement_math::Result& result)
     }
 }
 
+Value CUnitAct::TablePortValue(int port)
+{
+    const PortTable table = GetPortTable();
+    if (port >= 0 && port < static_cast<int>(table.size())
+        && table[static_cast<size_t>(port)].valueKind == ValueKind::NoValue)
+        return Value::None(ValueKind::NoValue);
+    return CUnit::GetPortValue(port);
+}
+
+std::string CUnitAct::ReadCountedText(platform::ByteReader& in, size_t n, const std::string& what)
+{
+    const std::vector<uint8_t> stored = in.bytes(n);
+    const auto end = std::find(stored.begin(), stored.end(), uint8_t{0});
+    if (end == stored.end())
+        throw UnitLoadError(what + " does not end inside its " + std::to_string(n) + " bytes.");
+    return std::string(stored.begin(), end);
+}
+
 // ---- Editing --------------------------------------------------------------------
 
 void CUnitAct::Zoom(int, int, double, double) {}

@@ -129,6 +129,14 @@ protected:
     // A statement's result as a value: a float (kind 9), an int (kind 10),
     // or none with kind 17, which leaves the computation to the panel.
     static Value ResultValue(const statement_math::Result& result);
+    // The value of a port of the table: a port whose value kind is 17
+    // (its value exists on the panel only) gives none with kind 17, linked
+    // or not; any other as CUnit gives it.
+    Value TablePortValue(int port);
+    // A text stored as `n` bytes that hold it and its NUL: the text up to
+    // the NUL. A count without its NUL inside fails the load (UnitLoadError
+    // naming `what`).
+    static std::string ReadCountedText(platform::ByteReader& in, size_t n, const std::string& what);
 };
 
 // The box of a part that shows no picture (a statement, a read or a write):

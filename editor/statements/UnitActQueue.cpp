@@ -109,11 +109,7 @@ void CUnitActQueue::Load(platform::ByteReader& in, LoadContext& ctx)
 
 Value CUnitActQueue::GetPortValue(int port)
 {
-    const PortTable table = GetPortTable();
-    if (port >= 0 && port < static_cast<int>(table.size())
-        && table[static_cast<size_t>(port)].valueKind == ValueKind::NoValue)
-        return Value::None(ValueKind::NoValue);
-    return CUnit::GetPortValue(port);
+    return TablePortValue(port);
 }
 
 void CUnitActQueue::FoldConstantLinks()

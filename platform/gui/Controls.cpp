@@ -480,7 +480,30 @@ Bitmap ComboBox::GetItemPicture(int index) const
 
 namespace {
 QListWidget* List(QWidget* w) { return static_cast<QListWidget*>(w); }
-constexpr uint32_t kListMultiple = 0x0008, kListExtended = 0x0800;
+constexpr uint32_t kListMultiple = res::list_style::Multiple, kListExtended = res::list_style::Extended;
+
+// Draws each row of an owner-drawn list box through the list's drawer, at
+// the list's fixed item height.
+class OwnerDrawnItems : public QStyledItemDelegate {
+public:
+    OwnerDrawnItems(QObject* parent, const ListBox& list) : QStyledItemDelegate(parent), m_list(list) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        unsigned action = draw_action::DrawEntire;
+        if (option.state & QStyle::State_HasFocus)
+            action |= draw_action::Focus;
+        const Bitmap row = m_list.RenderItem(index.row(), action);
+        if (!row.IsNull())
+            painter->drawImage(option.rect.topLeft(), row.ToImage());
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), ListBox::kOwnerItemHeight};
+    }
+
+private:
+    const ListBox& m_list;
+};
 } // namespace
 
 ListBox::ListBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl) : Control(owner, tmpl)
@@ -489,9 +512,44 @@ ListBox::ListBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl)
     if (tmpl.style & (kListMultiple | kListExtended))
         w->setSelectionMode(tmpl.style & kListExtended ? QAbstractItemView::ExtendedSelection
                                                        : QAbstractItemView::MultiSelection);
+    if (tmpl.style & res::list_style::OwnerDrawFixed) {
+        w->setItemDelegate(new OwnerDrawnItems(w, *this));
+        w->setUniformItemSizes(true);
+    }
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this] { Send(Notify::SelChange); });
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this] { Send(Notify::DoubleClick); });
     Attach(w);
+}
+
+void ListBox::SetItemDrawer(ItemDrawer drawer)
+{
+    m_drawer = std::move(drawer);
+    Invalidate();
+}
+
+bool ListBox::IsOwnerDrawn() const { return (Spec().style & res::list_style::OwnerDrawFixed) != 0; }
+
+Bitmap ListBox::RenderItem(int index, unsigned action) const
+{
+    const QListWidget* w = List(Widget());
+    if (!w)
+        return {};
+    Bitmap b(std::max(1, w->viewport()->width()), kOwnerItemHeight, 32);
+    if (b.IsNull())
+        return b;
+    b.Fill(FromQRgb(w->palette().base().color().rgb()));
+    if (m_drawer && IsOwnerDrawn()) {
+        DrawItemInfo info;
+        info.item = index >= 0 && index < GetCount() ? index : kNoItem;
+        info.rect = Rect{0, 0, b.Width(), b.Height()};
+        info.selected = info.item != kNoItem && GetSel(info.item);
+        info.disabled = !IsEnabled();
+        info.action = action;
+        info.data = info.item != kNoItem ? GetItemData(info.item) : 0;
+        Canvas canvas(b);
+        m_drawer(canvas, info);
+    }
+    return b;
 }
 
 int ListBox::AddString(std::string_view utf8)
@@ -534,6 +592,15 @@ std::string ListBox::GetItemText(int index) const
 {
     const QListWidgetItem* item = List(Widget())->item(index);
     return item ? S(item->text()) : std::string();
+}
+
+Rect ListBox::GetItemRect(int index) const
+{
+    const QListWidgetItem* item = List(Widget())->item(index);
+    if (!item)
+        return {};
+    const QRect r = List(Widget())->visualItemRect(item);
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 void ListBox::SetItemData(int index, intptr_t data)

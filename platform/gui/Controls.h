@@ -149,9 +149,33 @@ private:
     int m_itemHeight = 0;
 };
 
+// What an owner-drawn list item is drawn for (bits of DrawItemInfo::action).
+namespace draw_action {
+constexpr unsigned DrawEntire = 0x1, Select = 0x2, Focus = 0x4;
+} // namespace draw_action
+
+// One item of an owner-drawn list as its owner draws it.
+struct DrawItemInfo {
+    int item = kNoItem;       // kNoItem for the focus of an empty list
+    Rect rect;                // the item's rectangle on the canvas
+    bool selected = false;
+    bool disabled = false;
+    unsigned action = draw_action::DrawEntire;
+    intptr_t data = 0;        // the item's data
+};
+
 class ListBox : public Control {
 public:
+    using ItemDrawer = std::function<void(Canvas&, const DrawItemInfo&)>;
+
     ListBox(Dialog& owner, QWidget* parent, const res::DialogControl& tmpl);
+    // With the template's owner-draw style every item is drawn by `drawer`
+    // on a canvas over the item's row; the list's own drawing otherwise.
+    void SetItemDrawer(ItemDrawer drawer);
+    bool IsOwnerDrawn() const;
+    // The row of an item as `drawer` gets it: width of the list, the fixed height.
+    Bitmap RenderItem(int index, unsigned action) const;
+    static constexpr int kOwnerItemHeight = 18;
     int AddString(std::string_view utf8);
     int InsertString(int index, std::string_view utf8);
     void DeleteString(int index);
@@ -160,6 +184,8 @@ public:
     int GetCurSel() const;
     void SetCurSel(int index);
     std::string GetItemText(int index) const;
+    // The item's rectangle in the list's client area; empty for no item.
+    Rect GetItemRect(int index) const;
     void SetItemData(int index, intptr_t data);
     intptr_t GetItemData(int index) const;
     // Lists that allow several selected items.
@@ -167,6 +193,9 @@ public:
     void SetSel(int index, bool selected);
     std::vector<int> GetSelItems() const;
     void Choose(int index);
+
+private:
+    ItemDrawer m_drawer;
 };
 
 class ListView : public Control {

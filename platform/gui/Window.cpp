@@ -191,6 +191,14 @@ Rect Window::GetRect() const
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+Rect Window::GetScreenRect() const
+{
+    if (!m_widget)
+        return {};
+    const QPoint origin = m_widget->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), origin.x() + m_widget->width(), origin.y() + m_widget->height()};
+}
+
 void Window::Move(const Rect& r)
 {
     if (m_widget)

@@ -54,6 +54,8 @@ public:
     virtual void SetText(std::string_view utf8);
     virtual std::string GetText() const;
     Rect GetRect() const;
+    // The window's rectangle in screen coordinates.
+    Rect GetScreenRect() const;
     void Move(const Rect& r);
     void Invalidate();
 

@@ -43,6 +43,14 @@ namespace tree_style {
 constexpr uint32_t HasButtons = 0x1, HasLines = 0x2, LinesAtRoot = 0x4;
 } // namespace edit_style
 
+// Style bits of a list box template: notifying its parent, several or an
+// extended selection, items drawn by the owner at one fixed height, items
+// that keep their strings, tabs expanded in the item texts.
+namespace list_style {
+constexpr uint32_t Notify = 0x1, Multiple = 0x8, OwnerDrawFixed = 0x10, HasStrings = 0x40, UseTabStops = 0x80,
+                   Extended = 0x800;
+} // namespace list_style
+
 enum class ControlKind : uint8_t {
     Static,
     Edit,

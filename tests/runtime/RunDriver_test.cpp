@@ -23,6 +23,13 @@
 #include "runtime/OperateLog.h"
 #include "runtime/RunData.h"
 #include "runtime/RunRequest.h"
+#include "runtime/RunContext.h"
+#include "runtime/RunScreen.h"
+#include "runtime/RunUnitFactory.h"
+#include "runtime/RunVarDevice.h"
+#include "common/records/AddressBlock.h"
+#include "common/records/RecordCodes.h"
+#include "platform/Bytes.h"
 
 namespace {
 
@@ -387,6 +394,66 @@ TEST_F(RunDriverTest, TheDecoderReadsAValueAcrossTwoReadBlocksOfOneScreenAndPort
     EXPECT_EQ(Plc().DecodeReadBlock(Record(kRequestRead, 1, kAccessDWord, 1), past, first, 4), 0)
         << "past the last block";
     EXPECT_EQ(past.GetKind(), kValueEmpty);
+}
+
+// The fixed read statement (0x1D) of the PLC's register object, its request
+// reference naming a read block of port 2 and the place in it (the register).
+Bytes FixedRead(uint8_t dataType, uint16_t block, uint16_t place)
+{
+    PlcAddress address;
+    address.IsOut = 1;
+    address.ComNO = kComMain;
+    address.StationNO = 1;
+    address.ObjectType = 1;
+    address.DataType = dataType;
+    address.SegValue = {1};
+    address.RegNumber = 1;
+    platform::ByteWriter out;
+    out.u8(records::DownloadCode::ReadFixed);
+    out.u8(0);
+    out.u16(0);
+    out.u8(0);
+    records::WriteAddressBlock(out, address, false);
+    out.u16(block);
+    out.u16(place);
+    return out.take();
+}
+
+TEST_F(RunDriverTest, AFixedReadStatementDecodesItsScreensReadBlockThroughTheDriver)
+{
+    Load();
+    ASSERT_TRUE(Plc().Open(1));
+    CRunScreen screen(1, 320, 240);
+    auto block = std::make_unique<CRunReadBlock>(2, &screen);
+    block->m_buffer = {0x01, 0x00, 0x34, 0x12}; // from register 1: its value
+    block->m_nByteLength = 4;
+    screen.m_readBlocks.push_back(std::move(block));
+    RunUnitRegistry registry;
+    RegisterRunUnitClasses(registry);
+    RunContext ctx;
+    ctx.data = data.get();
+    struct Case {
+        const char* name;
+        uint16_t block;
+        int kind;
+        DWORD value;
+    };
+    const Case cases[] = {
+        {"register 1 of the block", 0, kValueWord, 0x1234},
+        {"a block no poll entry holds (0xFFFF)", 0xFFFF, kValueEmpty, 0},
+    };
+    for (const Case& c : cases) {
+        const Bytes record = FixedRead(kDataWord, c.block, 1);
+        platform::ByteReader in(record);
+        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, *data);
+        EXPECT_EQ(in.position(), record.size()) << c.name;
+        unit->m_pScreen = &screen;
+        CRunValue value;
+        value.SetLong(-1);
+        EXPECT_EQ(unit->Execute(&ctx, nullptr, &value), 1) << c.name;
+        EXPECT_EQ(value.GetKind(), c.kind) << c.name;
+        EXPECT_EQ(value.GetDWord(), c.value) << c.name;
+    }
 }
 
 TEST_F(RunDriverTest, TheEndOfTheRunTerminatesTheDriverOnceAndPassesCommonsHandle)

@@ -16,6 +16,7 @@
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
 #include "runtime/RunActInput.h"
+#include "runtime/RunActSystem.h"
 #include "runtime/RunActWnd.h"
 #include "runtime/RunInputDlg.h"
 #include "runtime/RunPort.h"
@@ -243,6 +244,38 @@ TEST_F(RunWindowStatementTest, ADeviceReadAnswersTheSimulatedValueInThePortsWord
     stop = 1;
     port->Wait();
     EXPECT_EQ(dynamic_cast<CRunVarReadDevice&>(*read).m_pNode, nullptr) << "let go at the stop";
+}
+
+TEST_F(RunWindowStatementTest, ABuzzerOfKind0IsOneBeepAndAContinuousOneEndsAtStop)
+{
+    services.stepped = false;
+    fixture.WriteRunData();
+    window = std::make_unique<CRunMainWnd>(services);
+    ASSERT_TRUE(window->Start());
+    const auto waitFor = [&](size_t beeps) {
+        const auto end = std::chrono::steady_clock::now() + 3s;
+        while (beeper.Count() < beeps && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(5ms);
+        return beeper.Count();
+    };
+    ASSERT_EQ(waitFor(1), 1u) << "the click at start";
+    std::this_thread::sleep_for(20ms); // the beeper is back at its event
+    auto one = Load(Record(StatementOpcode::Beep, true).U8(kBeepOne).U8(1).Unbound());
+    Run(*one);
+    EXPECT_EQ(waitFor(2), 2u);
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(beeper.Count(), 2u) << "one beep";
+    EXPECT_EQ(beeper.beeps.back(), (std::pair<int, int>{kBeepHertz, kDefaultBeepMs}));
+    auto silent = Load(Record(StatementOpcode::Beep, true).U8(kBeepContinue).U8(0).Unbound());
+    Run(*silent);
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(beeper.Count(), 2u) << "\"Open\" is silent";
+    auto continuous = Load(Record(StatementOpcode::Beep, true).U8(kBeepContinue).U8(1).Unbound());
+    Run(*continuous);
+    EXPECT_GE(waitFor(5), 5u) << "a run of beeps";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(window->StopRun());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
 }
 
 } // namespace

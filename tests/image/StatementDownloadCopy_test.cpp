@@ -1,5 +1,7 @@
-// A data queue statement whose constant-only field keeps a link to a value
-// only the panel knows refuses the build, naming the statement and the port.
+// Statements in the download copy: a data queue statement whose
+// constant-only field keeps a link to a value only the panel knows refuses
+// the build, naming the statement and the port; a LOG statement keeps the
+// variable of its content link.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +12,14 @@
 #include "editor/model/DownloadCopy.h"
 #include "editor/project/Pic.h"
 #include "editor/statements/UnitActQueue.h"
+#include "editor/statements/UnitLog.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "platform/resources/ResourceModule.h"
 #include "support/PicImageUnits.h"
 
 namespace {
 
-TEST(QueueDownloadCopy, ALinkedLengthOrPickingCountRefusesTheBuild)
+TEST(StatementDownloadCopy, ALinkedLengthOrPickingCountRefusesTheBuild)
 {
     RegisterPicImageUnits();
     ASSERT_EQ(platform::gui::testing::UseLanguageResources(VELT_BIN_DIR), ""); // the names in the message
@@ -65,6 +68,25 @@ TEST(QueueDownloadCopy, ALinkedLengthOrPickingCountRefusesTheBuild)
             EXPECT_NE(text.find(c.port), std::string::npos) << text;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The LOG statement's content link is no port: the download copy keeps the
+// variable it names, and the record's reference points at it.
+TEST(StatementDownloadCopy, ALogContentLinkKeepsItsVariableInTheCopy)
+{
+    RegisterPicImageUnits();
+    auto log = std::make_unique<CUnitLog>();
+    log->m_strContent = "x";
+    log->m_linkContent.var = log->AppendAttached(std::make_unique<VarUnit>());
+    std::vector<std::unique_ptr<CUnit>> copy = MakePartDownloadCopy(*log, true);
+    ASSERT_EQ(copy.size(), 1u);
+    auto& folded = static_cast<CUnitLog&>(*copy.front());
+    ASSERT_EQ(folded.m_attachList.size(), 1u);
+    EXPECT_EQ(folded.m_linkContent.var, folded.m_attachList.front().get());
 }
 
 } // namespace
