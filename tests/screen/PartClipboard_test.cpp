@@ -30,22 +30,6 @@ public:
     bool MarksNoPickSavePartner() const override { return true; }
 };
 
-std::unique_ptr<TestPart> TrendMember(int number)
-{
-    auto member = std::make_unique<TestPart>(kTypeTrendMap);
-    member->AppendAttached(MakePart(0))->m_rect.w = number;
-    return member;
-}
-
-std::unique_ptr<TestPart> TrendData(int number, int value)
-{
-    auto data = MakePart(value, kKindTrendData);
-    auto member = std::make_unique<TestPart>();
-    member->AppendAttached(MakePart(0))->m_rect.w = number;
-    data->AppendMember(std::move(member));
-    return data;
-}
-
 int TrendNumberOf(const CUnit& trendMember)
 {
     return TrendNumberHolder(trendMember)->m_rect.w;
