@@ -17,10 +17,27 @@ void CRunOperand::Bind(RunLoad& load, const records::OperandRef& ref)
         load.fixups.push_back(RunFixup{&m_pUnit, ref.index});
 }
 
+namespace {
+
+// Run data whose operands lead back to their own unit would otherwise run
+// until the stack is gone; no statement tree the editor writes comes near.
+constexpr int kMaxOperandDepth = 64;
+thread_local int t_operandDepth = 0;
+
+struct OperandDepth {
+    OperandDepth() { ++t_operandDepth; }
+    ~OperandDepth() { --t_operandDepth; }
+    OperandDepth(const OperandDepth&) = delete;
+    OperandDepth& operator=(const OperandDepth&) = delete;
+};
+
+} // namespace
+
 bool CRunOperand::Evaluate(RunContext* ctx, CRunValue* out) const
 {
-    if (!out || !m_pUnit)
+    if (!out || !m_pUnit || t_operandDepth >= kMaxOperandDepth)
         return false;
+    const OperandDepth depth;
     switch (m_byKind) {
     case records::kOperandVariable: m_pUnit->Execute(ctx, nullptr, out); return true;
     case records::kOperandUnit: m_pUnit->GetProperty(m_byAttribute, out); return true;

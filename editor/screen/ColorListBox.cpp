@@ -90,7 +90,7 @@ void CColorListBox::DrawItem(Canvas& dc, const DrawItemInfo& item) const
                 Brush::Solid(static_cast<ColorRef>(item.data)));
 
     std::string text = list->GetItemText(item.item);
-    if (list->Spec().style & platform::res::list_style::UseTabStops)
+    if (list->Template().style & platform::res::list_style::UseTabStops)
         text = ExpandTabs(text, kTabChars);
     Rect place = r.Offset(kTextIndent, 2);
     const uint32_t flags = draw_text::SingleLine | draw_text::VCenter | draw_text::NoPrefix;

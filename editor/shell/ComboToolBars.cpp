@@ -19,16 +19,16 @@ std::vector<std::string> StateNumbers()
 bool CComboToolBar::Create(platform::gui::FrameWindow& frame, const platform::res::ResourceModule& resources,
                            int controlId, CFlatComboBox::ViewFinder activeView)
 {
-    if (!ToolBar::Create(frame, m_spec.resourceId, resources))
+    if (!ToolBar::Create(frame, m_layout.resourceId, resources))
         return false;
-    auto* box = new CFlatComboBox(controlId, m_spec.editable, std::move(activeView));
-    platform::gui::ToolCombo* combo = ReplaceWithCombo(kComboIndex, m_spec.width, controlId, box, kDropHeight);
+    auto* box = new CFlatComboBox(controlId, m_layout.editable, std::move(activeView));
+    platform::gui::ToolCombo* combo = ReplaceWithCombo(kComboIndex, m_layout.width, controlId, box, kDropHeight);
     if (!combo) {
         std::fprintf(stderr, "Failed to create combo-box\n");
         return false;
     }
-    combo->SetItems(m_spec.items);
-    combo->SetCurSel(m_spec.selected);
+    combo->SetItems(m_layout.items);
+    combo->SetCurSel(m_layout.selected);
     combo->Enable(false);
     return true;
 }

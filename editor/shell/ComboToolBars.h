@@ -23,17 +23,17 @@ public:
     CFlatComboBox* FlatCombo() const;
 
 protected:
-    struct ComboSpec {
+    struct ComboLayout {
         int resourceId;
         int width;
         bool editable;
         std::vector<std::string> items;
         int selected;
     };
-    explicit CComboToolBar(ComboSpec spec) : m_spec(std::move(spec)) {}
+    explicit CComboToolBar(ComboLayout layout) : m_layout(std::move(layout)) {}
 
 private:
-    ComboSpec m_spec;
+    ComboLayout m_layout;
 };
 
 // The zoom factor of the active screen view.

@@ -254,7 +254,7 @@ void CAddrpaneCommon::PlaceControls()
     const int dx = m_items[0].x - kOriginX;
     const int dy = m_items[0].y - kOriginY;
     for (platform::gui::Control* c : Controls()) {
-        const platform::res::DialogControl& s = c->Spec();
+        const platform::res::DialogControl& s = c->Template();
         c->Move(MapDialogRect({s.x + dx, s.y + dy, s.x + dx + s.cx, s.y + dy + s.cy}));
     }
 }

@@ -527,7 +527,7 @@ void ListBox::SetItemDrawer(ItemDrawer drawer)
     Invalidate();
 }
 
-bool ListBox::IsOwnerDrawn() const { return (Spec().style & res::list_style::OwnerDrawFixed) != 0; }
+bool ListBox::IsOwnerDrawn() const { return (Template().style & res::list_style::OwnerDrawFixed) != 0; }
 
 Bitmap ListBox::RenderItem(int index, unsigned action) const
 {
@@ -1058,7 +1058,7 @@ void RangeControl::SetBuddy(EditBox* buddy)
 
 void RangeControl::UpdateBuddy()
 {
-    if (m_buddy && Kind() == ControlKind::Spin && (Spec().style & kSpinSetBuddyInt))
+    if (m_buddy && Kind() == ControlKind::Spin && (Template().style & kSpinSetBuddyInt))
         m_buddy->SetText(std::to_string(GetPos()));
 }
 

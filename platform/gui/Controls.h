@@ -37,9 +37,9 @@ enum class Notify {
 
 class Control : public Window {
 public:
-    int Id() const { return m_spec.id; }
-    res::ControlKind Kind() const { return m_spec.kind; }
-    const res::DialogControl& Spec() const { return m_spec; }
+    int Id() const { return m_template.id; }
+    res::ControlKind Kind() const { return m_template.kind; }
+    const res::DialogControl& Template() const { return m_template; }
     Dialog& Owner() const { return m_owner; }
 
     // Builds the control of `tmpl` as a child of `parent` at `pixels`.
@@ -47,7 +47,7 @@ public:
                                            const Rect& pixels);
 
 protected:
-    Control(Dialog& owner, const res::DialogControl& tmpl) : m_owner(owner), m_spec(tmpl) {}
+    Control(Dialog& owner, const res::DialogControl& tmpl) : m_owner(owner), m_template(tmpl) {}
     void Send(Notify n);
     void FocusChanged(bool gained) override;
     // True while the code changes the control (its signals then notify no one).
@@ -55,7 +55,7 @@ protected:
 
 private:
     Dialog& m_owner;
-    res::DialogControl m_spec;
+    res::DialogControl m_template;
 };
 
 // Sets m_quiet for one programmatic change.

@@ -209,7 +209,7 @@ void Dialog::BuildRadioGroups()
             inGroup = false;
             continue;
         }
-        if (!inGroup || (c->Spec().style & res::style::Group))
+        if (!inGroup || (c->Template().style & res::style::Group))
             m_radioGroups.emplace_back();
         inGroup = true;
         m_radioGroups.back().push_back(c->Id());

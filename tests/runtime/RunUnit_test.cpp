@@ -339,6 +339,50 @@ TEST_F(RunUnitTest, OperandsRunTheirUnitOrAskAndSetItsAttribute)
     EXPECT_EQ(probe.m_executed, 1) << "assigning never runs the unit";
 }
 
+// A unit that answers whatever its operand gives, as the computing
+// statements do.
+class ForwardUnit : public CRunUnit {
+public:
+    bool GetProperty(int, CRunValue*) override { return false; }
+    int Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* result) override
+    {
+        ++m_executed;
+        return m_operand.Evaluate(ctx, result) ? 1 : 0;
+    }
+
+    CRunOperand m_operand;
+    int m_executed = 0;
+};
+
+TEST_F(RunUnitTest, OperandsThatLeadBackToTheirUnitEndWithoutAValue)
+{
+    ForwardUnit self;
+    self.m_operand.m_byKind = records::kOperandVariable;
+    self.m_operand.m_pUnit = &self;
+    CRunValue v;
+    EXPECT_FALSE(self.m_operand.Evaluate(nullptr, &v));
+    EXPECT_GT(self.m_executed, 1);
+    EXPECT_LE(self.m_executed, 64);
+
+    // Two units bound to each other, then a chain of ten that ends in a
+    // value: the guard leaves nothing behind that stops the chain.
+    ForwardUnit a, b;
+    a.m_operand.m_byKind = b.m_operand.m_byKind = records::kOperandVariable;
+    a.m_operand.m_pUnit = &b;
+    b.m_operand.m_pUnit = &a;
+    EXPECT_FALSE(a.m_operand.Evaluate(nullptr, &v));
+
+    ProbeUnit end;
+    std::vector<ForwardUnit> chain(10);
+    for (size_t i = 0; i < chain.size(); ++i) {
+        chain[i].m_operand.m_byKind = records::kOperandVariable;
+        chain[i].m_operand.m_pUnit = i + 1 < chain.size() ? static_cast<CRunUnit*>(&chain[i + 1]) : &end;
+    }
+    CRunValue answer;
+    EXPECT_TRUE(chain[0].m_operand.Evaluate(nullptr, &answer));
+    EXPECT_EQ(answer.GetLong(), 77);
+}
+
 TEST_F(RunUnitTest, AStatementAnswersItsValueAsAttributeZero)
 {
     struct Case {

@@ -213,7 +213,7 @@ TEST_F(OptionTest, TheSecureCodeEditIsMasked)
     RunDialog([](CDlgOption& d) { d.m_nSecureCodeValue = 4000000000u; },
               [](Dialog& d) {
                   const Control& edit = *d.GetControl(CDlgOption::kIdSecureCodeValue);
-                  EXPECT_NE(edit.Spec().style & platform::res::edit_style::Password, 0u);
+                  EXPECT_NE(edit.Template().style & platform::res::edit_style::Password, 0u);
                   EXPECT_EQ(d.GetItemText(CDlgOption::kIdSecureCodeValue), "4000000000");
                   d.PressCancel();
               });

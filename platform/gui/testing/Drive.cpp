@@ -65,7 +65,7 @@ void SetText(Dialog& dialog, int id, std::string_view utf8)
         edit->TypeText(utf8);
         return;
     }
-    if (auto* combo = dynamic_cast<ComboBox*>(&c); combo && !c.Spec().dropList) {
+    if (auto* combo = dynamic_cast<ComboBox*>(&c); combo && !c.Template().dropList) {
         if (!combo->IsEnabled())
             return;
         combo->SetText(utf8);
