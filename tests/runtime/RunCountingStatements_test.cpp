@@ -11,6 +11,7 @@
 #include "runtime/RunActCounter.h"
 #include "runtime/RunActFor.h"
 #include "runtime/RunContext.h"
+#include "runtime/RunUnitFactory.h"
 #include "runtime/RunVar.h"
 
 namespace {

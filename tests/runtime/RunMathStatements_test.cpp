@@ -19,6 +19,7 @@
 #include "runtime/RunActRange.h"
 #include "runtime/RunActTriangle.h"
 #include "runtime/RunContext.h"
+#include "runtime/RunUnitFactory.h"
 #include "runtime/RunVar.h"
 
 namespace {
@@ -217,7 +218,7 @@ TEST_F(RunMathStatementTest, AttributesReportTheConstantsAsTheirKindsType)
         {"triangle angle", Triangle(0, 0, 2, Bits(1.25f)), 0, kValueFloat, 1.25},
         {"triangle signed", Triangle(0, 0, 0, U(-30)), 0, kValueLong, -30},
         {"triangle 1", Triangle(0, 0, 0, 30), 1, -1, 0},
-        {"atriangle bits", ATriangle(0, 0, 1.0f), 0, kValueLong, static_cast<int32_t>(Bits(1.0f))},
+        {"atriangle bits", ATriangle(0, 0, 1.0f), 0, kValueLong, static_cast<double>(static_cast<int32_t>(Bits(1.0f)))},
         {"power X", Exponent(StatementOpcode::ExponentPow, 2, Bits(1.5f), 0, 3), 0, kValueFloat, 1.5},
         {"power Y", Exponent(StatementOpcode::ExponentPow, 2, Bits(1.5f), 0, 3), 1, kValueLong, 3},
         {"root 2", Exponent(StatementOpcode::ExponentSqrt, 0, 27, 0, 3), 2, -1, 0},
@@ -305,29 +306,30 @@ TEST_F(RunMathStatementTest, ResultsReachTheRegisterThroughAWriteThatPullsThem)
 
 TEST_F(RunMathStatementTest, OperandsTakeThePlaceOfTheConstants)
 {
-    // PSW0 (a double word) and PSB0, PSB1 read by children of the statement.
+    // PSW0 (a double word) and PSB0, PSB1 read by children of the statement
+    // (indices 2 and 3: the write that pulls the statement is 0, the statement 1).
     data.Psw().SetDWord(0, 150);
     const Bytes convert = RunRecord(Op(StatementOpcode::Convert), true, {ReadDWord(0)})
-                              .U8(0).U32(100).Unbound().U32(0).Unbound().U32(1).UnitRef(1)
+                              .U8(0).U32(100).Unbound().U32(0).Unbound().U32(1).UnitRef(2)
                               .U8(0).U32(1000).Unbound().U32(0).Unbound();
     EXPECT_EQ(Written(convert), 1000u);
     data.Psw().SetDWord(0, 3);
     const Bytes root = RunRecord(Op(StatementOpcode::ExponentSqrt), true, {ReadDWord(0)})
-                           .U8(0).U32(27).Unbound().U8(0).U32(2).UnitRef(1);
+                           .U8(0).U32(27).Unbound().U8(0).U32(2).UnitRef(2);
     EXPECT_EQ(Written(root), 3u);
     data.Psw().SetDWord(0, U(-30));
-    EXPECT_EQ(Written(RunRecord(Op(StatementOpcode::Triangle), true, {ReadDWord(0)}).U8(0).U8(0).U8(0).U32(0).UnitRef(1)),
+    EXPECT_EQ(Written(RunRecord(Op(StatementOpcode::Triangle), true, {ReadDWord(0)}).U8(0).U8(0).U8(0).U32(0).UnitRef(2)),
               U(-1));
     data.Psw().SetDWord(0, Bits(-0.5f));
     EXPECT_EQ(Written(RunRecord(Op(StatementOpcode::Range), true, {ReadDWord(0)})
-                          .U8(2).U32(0).UnitRef(1).U8(0).U32(0).Unbound().U8(1).U32(Bits(0.0f)).Unbound()),
+                          .U8(2).U32(0).UnitRef(2).U8(0).U32(0).Unbound().U8(1).U32(Bits(0.0f)).Unbound()),
               0u) << "a raw X: the register's bits as a float";
 
     const auto notOf = [](uint32_t constant) {
-        return RunRecord(Op(StatementOpcode::Not), true, {ReadBit(0)}).U8(static_cast<uint8_t>(constant)).UnitRef(1);
+        return RunRecord(Op(StatementOpcode::Not), true, {ReadBit(0)}).U8(static_cast<uint8_t>(constant)).UnitRef(2);
     };
     const auto orOf = [] {
-        return RunRecord(Op(StatementOpcode::LogicOr), true, {ReadBit(0), ReadBit(1)}).U8(0).UnitRef(1).U8(0).UnitRef(2);
+        return RunRecord(Op(StatementOpcode::LogicOr), true, {ReadBit(0), ReadBit(1)}).U8(0).UnitRef(2).U8(0).UnitRef(3);
     };
     for (const auto& [a, b] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
         data.Psb().SetBit(0, a);
@@ -397,9 +399,10 @@ protected:
 
 TEST_F(RunDataStatementTest, AnAssignmentConvertsItsSourceBySizeAndFormat)
 {
-    data.Psw().SetWord(0, 0x00FF);
-    const Bytes byteRead = RunRecord(ReadPanel).U8(2).U8(1).U32(0).U32(records::kNoField).U16(1);
-    const Bytes wordRead = RunRecord(ReadPanel).U8(3).U8(1).U32(0).U32(records::kNoField).U16(1);
+    // A word 0x00FF: its byte is 0xFF.
+    data.Psw().SetWord(2, 0x00FF);
+    const Bytes wordRead = RunRecord(ReadPanel).U8(3).U8(1).U32(2).U32(records::kNoField).U16(1);
+    const Bytes& byteRead = wordRead;
     data.Psw().SetDWord(4, 0xFFFF8000);
     const Bytes shortRead = RunRecord(ReadPanel).U8(3).U8(1).U32(4).U32(records::kNoField).U16(1);
     const Bytes pointSeven = Exponent(StatementOpcode::ExponentPow, 2, Bits(2.7f), 0, 1);
