@@ -12,6 +12,7 @@
 #include "editor/statements/UnitActExponent.h"
 #include "editor/statements/UnitActTriangle.h"
 #include "runtime/RunContext.h"
+#include "runtime/RunUnit.h"
 #include "runtime/RunDataSupport.h"
 #include "runtime/RunUnitFactory.h"
 #include "variables/VarFixture.h"
