@@ -16,8 +16,10 @@
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
 #include "runtime/RunActRange.h"
+#include "runtime/RunActStruct.h"
 #include "runtime/RunActSystem.h"
 #include "runtime/RunActTriangle.h"
+#include "runtime/RunArray.h"
 #include "runtime/RunActWnd.h"
 #include "runtime/RunBlock.h"
 #include "runtime/RunFrame.h"
@@ -129,6 +131,8 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActCounter>(OpcodeByte(Op::Counter));
     registry.Register<CRunActPulse>(OpcodeByte(Op::Pulse));
     registry.Register<CRunActFor>(OpcodeByte(Op::For));
+    registry.Register<CRunArray>(records::DownloadCode::Array);
+    registry.Register<CRunActStruct>(OpcodeByte(Op::Struct));
     registry.Register<CRunLog>(OpcodeByte(Op::Log));
     registry.Register<CRunActWndOpen>(OpcodeByte(Op::WndOpen));
     registry.Register<CRunActWndClose>(OpcodeByte(Op::WndClose));
