@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "editor/model/Unit.h"
@@ -54,6 +55,12 @@ public:
     static constexpr int kCmdUndo = 57643;
     static constexpr int kCmdShowGrid = 32877;
     static constexpr int kCmdStatePreview = 32794;
+    static constexpr int kCmdUnitTemplate = 32849;
+    static constexpr int kCmdUnitSave = 32810;
+    // The string-table texts of the part clipboard and the template file.
+    static constexpr int kStrTemplateFilter = 5;
+    static constexpr int kStrTemplateTitle = 6;
+    static constexpr int kStrUnFormatFile = 57871;
     // The align commands in the order of their modes 0 to 5.
     static constexpr int kAlignCommands[] = {kCmdAlignLeft,   kCmdAlignRight,  kCmdAlignTop,
                                              kCmdAlignBottom, kCmdAlignMiddle, kCmdAlignCenter};
@@ -85,11 +92,25 @@ public:
     unsigned m_nTool = kSelectTool;     // the current tool: a command id of the part factory
 
     // Edit commands with the screen view as the focus owner. Copy, cut and
-    // paste go through the part clipboard.
+    // paste go through the part clipboard ("UnitCopy", PartClipboard.h).
     virtual bool HasSelection() const { return !m_selection.empty(); }
-    virtual void CopyParts() {}
-    virtual void CutParts() {}
-    virtual void PasteParts() {}
+    // Puts the selection with its PickSave partners on the clipboard and
+    // restarts the paste step; false, with a message where there is a
+    // reason to tell, when nothing was put there.
+    virtual bool CopyParts();
+    // Copies, then deletes the selection; nothing is deleted when the copy
+    // put nothing on the clipboard.
+    virtual void CutParts();
+    // Empties the selection, then inserts the parts of the clipboard's block
+    // one step further away than the last paste, their partners on the
+    // PickSave screen, and selects them. A block that cannot be read whole
+    // inserts nothing and shows "UnFormat File !".
+    virtual void PasteParts();
+    // Saves the primary selection as a part template file, with the template
+    // kind chosen in the file dialog, which the part then keeps.
+    void OnUnitTemplate();
+    // Saves the primary selection as a gallery item named in the gallery dialog.
+    void OnUnitSave();
 
     // Deletes the selected parts with their PickSave partners, one undo
     // step; nothing without a selection or while the view is busy.
@@ -145,6 +166,9 @@ private:
     std::vector<CPicDoc*> OpenDocuments() const;
     // Whether the panel is of the QB series, which has no input or keyboard tools.
     bool IsQbPanel() const;
+    // Writes the part template file of `part`; false, after a message naming
+    // the path and the reason, when it cannot be written.
+    static bool WritePartFile(const std::string& path, const CUnit& part);
 
     CPic& m_pic;
     void* m_treeItem;

@@ -211,6 +211,10 @@ void CPicDoc::MapCommands()
         s.enabled = state != nullptr;
         s.check = state && state->statePreview ? 1 : 0;
     });
+    OnCommand(kCmdUnitTemplate, [this] { OnUnitTemplate(); });
+    OnUpdate(kCmdUnitTemplate, withPrimary);
+    OnCommand(kCmdUnitSave, [this] { OnUnitSave(); });
+    OnUpdate(kCmdUnitSave, withPrimary);
     MapToolChecks();
 }
 

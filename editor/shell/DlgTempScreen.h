@@ -2,7 +2,7 @@
 // template 283, which asks for the template version.
 #pragma once
 
-#include "editor/shell/TemplateFileDialog.h"
+#include "editor/screen/TemplateFileDialog.h"
 
 class CDlgTempScreen : public CTemplateFileDialog {
 public:

@@ -613,8 +613,7 @@ bool CMyBar::CopyNode()
         Warn(TreeItemText(*leaf) + " cannot be copied: " + e.what() + ".", kCopyCaption);
         return false;
     }
-    platform::gui::SetClipboardData(format, block);
-    return true;
+    return platform::gui::SetClipboardData(format, block);
 }
 
 void CMyBar::OnCutNode()

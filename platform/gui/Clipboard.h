@@ -13,10 +13,20 @@ VELT_API_BEGIN
 
 namespace platform::gui {
 
+// While the clipboard is unavailable nothing is read from it and every set
+// is refused.
 bool ClipboardHasFormat(std::string_view format);
-// Replaces the clipboard's contents with the bytes under this format.
-void SetClipboardData(std::string_view format, const std::vector<uint8_t>& bytes);
+// Replaces the clipboard's contents with the bytes under this format; false
+// when the clipboard is unavailable (its contents stay).
+bool SetClipboardData(std::string_view format, const std::vector<uint8_t>& bytes);
 std::optional<std::vector<uint8_t>> GetClipboardData(std::string_view format);
+
+namespace testing {
+// Makes the clipboard unavailable, or available again, as another program
+// holding it open would; true while it is available.
+void SetClipboardAvailable(bool available);
+bool IsClipboardAvailable();
+} // namespace testing
 
 } // namespace platform::gui
 

@@ -21,24 +21,6 @@ namespace {
 
 using platform::gui::CommandState;
 
-// A trend-map member carrying trend number `number` in its first attached part.
-std::unique_ptr<TestPart> TrendMember(int number)
-{
-    auto member = std::make_unique<TestPart>(kTypeTrendMap);
-    member->AppendAttached(MakePart(0))->m_rect.w = number;
-    return member;
-}
-
-// The PickSave data part of trend number `number`.
-std::unique_ptr<TestPart> TrendData(int number, int value)
-{
-    auto data = MakePart(value, kKindTrendData);
-    auto member = std::make_unique<TestPart>();
-    member->AppendAttached(MakePart(0))->m_rect.w = number;
-    data->AppendMember(std::move(member));
-    return data;
-}
-
 std::vector<int> Sorted(std::vector<int> values)
 {
     std::sort(values.begin(), values.end());

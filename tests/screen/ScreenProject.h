@@ -11,9 +11,28 @@
 
 #include "project/ProjectTestSupport.h"
 #include "support/FakeScreenHost.h"
+#include "editor/project/PickSavePartners.h"
 #include "editor/project/Project.h"
 #include "editor/project/TreeNode.h"
 #include "platform/gui/testing/GuiTest.h"
+
+// A trend-map member carrying trend number `number` in its first attached part.
+inline std::unique_ptr<TestPart> TrendMember(int number)
+{
+    auto member = std::make_unique<TestPart>(kTypeTrendMap);
+    member->AppendAttached(MakePart(0))->m_rect.w = number;
+    return member;
+}
+
+// The PickSave data part of trend number `number`.
+inline std::unique_ptr<TestPart> TrendData(int number, int value)
+{
+    auto data = MakePart(value, kKindTrendData);
+    auto member = std::make_unique<TestPart>();
+    member->AppendAttached(MakePart(0))->m_rect.w = number;
+    data->AppendMember(std::move(member));
+    return data;
+}
 
 class ScreenProjectTest : public ::testing::Test {
 protected:

@@ -17,7 +17,11 @@ class RecordingDoc : public CPicDoc {
 public:
     using CPicDoc::CPicDoc;
     bool HasSelection() const override { return selection; }
-    void CopyParts() override { calls.push_back("copy"); }
+    bool CopyParts() override
+    {
+        calls.push_back("copy");
+        return true;
+    }
     void CutParts() override { calls.push_back("cut"); }
     void PasteParts() override { calls.push_back("paste"); }
     bool selection = false;

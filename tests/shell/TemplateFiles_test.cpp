@@ -5,7 +5,7 @@
 #include "ProjectBarFixture.h"
 #include "editor/project/ScreenTemplateFile.h"
 #include "editor/shell/DlgTempScreen.h"
-#include "editor/shell/DlgTemptype.h"
+#include "editor/screen/DlgTemptype.h"
 #include "editor/shell/ShellGlobals.h"
 #include "project/ProjectTestSupport.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/shell/TemplateFileDialog.h"
+#include "editor/screen/TemplateFileDialog.h"
 
 class CDlgTemptype : public CTemplateFileDialog {
 public:

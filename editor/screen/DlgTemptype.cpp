@@ -1,4 +1,4 @@
-#include "editor/shell/DlgTemptype.h"
+#include "editor/screen/DlgTemptype.h"
 
 #include "platform/resources/ResourceModule.h"
 

@@ -1,4 +1,4 @@
-#include "editor/shell/TemplateFileDialog.h"
+#include "editor/screen/TemplateFileDialog.h"
 
 #include <limits>
 
