@@ -262,19 +262,26 @@ TEST_F(EditorProjectRun, TheListWritesItsWordsAndTheSecondScreenShowsTheSum)
     const CRunFont* font = data.GetFont(number->m_wFont);
     ASSERT_TRUE(font);
     const std::string digits = std::to_string(kConstant + kAddend);
-    int glyphBits = 0, textWidth = 0;
+    // The picture the glyphs make: rows of (width + 7) / 8 bytes, the
+    // leftmost pixel in the highest bit, glyph after glyph from the box's left.
+    const int dl = kDisplay.x, dt = kDisplay.y;
+    int x = dl, glyphBits = 0, mismatches = 0;
     for (char c : digits) {
         const RunGlyphView g = font->GetGlyph(static_cast<uint8_t>(c));
-        textWidth += g.width;
-        for (uint8_t byte : g.bitmap)
-            for (int bit = 0; bit < 8; ++bit)
-                glyphBits += (byte >> bit) & 1;
+        ASSERT_GT(g.width, 0) << c;
+        const int rowBytes = (g.width + 7) / 8;
+        ASSERT_GE(g.bitmap.size(), static_cast<size_t>(rowBytes * g.height)) << c;
+        for (int gy = 0; gy < g.height; ++gy)
+            for (int gx = 0; gx < g.width; ++gx) {
+                const bool bit = (g.bitmap[static_cast<size_t>(gy * rowBytes + gx / 8)] >> (7 - gx % 8)) & 1;
+                glyphBits += bit;
+                const QColor shown = lcd.pixelColor(x + gx, dt + gy);
+                mismatches += bit ? !IsWhite(shown) : !IsRed(shown);
+            }
+        x += g.width;
     }
-    ASSERT_GT(glyphBits, 0);
-    const int dl = kDisplay.x, dt = kDisplay.y;
-    EXPECT_EQ(Count(lcd, dl, dt, dl + textWidth, dt + font->m_wHeight, IsWhite), glyphBits);
-    EXPECT_EQ(Count(lcd, dl, dt, dl + textWidth, dt + font->m_wHeight, IsRed),
-              textWidth * font->m_wHeight - glyphBits);
+    EXPECT_GT(glyphBits, 0);
+    EXPECT_EQ(mismatches, 0) << "the digits' pixels against their glyphs";
     EXPECT_EQ(Count(lcd, dl, dt, dl + kDisplay.w, dt + kDisplay.h, IsWhite), glyphBits)
         << "nothing else white in the box";
 }
