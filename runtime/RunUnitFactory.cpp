@@ -14,6 +14,8 @@
 #include "runtime/RunActWnd.h"
 #include "runtime/RunBlock.h"
 #include "runtime/RunFrame.h"
+#include "runtime/RunGroup.h"
+#include "runtime/RunKey.h"
 #include "runtime/RunLog.h"
 #include "runtime/RunMap.h"
 #include "runtime/RunPaintArc.h"
@@ -22,6 +24,7 @@
 #include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
+#include "runtime/RunTable.h"
 #include "runtime/RunText.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
@@ -84,6 +87,11 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunTextBitmap>(TextPicture);
     registry.Register<CRunTextChar>(TextCharacters);
     registry.Register<CRunTextNumber>(TextNumber);
+    registry.Register<CRunGroup>(Group);
+    registry.Register<CRunAlterIf>(AlterIf);
+    registry.Register<CRunAlterSwitch>(AlterSwitch);
+    registry.Register<CRunKey>(TouchKey);
+    registry.Register<CRunTable>(Table);
     RegisterRunStatementClasses(registry);
 }
 

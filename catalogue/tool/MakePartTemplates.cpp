@@ -8,7 +8,8 @@
 // part of PFW word 0), so that one click places a linked display; and the
 // default screens that [EtcTempPath] "Screen" names, DefaultScreen1.stp for
 // the 320 x 240 panel and DefaultScreen2.stp for the 800 x 480 one, each a
-// white screen with a title text.
+// white screen with a title text; and DefaultWindow.stp, the 100 x 80 window
+// with a single frame that [EtcTempPath] "Window" names.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -70,6 +71,15 @@ bool WriteScreen(const std::filesystem::path& folder, int id, int width, int hei
     return pic.SaveTemplate(folder.string(), "DefaultScreen", static_cast<uint16_t>(id), kProjectFormatVersion);
 }
 
+// The default window, written as <folder>/DefaultWindow.stp.
+bool WriteWindow(const std::filesystem::path& folder)
+{
+    CPic pic(PicDefaults{100, 80, 0xFFFFFF});
+    pic.m_nId = 0;
+    pic.m_byFrame = CPic::kFrameSingle;
+    return pic.SaveTemplateFile((folder / "DefaultWindow.stp").string(), 0, kProjectFormatVersion);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +96,7 @@ int main(int argc, char** argv)
         ok = Write(folder / "DigitalDisplay.kmt", *LinkedToPfw(CUnitText::kModeNumber, 72, 16)) && ok;
         ok = WriteScreen(folder, 1, 320, 240) && ok;
         ok = WriteScreen(folder, 2, 800, 480) && ok;
+        ok = WriteWindow(folder) && ok;
         return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -20,9 +20,13 @@
 #include "editor/project/Project.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/shell/DlgTempScreen.h"
+#include "editor/shell/DlgWarn.h"
+#include "editor/shell/DlgWin.h"
+#include "editor/shell/PagePrintWindow.h"
 #include "editor/shell/GuiMessagePrompt.h"
 #include "editor/shell/ProgramPaths.h"
 #include "editor/shell/ShellGlobals.h"
+#include "editor/shell/WindowTriggers.h"
 #include "outside/screenprop/ScreenPropertyApi.h"
 #include "platform/IniFile.h"
 #include "platform/Library.h"
@@ -124,9 +128,12 @@ bool CMyBar::Create(platform::gui::FrameWindow& frame, const std::string& title,
     OnCommand(kCmdTemplate, [this] { SaveScreenTemplate(); });
     OnCommand(kCmdSystemTemplate, [this] { SaveSystemTemplates(); });
     OnCommand(kCmdInsert, [this] { OnInsert(); });
+    OnCommand(kCmdInsertWindow, [this] { InsertWnd(); });
     OnCommand(kCmdProperty, [this] { OnScreenProperty(); });
-    OnUpdate(kCmdProperty,
-             [this](platform::gui::CommandState& s) { s.enabled = GetNodeKind(SelectedItem()) == KindScreen; });
+    OnUpdate(kCmdProperty, [this](platform::gui::CommandState& s) {
+        const int kind = GetNodeKind(SelectedItem());
+        s.enabled = kind == KindScreen || kind == KindWindow || kind == KindAlarmWindow || kind == KindPrintWindow;
+    });
     QObject::connect(m_tree, &QTreeWidget::itemClicked, m_tree, [this](QTreeWidgetItem* item) { OnLeafClicked(item); });
     QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, m_tree, [this](QTreeWidgetItem* item) {
         SelectItem(item);
@@ -372,6 +379,10 @@ void CMyBar::OnDeleteNode()
     CTreeNode* folder = FolderOf(*node);
     if (!folder)
         return;
+    const int kind = GetNodeKind(item);
+    if (kind == KindAlarmWindow || kind == KindPrintWindow)
+        RemoveTrigger(*node, kind == KindAlarmWindow ? m_project->Roots().alarmScreen.get()
+                                                     : m_project->Roots().printScreen.get());
     if (CPic* pic = node->m_pPic.get()) {
         if (pic->m_pView)
             pic->m_pView->CloseFrame();
@@ -392,6 +403,46 @@ void CMyBar::OnDeleteNode()
                                   [node](const std::unique_ptr<CTreeNode>& c) { return c.get() == node; }),
                    children.end());
     delete item;
+}
+
+namespace {
+
+// The trigger of `window` on the screen of `screenLeaf`, or none.
+CUnit* TriggerOn(const CTreeNode* screenLeaf, const CTreeNode& window)
+{
+    return screenLeaf && screenLeaf->m_pPic && window.m_pPic
+               ? FindWindowTrigger(*screenLeaf->m_pPic, window.m_pPic->m_nId)
+               : nullptr;
+}
+
+} // namespace
+
+void CMyBar::RemoveTrigger(const CTreeNode& window, CTreeNode* screenLeaf)
+{
+    if (CUnit* trigger = TriggerOn(screenLeaf, window))
+        CUnit::TakeUnit(screenLeaf->m_pPic->m_units, trigger); // deleted here
+}
+
+const CTreeNode* CMyBar::FindLastAlarmWindow() const
+{
+    const CTreeNode* folder = m_project ? m_project->Roots().alarm.get() : nullptr;
+    return folder ? FindLastWindowOfRun(*folder, kFirstAlarmWindowId) : nullptr;
+}
+
+const CTreeNode* CMyBar::FindLastPrintWnd() const
+{
+    const CTreeNode* folder = m_project ? m_project->Roots().print.get() : nullptr;
+    return folder ? FindLastWindowOfRun(*folder, kFirstPrintWindowId) : nullptr;
+}
+
+CUnit* CMyBar::FindAlarmTrigger(const CTreeNode& window) const
+{
+    return TriggerOn(m_project ? m_project->Roots().alarmScreen.get() : nullptr, window);
+}
+
+CUnit* CMyBar::FindPrintTrigger(const CTreeNode& window) const
+{
+    return TriggerOn(m_project ? m_project->Roots().printScreen.get() : nullptr, window);
 }
 
 // ---- Insert and properties ----------------------------------------------------------------------
@@ -428,8 +479,11 @@ void CMyBar::OnInsert()
     if (!m_screenItem)
         return;
     QTreeWidgetItem* item = SelectedItem() ? SelectedItem() : m_screenItem;
-    if (GetFolderIndex(item) == 0)
-        InsertScreen();
+    switch (GetFolderIndex(item)) {
+    case 0: InsertScreen(); break;
+    case 1: InsertWnd(); break;
+    default: break;
+    }
 }
 
 bool CMyBar::LoadTemplateScreen(CPic& pic, const std::string& key) const
@@ -568,11 +622,74 @@ QTreeWidgetItem* CMyBar::InsertScreen()
     return item;
 }
 
+bool CMyBar::RunWindowDialog(CTreeNode& leaf, bool existing)
+{
+    CPic* pic = leaf.m_pPic.get();
+    if (!pic || !m_project)
+        return false;
+    const panel::PanelSettings& panel = m_project->Context().panel;
+    const ProjectRoots& roots = m_project->Roots();
+    const CDlgWin::Bounds bounds{panel.GetScreenWidth(), panel.GetScreenHeight(), roots.window.get(),
+                                 roots.sysWindow.get()};
+    CDlgWin dialog(platform::res::DialogOrEmpty(CDlgWin::kDialogId), bounds, existing, &panel.GetPanelPalette(),
+                   this);
+    dialog.m_nId = pic->m_nId;
+    dialog.m_name = leaf.m_name.value_or(std::string());
+    dialog.m_message = leaf.m_message.value_or(std::string());
+    dialog.m_nWidth = pic->m_nWidth;
+    dialog.m_nHeight = pic->m_nHeight;
+    dialog.m_nFrame = pic->m_byFrame;
+    dialog.m_crBack = pic->m_crBack;
+    if (dialog.DoModal() != platform::gui::result::Ok)
+        return false;
+    pic->m_nId = dialog.m_nId;
+    leaf.m_name = dialog.m_name;
+    leaf.m_message = dialog.m_message.empty() ? std::nullopt : std::optional<std::string>(dialog.m_message);
+    pic->m_nWidth = dialog.m_nWidth;
+    pic->m_nHeight = dialog.m_nHeight;
+    pic->m_byFrame = static_cast<uint8_t>(dialog.m_nFrame);
+    pic->m_crBack = dialog.m_crBack;
+    return true;
+}
+
+QTreeWidgetItem* CMyBar::InsertWnd()
+{
+    if (!m_project || !m_windowItem || !m_project->Roots().window)
+        return nullptr;
+    const PicDefaults defaults{m_project->Context().panel.GetScreenWidth(),
+                               m_project->Context().panel.GetScreenHeight(), 0xFFFFFF};
+    std::unique_ptr<CTreeNode> leaf = CTreeNode::MakeLeaf(std::nullopt, std::make_unique<CPic>(defaults));
+    CPic& pic = *leaf->m_pPic;
+    if (!LoadTemplateScreen(pic, "window")) {
+        pic.m_nWidth = 100; // the window dialog's defaults
+        pic.m_nHeight = 80;
+    }
+    pic.m_nId = CPic::kUnassignedId;
+    if (!RunWindowDialog(*leaf, false))
+        return nullptr; // the new node goes with `leaf`
+    QTreeWidgetItem* item = NewLeafItem(*leaf);
+    ProjectRoots& roots = m_project->Roots();
+    PlaceLeaf(std::move(leaf), item, m_windowItem, *roots.window, roots.sysWindow.get());
+    m_windowItem->setExpanded(true);
+    SelectItem(item);
+    if (m_opener)
+        pic.OpenView(*m_opener, item);
+    return item;
+}
+
 void CMyBar::OnScreenProperty()
 {
     QTreeWidgetItem* item = SelectedItem();
     CTreeNode* leaf = NodeOf(item);
-    if (!leaf || !leaf->m_bLeaf || !leaf->m_pPic || GetNodeKind(item) != KindScreen)
+    if (!leaf || !leaf->m_bLeaf || !leaf->m_pPic)
+        return;
+    switch (GetNodeKind(item)) {
+    case KindWindow: OnWindowProperty(*leaf, item); return;
+    case KindAlarmWindow: OnAlarmWindowProperty(*leaf, item); return;
+    case KindPrintWindow: OnPrintWindowProperty(*leaf, item); return;
+    default: break;
+    }
+    if (GetNodeKind(item) != KindScreen)
         return;
     const int before = leaf->m_pPic->m_nId;
     if (RunScreenProperty(*leaf) == kScreenPropertyCancel)
@@ -589,6 +706,55 @@ void CMyBar::OnScreenProperty()
         leaf->m_pPic->m_pView->SetScrollSizes(leaf->m_pPic->m_nWidth, leaf->m_pPic->m_nHeight);
         leaf->m_pPic->m_pView->Repaint();
     }
+}
+
+void CMyBar::OnWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
+{
+    if (RunWindowDialog(leaf, true))
+        LeafEdited(leaf, item);
+}
+
+void CMyBar::LeafEdited(CTreeNode& leaf, QTreeWidgetItem* item)
+{
+    item->setText(0, QString::fromStdString(TreeItemText(leaf)));
+    if (PicViewLink* view = leaf.m_pPic->m_pView) {
+        view->SetScrollSizes(leaf.m_pPic->m_nWidth, leaf.m_pPic->m_nHeight);
+        view->Repaint();
+    }
+}
+
+void CMyBar::OnAlarmWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
+{
+    const panel::PanelSettings& panel = m_project->Context().panel;
+    CDlgWarn dialog(platform::res::DialogOrEmpty(CDlgWarn::kDialogId), panel.GetScreenWidth(),
+                    panel.GetScreenHeight(), &m_project->DeviceObjects(), this);
+    dialog.m_name = leaf.m_name.value_or(std::string());
+    dialog.m_message = leaf.m_message.value_or(std::string());
+    dialog.m_nWidth = leaf.m_pPic->m_nWidth;
+    dialog.m_nHeight = leaf.m_pPic->m_nHeight;
+    if (dialog.DoModal() != platform::gui::result::Ok)
+        return;
+    leaf.m_name = dialog.m_name;
+    leaf.m_message = dialog.m_message.empty() ? std::nullopt : std::optional<std::string>(dialog.m_message);
+    leaf.m_pPic->m_nWidth = dialog.m_nWidth;
+    leaf.m_pPic->m_nHeight = dialog.m_nHeight;
+    LeafEdited(leaf, item);
+}
+
+void CMyBar::OnPrintWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
+{
+    CPagePrintWindow page(platform::res::DialogOrEmpty(CPagePrintWindow::kDialogId));
+    page.m_name = leaf.m_name.value_or(std::string());
+    page.m_message = leaf.m_message.value_or(std::string());
+    page.m_nWidth = leaf.m_pPic->m_nWidth;
+    page.m_nHeight = leaf.m_pPic->m_nHeight;
+    if (!RunPrintWindowSheet(page, this))
+        return;
+    leaf.m_name = page.m_name;
+    leaf.m_message = page.m_message.empty() ? std::nullopt : std::optional<std::string>(page.m_message);
+    leaf.m_pPic->m_nWidth = page.m_nWidth;
+    leaf.m_pPic->m_nHeight = page.m_nHeight;
+    LeafEdited(leaf, item);
 }
 
 // ---- Clipboard ---------------------------------------------------------------------------------

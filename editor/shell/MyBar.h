@@ -24,6 +24,7 @@
 class CProject;
 class CPic;
 class CTreeNode;
+class CUnit;
 class PicViewOpener;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -42,6 +43,7 @@ public:
     static constexpr int kCmdInsert = 32913;
     static constexpr int kCmdPaste = 32914;
     static constexpr int kCmdSystemTemplate = 32814;
+    static constexpr int kCmdInsertWindow = 32879;
     // Strings of the folder items, and the tree's five images.
     static constexpr int kStrScreen = 57610, kStrPrint = 57611, kStrWindow = 57612, kStrAlarm = 57613;
     static constexpr int kImageBitmaps[5] = {152, 161, 160, 155, 157};
@@ -98,7 +100,8 @@ public:
     // clipboard data, Cut and Copy for alarm and print windows.
     std::optional<platform::gui::PopupMenu> ContextMenuOf(const QTreeWidgetItem* item) const;
 
-    // Delete (32876), any leaf: its view closes, the PickSave partners of
+    // Delete (32876), any leaf: its view closes, an alarm or print window's
+    // trigger leaves the alarm or print screen, the PickSave partners of
     // its trend parts go, then the node with its screen and the item.
     void OnDeleteNode();
 
@@ -117,7 +120,18 @@ public:
     // into `pic`; false, with the screen empty, when there is none, it lies
     // outside the program folder or it cannot be read.
     bool LoadTemplateScreen(CPic& pic, const std::string& key) const;
-    // Property (32871, and a double-click) on a screen leaf: the library's
+    // A new window from the panel's default window (key "window"), its
+    // fields from the window dialog; above 60000 it joins the
+    // system-template windows, last under the Window item, else it stands
+    // by id among the user windows. Cancel leaves project and tree as they
+    // were. The new leaf's item, or none.
+    QTreeWidgetItem* InsertWnd();
+    // The window dialog over `leaf`'s node and screen (`existing`: its id
+    // stays); OK writes the fields back. True on OK.
+    bool RunWindowDialog(CTreeNode& leaf, bool existing);
+    // Property (32871, and a double-click): a window leaf runs the window
+    // dialog, an alarm window the alarm-window dialog, a print window the
+    // print-window page. On a screen leaf: the library's
     // dialog; on OK the item text follows, and a changed id moves the leaf
     // to its sorted place.
     void OnScreenProperty();
@@ -127,6 +141,16 @@ public:
     // The library's path from the panel's hmi.ini; empty when none is named
     // or it lies outside the program folder.
     std::string ScreenPropertyLibrary() const;
+
+    // The last alarm window of the run from 61001, and the last print window
+    // of the run from 62001; none when the folder is empty or does not start
+    // the run.
+    const CTreeNode* FindLastAlarmWindow() const;
+    const CTreeNode* FindLastPrintWnd() const;
+    // The trigger of an alarm window on the alarm screen, or of a print
+    // window on the print screen; none when there is none.
+    CUnit* FindAlarmTrigger(const CTreeNode& window) const;
+    CUnit* FindPrintTrigger(const CTreeNode& window) const;
 
     // Copy (32875, and Edit/Copy with the tree as focus owner): the selected
     // screen, window or alarm window with its PickSave partners onto the
@@ -159,6 +183,15 @@ public:
     void SetScreenItem(CPic& pic, Item item) override;
 
 private:
+    void OnWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
+    // The alarm-window dialog and the print-window page over a leaf: name,
+    // message and size.
+    void OnAlarmWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
+    void OnPrintWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
+    // The item text and the open view follow an edited leaf.
+    void LeafEdited(CTreeNode& leaf, QTreeWidgetItem* item);
+    // Takes the trigger of `window` off the screen of `screenLeaf` and deletes it.
+    void RemoveTrigger(const CTreeNode& window, CTreeNode* screenLeaf);
     QTreeWidgetItem* FolderItem(const std::string& utf8, CTreeNode* node);
     std::string HmiIniPath() const;
     // Puts a screen leaf and its item in their places by id: above 60000

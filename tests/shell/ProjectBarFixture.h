@@ -36,6 +36,15 @@ protected:
         return path;
     }
 
+    // The screen ids of a folder's leaves, in list order.
+    static std::vector<int> FolderIds(const CTreeNode& folder)
+    {
+        std::vector<int> ids;
+        for (const auto& child : folder.m_children)
+            ids.push_back(child->m_pPic->m_nId);
+        return ids;
+    }
+
     static std::vector<std::string> Texts(const QTreeWidgetItem* item)
     {
         std::vector<std::string> texts;

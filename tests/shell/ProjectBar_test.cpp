@@ -188,14 +188,6 @@ protected:
         return bar.SelectedItem();
     }
 
-    static std::vector<int> FolderIds(const CTreeNode& folder)
-    {
-        std::vector<int> ids;
-        for (const auto& child : folder.m_children)
-            ids.push_back(child->m_pPic->m_nId);
-        return ids;
-    }
-
     std::string proposed;
 };
 
