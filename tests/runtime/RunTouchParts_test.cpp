@@ -207,6 +207,23 @@ TEST_F(TouchPartTest, ATableReadsItsRecordWithAndWithoutHeaderNumberAndFixedColu
     }
 }
 
+TEST_F(TouchPartTest, ALinkedTableHitTestsAtItsOperandsPosition)
+{
+    // x bound to the value unit, the table's only sub-unit; y unbound.
+    const TableShape s{};
+    const size_t children = TableChildren(s);
+    RunRecord r(code::Table, true, Cells(children), {RunRecord(kValueType)}, kForm);
+    r.Coord(100).UnitRef(static_cast<uint16_t>(1 + children)).Coord(50).Unbound().Coord(200).Coord(300)
+        .U16(10).U16(4).U8(0).Coord(12).U8(0).Coord(8).U8(0).Coord(16).U8(0).Coord(10).U16(2).U16(20).U16(30);
+    operandValue = Long(0);
+    size_t fixups = 0;
+    auto& table = static_cast<CRunTable&>(Load(r, &fixups));
+    EXPECT_EQ(fixups, 1u);
+    ExpectAttributes(table, {{0, 100}, {1, 50}});
+    EXPECT_EQ(table.HitTest(&ctx, 5, 55), (gui::Point{0, 0})) << "x from the operand";
+    EXPECT_EQ(table.HitTest(&ctx, 105, 55), (gui::Point{-1, 0}));
+}
+
 TEST_F(TouchPartTest, ATableWithoutChildrenShowsNoCellsAndAWrongCountIsRefused)
 {
     const TableShape s{true, true, true};
