@@ -16,6 +16,7 @@
 #include <QImage>
 
 #include "RunMainWndFixture.h"
+#include "SimteraFolder.h"
 #include "editor/parts/UnitText.h"
 #include "editor/shapes/ShapeParts.h"
 #include "editor/shapes/UnitPaintRect.h"
@@ -33,11 +34,10 @@
 namespace {
 
 using namespace main_wnd_test;
+using namespace simtera_test;
 using namespace std::chrono_literals;
 using platform::gui::Rgb;
 
-const char* const kProgramFiles[] = {"simtera", "libvelt_platform.so", "libvelt_common.so", "libvelt_gui.so",
-                                     "libvelt_resources.so"};
 constexpr uint8_t kObjPFW = 2;
 constexpr int kFirstWord = 300, kSumWord = 301;
 constexpr int kConstant = 37, kAddend = 5; // PFW300 = 37, PFW301 = 37 + 5
@@ -46,23 +46,6 @@ struct Box {
 };
 constexpr Box kRectangle{20, 30, 60, 40};
 constexpr Box kDisplay{200, 100, 120, 40};
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool Eventually(const std::function<bool()>& test, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!test()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
 
 template <class Part> std::unique_ptr<Part> PfwPart(uint32_t word)
 {
