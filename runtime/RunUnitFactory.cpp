@@ -6,11 +6,18 @@
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
 #include "runtime/RunActCode.h"
+#include "runtime/RunActConvert.h"
+#include "runtime/RunActCounter.h"
+#include "runtime/RunActData.h"
 #include "runtime/RunActEdge.h"
+#include "runtime/RunActExponent.h"
+#include "runtime/RunActFor.h"
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
+#include "runtime/RunActRange.h"
 #include "runtime/RunActSystem.h"
+#include "runtime/RunActTriangle.h"
 #include "runtime/RunActWnd.h"
 #include "runtime/RunBlock.h"
 #include "runtime/RunFrame.h"
@@ -108,6 +115,20 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActOpteCompare>(OpcodeByte(Op::Compare));
     registry.Register<CRunActEdgeRise>(OpcodeByte(Op::EdgeAscend));
     registry.Register<CRunActEdgeFall>(OpcodeByte(Op::EdgeDescend));
+    registry.Register<CRunActRange>(OpcodeByte(Op::Range));
+    registry.Register<CRunActNot>(OpcodeByte(Op::Not));
+    registry.Register<CRunActOpteLogicOr>(OpcodeByte(Op::LogicOr));
+    registry.Register<CRunActConvert>(OpcodeByte(Op::Convert));
+    registry.Register<CRunActConvertEx>(OpcodeByte(Op::ConvertEx));
+    registry.Register<CRunActTriangle>(OpcodeByte(Op::Triangle));
+    registry.Register<CRunActATriangle>(OpcodeByte(Op::ATriangle));
+    registry.Register<CRunActExponentPow>(OpcodeByte(Op::ExponentPow));
+    registry.Register<CRunActExponentSqrt>(OpcodeByte(Op::ExponentSqrt));
+    registry.Register<CRunActDataValue>(OpcodeByte(Op::DataValue));
+    registry.Register<CRunActDataAssign>(OpcodeByte(Op::DataAssign));
+    registry.Register<CRunActCounter>(OpcodeByte(Op::Counter));
+    registry.Register<CRunActPulse>(OpcodeByte(Op::Pulse));
+    registry.Register<CRunActFor>(OpcodeByte(Op::For));
     registry.Register<CRunLog>(OpcodeByte(Op::Log));
     registry.Register<CRunActWndOpen>(OpcodeByte(Op::WndOpen));
     registry.Register<CRunActWndClose>(OpcodeByte(Op::WndClose));
