@@ -91,3 +91,46 @@ int CRunActOpteCompare::Execute(RunContext* ctx, platform::gui::Canvas*, CRunVal
         result->SetBool(r.integer);
     return 1;
 }
+
+// ---- CRunActNot ------------------------------------------------------------------------
+
+namespace {
+
+bool ConstantBool(uint32_t constant, int attribute, CRunValue* out)
+{
+    if (attribute != 0 || !out)
+        return false;
+    out->SetBool(constant != 0 ? TRUE : FALSE);
+    return true;
+}
+
+} // namespace
+
+bool CRunActNot::GetProperty(int attribute, CRunValue* out)
+{
+    return ConstantBool(m_dwValue, attribute, out);
+}
+
+int CRunActNot::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* result)
+{
+    if (!result)
+        return 1;
+    result->SetBool(sm::LogicNot(FieldBool(ctx, m_value, m_dwValue) != 0).integer);
+    return 1;
+}
+
+// ---- CRunActOpteLogicOr ----------------------------------------------------------------
+
+bool CRunActOpteLogicOr::GetProperty(int attribute, CRunValue* out)
+{
+    return ConstantBool(m_dwValue, attribute, out);
+}
+
+int CRunActOpteLogicOr::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* result)
+{
+    if (!result)
+        return 1;
+    const sm::Result r = sm::LogicOr(FieldBool(ctx, m_value, m_dwValue) != 0, FieldBool(ctx, m_b) != 0);
+    result->SetBool(r.integer);
+    return 1;
+}

@@ -44,3 +44,20 @@ public:
     uint8_t m_byKind = 0;
     RunField m_b;
 };
+
+// u8 input [op] (the value): a BOOL, true when the input is 0.
+class CRunActNot : public CRunAct {
+public:
+    CRunActNot() : CRunAct(1) {}
+    // Attribute 0: the input as a BOOL.
+    bool GetProperty(int attribute, CRunValue* out) override;
+    int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override;
+};
+
+// The fields of And: a BOOL, true when either input is not 0.
+class CRunActOpteLogicOr : public CRunActOpteLogicAnd {
+public:
+    // Attribute 0: input A as a BOOL.
+    bool GetProperty(int attribute, CRunValue* out) override;
+    int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override;
+};

@@ -1,5 +1,7 @@
 #include "runtime/RunField.h"
 
+#include <bit>
+
 #include "platform/Bytes.h"
 #include "runtime/RunContext.h"
 #include "runtime/RunLoad.h"
@@ -62,6 +64,19 @@ statement_math::Field FieldMath(RunContext* ctx, const CRunOperand& op, uint32_t
     if (v.GetKind() == kValueFloat)
         return statement_math::Field::OfReal(v.GetFloat());
     return statement_math::Field::OfInteger(v.GetDWord());
+}
+
+double FieldNumber(RunContext* ctx, const RunField& f, int kind, bool raw)
+{
+    return statement_math::TypedNumber(FieldMath(ctx, f.m_op, f.m_dwValue), kind, raw);
+}
+
+void StoreTyped(uint32_t bits, int kind, CRunValue& out)
+{
+    if (kind == statement_math::kKindFloat)
+        out.SetFloat(std::bit_cast<float>(bits));
+    else
+        out.SetLong(static_cast<int32_t>(bits));
 }
 
 void StoreResult(const statement_math::Result& r, CRunValue& out)

@@ -33,6 +33,13 @@ inline int32_t FieldLong(RunContext* ctx, const RunField& f) { return FieldLong(
 inline WORD FieldWord(RunContext* ctx, const RunField& f) { return FieldWord(ctx, f.m_op, f.m_dwValue); }
 inline BOOL FieldBool(RunContext* ctx, const RunField& f) { return FieldBool(ctx, f.m_op, f.m_dwValue); }
 
+// The field as a typed number of `kind` (raw: as the shared arithmetic reads
+// a raw field).
+double FieldNumber(RunContext* ctx, const RunField& f, int kind, bool raw = false);
+// A constant reported as a typed value: its bits as a float for kind 2,
+// else as a long.
+void StoreTyped(uint32_t bits, int kind, CRunValue& out);
+
 // A result of the shared arithmetic into a statement's result: a float, a
 // long, or nothing.
 void StoreResult(const statement_math::Result& r, CRunValue& out);

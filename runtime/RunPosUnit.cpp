@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/RunValue.h"
+#include "runtime/RunScreen.h"
 
 namespace {
 
@@ -87,4 +88,9 @@ int CRunPosUnit::GetWidth(RunContext* ctx) const
 int CRunPosUnit::GetHeight(RunContext* ctx) const
 {
     return Current(ctx, m_nHeight, m_opHeight);
+}
+
+platform::gui::Point CRunPosUnit::Origin() const
+{
+    return m_pScreen ? platform::gui::Point{m_pScreen->m_nLeft, m_pScreen->m_nTop} : platform::gui::Point{};
 }

@@ -37,6 +37,8 @@ public:
     CRunOperand m_opWidth;
 
 protected:
+    // The origin of the screen or window that holds the part.
+    platform::gui::Point Origin() const;
     // x, y, height, width, each with its operand in a linked record; not the head.
     void LoadPosition(RunLoad& load);
     // A coordinate and, in a linked record, its operand.

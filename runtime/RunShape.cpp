@@ -77,11 +77,6 @@ gui::ColorRef CRunShape::ColorNow(RunContext* ctx, const RunDynColor& field)
     return static_cast<gui::ColorRef>(reinterpret_cast<uintptr_t>(value.GetPointer()) & 0xFFFFFF);
 }
 
-gui::Point CRunShape::Origin() const
-{
-    return m_pScreen ? gui::Point{m_pScreen->m_nLeft, m_pScreen->m_nTop} : gui::Point{};
-}
-
 bool CRunShape::AnswerLong(CRunValue* out, int value)
 {
     if (!out)

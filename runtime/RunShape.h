@@ -71,9 +71,6 @@ protected:
     static bool FlagNow(RunContext* ctx, const RunDynInt& field);
     static platform::gui::ColorRef ColorNow(RunContext* ctx, const RunDynColor& field);
 
-    // The origin of the screen or window that holds the shape.
-    platform::gui::Point Origin() const;
-
     // Attribute answers: a long, a flag and a colour value.
     static bool AnswerLong(CRunValue* out, int value);
     static bool AnswerFlag(CRunValue* out, bool value);

@@ -6,14 +6,25 @@
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
 #include "runtime/RunActCode.h"
+#include "runtime/RunActConvert.h"
+#include "runtime/RunActCounter.h"
+#include "runtime/RunActData.h"
 #include "runtime/RunActEdge.h"
+#include "runtime/RunActExponent.h"
+#include "runtime/RunActFor.h"
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
+#include "runtime/RunActRange.h"
+#include "runtime/RunActStruct.h"
 #include "runtime/RunActSystem.h"
+#include "runtime/RunActTriangle.h"
+#include "runtime/RunArray.h"
 #include "runtime/RunActWnd.h"
 #include "runtime/RunBlock.h"
 #include "runtime/RunFrame.h"
+#include "runtime/RunGroup.h"
+#include "runtime/RunKey.h"
 #include "runtime/RunLog.h"
 #include "runtime/RunMap.h"
 #include "runtime/RunPaintArc.h"
@@ -22,6 +33,7 @@
 #include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
+#include "runtime/RunTable.h"
 #include "runtime/RunText.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
@@ -84,6 +96,11 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunTextBitmap>(TextPicture);
     registry.Register<CRunTextChar>(TextCharacters);
     registry.Register<CRunTextNumber>(TextNumber);
+    registry.Register<CRunGroup>(Group);
+    registry.Register<CRunAlterIf>(AlterIf);
+    registry.Register<CRunAlterSwitch>(AlterSwitch);
+    registry.Register<CRunKey>(TouchKey);
+    registry.Register<CRunTable>(Table);
     RegisterRunStatementClasses(registry);
 }
 
@@ -100,6 +117,22 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActOpteCompare>(OpcodeByte(Op::Compare));
     registry.Register<CRunActEdgeRise>(OpcodeByte(Op::EdgeAscend));
     registry.Register<CRunActEdgeFall>(OpcodeByte(Op::EdgeDescend));
+    registry.Register<CRunActRange>(OpcodeByte(Op::Range));
+    registry.Register<CRunActNot>(OpcodeByte(Op::Not));
+    registry.Register<CRunActOpteLogicOr>(OpcodeByte(Op::LogicOr));
+    registry.Register<CRunActConvert>(OpcodeByte(Op::Convert));
+    registry.Register<CRunActConvertEx>(OpcodeByte(Op::ConvertEx));
+    registry.Register<CRunActTriangle>(OpcodeByte(Op::Triangle));
+    registry.Register<CRunActATriangle>(OpcodeByte(Op::ATriangle));
+    registry.Register<CRunActExponentPow>(OpcodeByte(Op::ExponentPow));
+    registry.Register<CRunActExponentSqrt>(OpcodeByte(Op::ExponentSqrt));
+    registry.Register<CRunActDataValue>(OpcodeByte(Op::DataValue));
+    registry.Register<CRunActDataAssign>(OpcodeByte(Op::DataAssign));
+    registry.Register<CRunActCounter>(OpcodeByte(Op::Counter));
+    registry.Register<CRunActPulse>(OpcodeByte(Op::Pulse));
+    registry.Register<CRunActFor>(OpcodeByte(Op::For));
+    registry.Register<CRunArray>(records::DownloadCode::Array);
+    registry.Register<CRunActStruct>(OpcodeByte(Op::Struct));
     registry.Register<CRunLog>(OpcodeByte(Op::Log));
     registry.Register<CRunActWndOpen>(OpcodeByte(Op::WndOpen));
     registry.Register<CRunActWndClose>(OpcodeByte(Op::WndClose));

@@ -12,32 +12,14 @@
 #include <QImage>
 
 #include "RunMainWndFixture.h"
+#include "SimteraFolder.h"
 #include "platform/Process.h"
 
 namespace {
 
 using namespace main_wnd_test;
+using namespace simtera_test;
 using namespace std::chrono_literals;
-
-const char* const kProgramFiles[] = {"simtera", "libvelt_platform.so", "libvelt_common.so", "libvelt_gui.so",
-                                     "libvelt_resources.so"};
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool Eventually(const std::function<bool()>& test, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!test()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
 
 TEST(SimteraProcess, ShowsTheScreenAndEndsOnSigtermWithPfwKept)
 {
