@@ -7,6 +7,7 @@
 
 #include "RunDataSupport.h"
 #include "RunRecordBuilder.h"
+#include "RunStatementFixture.h"
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "runtime/RunActStruct.h"
@@ -21,23 +22,14 @@ using records::OpcodeByte;
 using records::StatementOpcode;
 using records::DownloadCode::ReadPanel;
 
-class RunBlockStatementTest : public ::testing::Test {
+class RunBlockStatementTest : public RunStatementFixture {
 protected:
-    RunBlockStatementTest()
-    {
-        UsePanelOfForm(data, records::RecordForm::Of(16, 16));
-        RegisterRunUnitClasses(registry);
-        data.Psb().Create(16);
-        data.Psw().Create(64);
-        data.Pfw().Create(16);
-        ctx.data = &data;
-    }
+    RunBlockStatementTest() : RunStatementFixture(16, 64, 16) {}
 
     std::unique_ptr<CRunUnit> Load(const Bytes& bytes)
     {
-        platform::ByteReader in(bytes);
-        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, data);
-        EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
+        std::unique_ptr<CRunUnit> unit = RunStatementFixture::Load(bytes);
+        EXPECT_EQ(consumed, bytes.size()) << "the record is read to its last byte";
         return unit;
     }
     static Bytes DataOf(const CRunValue& v)
@@ -45,9 +37,6 @@ protected:
         return v.GetData() ? Bytes(v.GetData(), v.GetData() + v.GetSize()) : Bytes{};
     }
 
-    RunUnitRegistry registry;
-    CRunData data;
-    RunContext ctx;
 };
 
 Bytes ReadWord(uint32_t a)

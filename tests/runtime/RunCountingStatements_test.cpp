@@ -7,6 +7,7 @@
 
 #include "RunDataSupport.h"
 #include "RunRecordBuilder.h"
+#include "RunStatementFixture.h"
 #include "common/records/RecordCodes.h"
 #include "runtime/RunActCounter.h"
 #include "runtime/RunActFor.h"
@@ -21,25 +22,9 @@ using records::StatementOpcode;
 using records::DownloadCode::ReadPanel;
 using records::DownloadCode::WritePanel;
 
-class RunCountingStatementTest : public ::testing::Test {
+class RunCountingStatementTest : public RunStatementFixture {
 protected:
-    RunCountingStatementTest()
-    {
-        UsePanelOfForm(data, records::RecordForm::Of(16, 16));
-        RegisterRunUnitClasses(registry);
-        data.Psb().Create(256);
-        data.Psw().Create(512);
-        data.Pfw().Create(16);
-        ctx.data = &data;
-    }
-
-    std::unique_ptr<CRunUnit> Load(const Bytes& bytes)
-    {
-        platform::ByteReader in(bytes);
-        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, data);
-        consumed = in.position();
-        return unit;
-    }
+    RunCountingStatementTest() : RunStatementFixture(256, 512, 16) {}
     int Pull(CRunUnit& unit)
     {
         CRunValue v;
@@ -48,10 +33,6 @@ protected:
         return v.GetBool();
     }
 
-    RunUnitRegistry registry;
-    CRunData data;
-    RunContext ctx;
-    size_t consumed = 0;
 };
 
 Bytes ReadBit(uint32_t a)

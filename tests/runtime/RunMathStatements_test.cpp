@@ -11,6 +11,7 @@
 
 #include "RunDataSupport.h"
 #include "RunRecordBuilder.h"
+#include "RunStatementFixture.h"
 #include "common/records/RecordCodes.h"
 #include "runtime/RunActConvert.h"
 #include "runtime/RunActData.h"
@@ -38,25 +39,9 @@ constexpr uint32_t U(int32_t v)
     return static_cast<uint32_t>(v);
 }
 
-class RunMathStatementTest : public ::testing::Test {
+class RunMathStatementTest : public RunStatementFixture {
 protected:
-    RunMathStatementTest()
-    {
-        UsePanelOfForm(data, records::RecordForm::Of(16, 16));
-        RegisterRunUnitClasses(registry);
-        data.Psb().Create(256);
-        data.Psw().Create(256);
-        data.Pfw().Create(16);
-        ctx.data = &data;
-    }
-
-    std::unique_ptr<CRunUnit> Load(const Bytes& bytes)
-    {
-        platform::ByteReader in(bytes);
-        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, data);
-        consumed = in.position();
-        return unit;
-    }
+    RunMathStatementTest() : RunStatementFixture(256, 256, 16) {}
     CRunValue Pull(CRunUnit& unit)
     {
         CRunValue v;
@@ -75,10 +60,6 @@ protected:
         return data.Psw().GetDWord(100);
     }
 
-    RunUnitRegistry registry;
-    CRunData data;
-    RunContext ctx;
-    size_t consumed = 0;
     int answer = 0;
 };
 

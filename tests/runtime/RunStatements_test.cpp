@@ -15,6 +15,7 @@
 #include "ProbeUnits.h"
 #include "RunDataSupport.h"
 #include "RunRecordBuilder.h"
+#include "RunStatementFixture.h"
 #include "common/records/RecordCodes.h"
 #include "platform/Library.h"
 #include "platform/Paths.h"
@@ -38,25 +39,9 @@ namespace {
 using records::OpcodeByte;
 using records::StatementOpcode;
 
-class RunStatementTest : public ::testing::Test {
+class RunStatementTest : public RunStatementFixture {
 protected:
-    RunStatementTest()
-    {
-        UsePanelOfForm(data, records::RecordForm::Of(16, 16));
-        RegisterRunUnitClasses(registry);
-        data.Psb().Create(2048);
-        data.Psw().Create(1024);
-        data.Pfw().Create(1024);
-        ctx.data = &data;
-    }
-
-    std::unique_ptr<CRunUnit> Load(const Bytes& bytes)
-    {
-        platform::ByteReader in(bytes);
-        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, data);
-        consumed = in.position();
-        return unit;
-    }
+    RunStatementTest() : RunStatementFixture(2048, 1024, 1024) {}
     // Runs a unit as a list runs it, and as an operand pulls it.
     int Run(CRunUnit& unit) { return unit.Execute(&ctx, nullptr, nullptr); }
     CRunValue Pull(CRunUnit& unit)
@@ -66,10 +51,6 @@ protected:
         return v;
     }
 
-    RunUnitRegistry registry;
-    CRunData data;
-    RunContext ctx;
-    size_t consumed = 0;
     int answer = 0;
 };
 

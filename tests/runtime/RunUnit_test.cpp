@@ -360,9 +360,10 @@ TEST_F(RunUnitTest, OperandsThatLeadBackToTheirUnitEndWithoutAValue)
     self.m_operand.m_byKind = records::kOperandVariable;
     self.m_operand.m_pUnit = &self;
     CRunValue v;
-    EXPECT_FALSE(self.m_operand.Evaluate(nullptr, &v));
+    self.m_operand.Evaluate(nullptr, &v);
     EXPECT_GT(self.m_executed, 1);
     EXPECT_LE(self.m_executed, 64);
+    EXPECT_EQ(v.GetKind(), kValueEmpty);
 
     // Two units bound to each other, then a chain of ten that ends in a
     // value: the guard leaves nothing behind that stops the chain.
@@ -370,7 +371,9 @@ TEST_F(RunUnitTest, OperandsThatLeadBackToTheirUnitEndWithoutAValue)
     a.m_operand.m_byKind = b.m_operand.m_byKind = records::kOperandVariable;
     a.m_operand.m_pUnit = &b;
     b.m_operand.m_pUnit = &a;
-    EXPECT_FALSE(a.m_operand.Evaluate(nullptr, &v));
+    a.m_operand.Evaluate(nullptr, &v);
+    EXPECT_EQ(v.GetKind(), kValueEmpty);
+    EXPECT_LE(a.m_executed + b.m_executed, 64);
 
     ProbeUnit end;
     std::vector<ForwardUnit> chain(10);
