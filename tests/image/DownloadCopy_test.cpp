@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DownloadRefusal.h"
 #include "support/PicImageUnits.h"
 #include "editor/image/PicDownload.h"
 #include "editor/model/DownloadCopy.h"
@@ -230,15 +231,7 @@ TEST_F(DownloadCopyTest, ALinkTheRecordCannotCarryRefusesTheBuild)
                 EXPECT_FALSE(folded.m_linkValue.IsBound());
                 continue;
             }
-            try {
-                MakeDownloadCopy(pic, windows, true);
-                ADD_FAILURE() << "the build went through";
-            } catch (const DownloadError& e) {
-                const std::string text = e.what();
-                EXPECT_NE(text.find("Screen 7"), std::string::npos) << text;
-                EXPECT_NE(text.find(std::string("\"") + c.name + "\""), std::string::npos) << text;
-                EXPECT_NE(text.find(std::string("\"") + c.port + "\""), std::string::npos) << text;
-            }
+            ExpectDownloadRefused(pic, {"Screen 7", std::string("\"") + c.name + "\"", std::string("\"") + c.port + "\""});
         }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DownloadRefusal.h"
+
 #include "editor/image/PicDownload.h"
 #include "editor/model/DownloadCopy.h"
 #include "editor/project/Pic.h"
@@ -58,15 +60,7 @@ TEST(StatementDownloadCopy, ALinkedLengthOrPickingCountRefusesTheBuild)
             EXPECT_FALSE(folded.m_linkDataLength.IsBound());
             continue;
         }
-        try {
-            MakeDownloadCopy(pic, windows, true);
-            ADD_FAILURE() << "the build went through";
-        } catch (const DownloadError& e) {
-            const std::string text = e.what();
-            EXPECT_NE(text.find("Screen 3"), std::string::npos) << text;
-            EXPECT_NE(text.find(c.pick ? "\"Pick\"" : "\"Record\""), std::string::npos) << text;
-            EXPECT_NE(text.find(c.port), std::string::npos) << text;
-        }
+        ExpectDownloadRefused(pic, {"Screen 3", c.pick ? "\"Pick\"" : "\"Record\"", c.port});
     }
 }
 
