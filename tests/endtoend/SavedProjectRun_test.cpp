@@ -1,0 +1,103 @@
+// The project of EditorProject.h saved as a project file, opened by the
+// editor, built off-line by the frame's BuildScreenLibrary into the runtime
+// folder and run there by simtera: the file read back builds the run data
+// of the model it was saved from, and the run writes its words and shows
+// the second screen.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "EndToEndFixture.h"
+#include "editor/image/RunDataFile.h"
+#include "editor/model/DownloadBuild.h"
+#include "editor/shell/ShellGlobals.h"
+
+namespace {
+
+using namespace editor_project;
+namespace fs = std::filesystem;
+
+class SavedProjectRun : public EndToEndTest {
+protected:
+    void SetUp() override
+    {
+        EndToEndTest::SetUp();
+        auto& screens = *runtime.project.roots.screen;
+        screens.m_children.clear();
+        main_wnd_test::MainWndFolder::AddPic(screens, 1, Width(), Height(), FirstScreen());
+        main_wnd_test::MainWndFolder::AddPic(screens, 2, Width(), Height(),
+                                             SecondScreen(main_wnd_test::kBackground));
+    }
+
+    int Width() const { return runtime.project.panel.GetScreenWidth(); }
+    int Height() const { return runtime.project.panel.GetScreenHeight(); }
+
+    // RunData.kmd as the builder makes it off-line from the model in memory.
+    std::vector<uint8_t> BuiltFromTheModel()
+    {
+        DownloadBuild build;
+        const ProjectFileEnv env{dir.path(), "en"};
+        const RunDataPieces pieces = BuildRunDataPieces(build, runtime.project, env, false);
+        return RunDataBytes(0, RunDataModelCode(dir.path(), runtime.project.settings.panelFolder), pieces);
+    }
+};
+
+TEST_F(SavedProjectRun, TheFileReadBackBuildsTheModelsRunDataAndRuns)
+{
+    frame = Start({SaveProject()});
+    ASSERT_NE(frame, nullptr);
+    std::string folder;
+    ASSERT_TRUE(frame->BuildScreenLibrary(0, folder));
+    EXPECT_EQ(folder, Runtime().string());
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(Bytes(Runtime() / "RunData.kmd"), BuiltFromTheModel());
+
+    CRunData data;
+    LoadRunData(Runtime(), runtime.RuntimeIni(), readFolder.path(), data);
+    if (HasFatalFailure())
+        return;
+    SimteraRun run;
+    RunSimtera(Runtime(), run);
+    if (HasFatalFailure())
+        return;
+    ExpectRunLogged(Runtime());
+    ExpectWordsWritten(Runtime(), runtime.MakeBlock());
+    ExpectSecondScreenShown(run, data, Width(), Height());
+}
+
+// RunOffLine twice: the second asks the first runtime to exit and waits for
+// its end before PFW.dat goes and another starts, which the test ends. Each
+// run starts from a fresh PFW.dat and leaves the words of the direct run.
+TEST_F(SavedProjectRun, RunOffLineAgainEndsTheFirstRuntimeBeforeTheSecondStarts)
+{
+    frame = Start({SaveProject()});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->Timers().Fire(kTimerOpenFirstScreen));
+    platform::Process* first = StartOffLine();
+    ASSERT_NE(first, nullptr);
+    const int firstPid = first->pid();
+    // The first run's sum in its mapped PFW.dat.
+    ASSERT_TRUE(simtera_test::Eventually(
+        [&] {
+            const std::string pfw = simtera_test::ReadText((Runtime() / "PFW.dat").string());
+            return pfw.size() > 2 * kSumWord + 1 && PfwWord(pfw, kSumWord) == kConstant + kAddend;
+        },
+        10s));
+
+    SimteraRun run;
+    RunOffLine(run, 2);
+    if (HasFatalFailure())
+        return;
+    EXPECT_NE(frame->StartedRuntime()->pid(), firstPid);
+    EXPECT_EQ(::kill(firstPid, 0), -1) << "the first runtime has ended and is reaped";
+    EXPECT_TRUE(prompts.Messages().empty());
+    ExpectRunLogged(Runtime(), 2);
+    ExpectWordsWritten(Runtime(), runtime.MakeBlock());
+    CRunData data;
+    LoadRunData(Runtime(), runtime.RuntimeIni(), readFolder.path(), data);
+    if (HasFatalFailure())
+        return;
+    ExpectSecondScreenShown(run, data, Width(), Height());
+}
+
+} // namespace
