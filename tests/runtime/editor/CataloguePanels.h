@@ -1,6 +1,6 @@
 // What the conformance tests of the editor's records share: the catalogue's
-// two panels (as a project names them and as the runtime's panel ini), and
-// a read of a PSW word for a link's variable.
+// two panels (as a project names them and as the runtime's panel ini), a
+// read of a PSW word for a link's variable, and a write of a PSW word.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "editor/variables/PlcAddress.h"
 #include "editor/variables/UnitVarRead.h"
+#include "editor/variables/UnitVarWrite.h"
 
 inline const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
 
@@ -32,4 +33,16 @@ inline std::unique_ptr<CUnitVarRead> PswRead(uint32_t word)
     read->m_addr.SegValue = {word};
     read->SyncFieldLinks();
     return read;
+}
+
+inline std::unique_ptr<CUnitVarWrite> PswWrite(uint32_t word, uint16_t value)
+{
+    auto write = std::make_unique<CUnitVarWrite>();
+    write->m_addr.UnitType = kUnitRegister;
+    write->m_addr.ObjectType = kObjectPSW;
+    write->m_addr.DataType = kDataWord;
+    write->m_addr.SegValue = {word};
+    write->m_strValue = std::to_string(value);
+    write->SyncFieldLinks();
+    return write;
 }
