@@ -18,7 +18,6 @@
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/ProjectContext.h"
-#include "editor/panel/LoadPanelIni.h"
 #include "platform/Bytes.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "runtime/RunContext.h"
@@ -36,12 +35,7 @@ protected:
 
     void SetUp() override
     {
-        const CataloguePanel& panel = GetParam();
-        const std::string hmi = panel::PanelIniPath(kCatalogue, panel.folder);
-        ASSERT_FALSE(panel::LoadPanelIni(hmi, project.panel).NeedsMessage());
-        format.emplace(MakePanelFormat(project.panel, panel.folder, hmi));
-        std::string why;
-        ASSERT_TRUE(data.LoadPanelSettings(kCatalogue + "/" + panel.runtimeIni, {1024, 768}, why)) << why;
+        UseCataloguePanel(GetParam(), project, format, data);
         data.Psb().Create(256);
         data.Psw().Create(1024);
         data.Pfw().Create(256);
