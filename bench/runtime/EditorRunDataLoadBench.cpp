@@ -14,22 +14,16 @@
 
 #include "editor/image/RunDataFile.h"
 #include "editor/model/DownloadBuild.h"
-#include "editor/model/UnitRegistry.h"
 #include "editor/panel/LoadPanelIni.h"
-#include "editor/parts/UnitText.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/TreeNode.h"
-#include "editor/shapes/ShapeParts.h"
-#include "editor/shapes/UnitPaintRect.h"
-#include "editor/statements/StatementClasses.h"
-#include "editor/variables/UnitVarRead.h"
-#include "editor/variables/UnitVarWrite.h"
-#include "editor/variables/VarClasses.h"
 #include "platform/Paths.h"
 #include "platform/gui/testing/GuiTest.h"
 #include "runtime/RunData.h"
 #include "runtime/RunDataFile.h"
 #include "runtime/RunUnitFactory.h"
+#include "RunDataLoadLoop.h"
+#include "tests/runtime/window/EditorProjectParts.h"
 
 namespace {
 
@@ -37,19 +31,6 @@ const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
 constexpr const char* kPanelFolder = "\\Panel\\QD10\\QD10-70";
 constexpr const char* kRuntimeIni = "/Panel/QD10-70.ini";
 constexpr int kScreens = 200, kPartsPerScreen = 200;
-constexpr uint8_t kObjPFW = 2;
-
-template <class Part> std::unique_ptr<Part> PfwPart(uint32_t word)
-{
-    auto part = std::make_unique<Part>(nullptr);
-    part->m_addr.IsOut = 0;
-    part->m_addr.UnitType = kUnitRegister;
-    part->m_addr.ObjectType = kObjPFW;
-    part->m_addr.DataType = kDataWord;
-    part->m_addr.SegValue = {word};
-    part->SyncFieldLinks();
-    return part;
-}
 
 // Part `n` of a screen, by its kind: n % 4.
 std::unique_ptr<CUnit> BenchPart(int n)
@@ -78,11 +59,11 @@ std::unique_ptr<CUnit> BenchPart(int n)
         number->m_rect = {x, y, 80, 24};
         number->m_nLength = 5;
         number->m_nNumKind = CUnitText::kKindUnsigned;
-        number->m_linkValue.var = number->AppendAttached(PfwPart<CUnitVarRead>(300 + n % 100));
+        number->m_linkValue.var = number->AppendAttached(editor_project::PfwPart<CUnitVarRead>(300 + n % 100));
         return number;
     }
     default: {
-        auto write = PfwPart<CUnitVarWrite>(500 + n % 100);
+        auto write = editor_project::PfwPart<CUnitVarWrite>(500 + n % 100);
         write->m_strValue = std::to_string(n);
         return write;
     }
@@ -110,10 +91,7 @@ ProjectData BenchProject()
 // The payload of RunData.kmd that the builder writes off-line for the project.
 std::vector<uint8_t> BuiltPayload(std::string& why)
 {
-    RegisterShapeParts(UnitRegistry::Global());
-    RegisterTextParts(UnitRegistry::Global());
-    RegisterVarClasses(UnitRegistry::Global());
-    RegisterStatementClasses(UnitRegistry::Global());
+    editor_project::RegisterProjectClasses();
     ProjectData project = BenchProject();
     DownloadBuild build;
     const ProjectFileEnv env{kCatalogue, "en"};
@@ -128,33 +106,17 @@ std::vector<uint8_t> BuiltPayload(std::string& why)
 void BM_EditorRunDataLoad(benchmark::State& state)
 {
     platform::gui::testing::InitGuiTesting();
-    std::string folder = (std::filesystem::temp_directory_path() / "velt-bench-editor-rundata-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
     std::string why;
     const std::vector<uint8_t> payload = BuiltPayload(why);
     if (payload.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
-    platform::SetProgramDirForTesting(folder);
     RunUnitRegistry registry;
     RegisterRunUnitClasses(registry);
-    for (auto _ : state) {
-        CRunData data;
-        if (!data.LoadPanelSettings(kCatalogue + kRuntimeIni, {1024, 768}, why) ||
-            !data.Load(payload, registry, why)) {
-            state.SkipWithError(why.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(data.Screens().data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(payload.size()));
-    state.counters["payload_bytes"] = static_cast<double>(payload.size());
-    platform::SetProgramDirForTesting("");
-    std::filesystem::remove_all(folder);
+    TimeRunDataLoads(state, payload, registry, [](CRunData& data, std::string& why) {
+        return data.LoadPanelSettings(kCatalogue + kRuntimeIni, {1024, 768}, why);
+    });
 }
 BENCHMARK(BM_EditorRunDataLoad)->Unit(benchmark::kMillisecond);
 

@@ -170,7 +170,7 @@ TEST_F(MainRoad, DrawnPartsAreSavedDownloadedAndShownByTheRuntime)
     ASSERT_FALSE(lcd.isNull()) << run.stderrText;
     ASSERT_EQ(lcd.size(), QSize(320, 240));
     CRunData data;
-    LoadRunData(Runtime(), main_wnd_test::kCatalogue + "/" + main_wnd_test::kClassicCataloguePanel.runtimeIni,
+    LoadRunData(Runtime(), kCatalogue + "/" + main_wnd_test::kClassicCataloguePanel.runtimeIni,
                 readFolder.path(), data);
     if (HasFatalFailure())
         return;

@@ -35,6 +35,7 @@
 #include "runtime/RunData.h"
 #include "runtime/RunTouchUnit.h"
 #include "runtime/RunUnitFactory.h"
+#include "runtime/editor/CataloguePanels.h"
 #include "support/TreeParts.h"
 
 namespace main_wnd_test {
@@ -42,17 +43,10 @@ namespace main_wnd_test {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-inline const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
 inline constexpr const char* kPanelFolder = "\\Panel\\QD10\\QD10-70";
 inline constexpr const char* kRuntimeIni = "Panel/QD10-70.ini";
-// A panel of the sample catalogue: its folder as a project stores it, and
-// the panel ini of the runtime.
-struct CataloguePanel {
-    const char* folder;
-    const char* runtimeIni;
-};
-inline constexpr CataloguePanel kQdCataloguePanel{kPanelFolder, kRuntimeIni};
-inline constexpr CataloguePanel kClassicCataloguePanel{"\\Panel\\QC20\\QC20-57", "Panel/QC20-57.ini"};
+inline const CataloguePanel& kClassicCataloguePanel = kCataloguePanels[0];
+inline const CataloguePanel& kQdCataloguePanel = kCataloguePanels[1];
 inline constexpr platform::gui::ColorRef kBackground = platform::gui::Rgb(255, 0, 0); // of the screens and the system
 
 // A probe part at run time: the head only, a touch unit that records the
@@ -119,7 +113,7 @@ public:
         fs::create_directories(fs::path(folder.path()) / "Panel");
         for (const char* name : {"Device.ini", "Simulator.ini", "ModbusRTU.ini"})
             fs::copy_file(fs::path(kCatalogue) / "Device" / name, fs::path(folder / "Device") / name);
-        for (const CataloguePanel& each : {kQdCataloguePanel, kClassicCataloguePanel})
+        for (const CataloguePanel& each : kCataloguePanels)
             fs::copy_file(fs::path(kCatalogue) / each.runtimeIni, fs::path(folder / each.runtimeIni));
         fs::copy_file(fs::path(kCatalogue) / "SoftWare.ini", fs::path(folder / "SoftWare.ini"));
         EXPECT_FALSE(panel::LoadPanelIni(panel::PanelIniPath(kCatalogue, panelChoice.folder), project.panel).NeedsMessage());
