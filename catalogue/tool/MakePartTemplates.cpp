@@ -48,19 +48,25 @@ std::unique_ptr<CUnitText> NewText(int width, int height)
     return text;
 }
 
+// A read part of element 0 of a panel memory area.
+std::unique_ptr<CUnitVarRead> PanelRead(uint8_t unitType, uint8_t object, uint8_t dataType)
+{
+    auto read = std::make_unique<CUnitVarRead>();
+    read->m_addr.IsOut = 0;
+    read->m_addr.UnitType = unitType;
+    read->m_addr.ObjectType = object;
+    read->m_addr.DataType = dataType;
+    read->m_addr.SegValue = {0};
+    read->SyncFieldLinks();
+    return read;
+}
+
 // A text whose display content is linked to a read part of PFW word 0.
 std::unique_ptr<CUnitText> LinkedToPfw(int mode, int width, int height)
 {
     std::unique_ptr<CUnitText> text = NewText(width, height);
     text->m_nMode = mode;
-    auto read = std::make_unique<CUnitVarRead>();
-    read->m_addr.IsOut = 0;
-    read->m_addr.UnitType = kUnitRegister;
-    read->m_addr.ObjectType = kObjectPFW;
-    read->m_addr.DataType = kDataWord;
-    read->m_addr.SegValue = {0};
-    read->SyncFieldLinks();
-    text->m_linkValue.var = text->AppendAttached(std::move(read));
+    text->m_linkValue.var = text->AppendAttached(PanelRead(kUnitRegister, kObjectPFW, kDataWord));
     return text;
 }
 
@@ -104,14 +110,7 @@ std::unique_ptr<CUnit> Trigger(int windowId)
     trigger->AppendMember(std::move(call));
     auto pop = std::make_unique<CUnitActPulse>();
     pop->m_nValue = 0; // no repeated pop
-    auto bit = std::make_unique<CUnitVarRead>();
-    bit->m_addr.IsOut = 0;
-    bit->m_addr.UnitType = kUnitBit;
-    bit->m_addr.ObjectType = kObjectPSB;
-    bit->m_addr.DataType = kDataBit;
-    bit->m_addr.SegValue = {0};
-    bit->SyncFieldLinks();
-    pop->m_linkPermit.var = pop->AppendAttached(std::move(bit));
+    pop->m_linkPermit.var = pop->AppendAttached(PanelRead(kUnitBit, kObjectPSB, kDataBit));
     trigger->AppendAttached(std::move(pop));
     trigger->m_rect = {0, 0, 16, 16};
     trigger->CommitRect();

@@ -1,5 +1,6 @@
 // The alarm-window dialog and the print-window page.
 #include <cstring>
+#include <functional>
 
 #include "ShellFixture.h"
 #include "editor/panel/DeviceObjects.h"
@@ -42,6 +43,34 @@ protected:
         return d;
     }
 
+    // What OK did after `fill`: the dialog closed, or the message it showed
+    // and whether `focus` then held the focus. Cancel ends a run OK kept open.
+    struct Outcome {
+        bool accepted = false;
+        std::string message;
+        bool focused = false;
+    };
+    Outcome PressOk(CDlgWarn& dialog, const std::function<void(platform::gui::Dialog&)>& fill, int focus)
+    {
+        const size_t shown = prompts.Messages().size();
+        Outcome outcome;
+        gt::ModalScript script;
+        script.ThenDialog([&](platform::gui::Dialog& d) {
+            fill(d);
+            gt::Focus(d, CDlgWarn::kMessageEdit);
+            d.PressOK();
+            outcome.focused = focus && d.GetControl(focus)->HasFocus();
+            d.PressCancel();
+        });
+        outcome.accepted = dialog.DoModal() == platform::gui::result::Ok;
+        EXPECT_EQ(prompts.Messages().size(), shown + (outcome.accepted ? 0 : 1));
+        if (prompts.Messages().size() > shown) {
+            outcome.message = prompts.Messages().back().text;
+            EXPECT_EQ(prompts.Messages().back().caption, "New Screen");
+        }
+        return outcome;
+    }
+
     panel::DeviceObjectTables tables;
 };
 
@@ -76,29 +105,20 @@ TEST_F(AlarmPrintDialogTest, TheAlarmDialogRefusesWithTheFocusOnTheField)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.width + "x" + c.height);
         std::unique_ptr<CDlgWarn> dialog = Dialog();
-        const size_t shown = prompts.Messages().size();
-        bool focused = false;
-        gt::ModalScript script;
-        script.ThenDialog([&](platform::gui::Dialog& d) {
-            EXPECT_EQ(d.GetItemText(CDlgWarn::kNameEdit), "Alarm Window");
-            gt::SetText(d, CDlgWarn::kNameEdit, c.name);
-            gt::SetText(d, CDlgWarn::kWidthEdit, c.width);
-            gt::SetText(d, CDlgWarn::kHeightEdit, c.height);
-            gt::Focus(d, CDlgWarn::kMessageEdit);
-            d.PressOK();
-            focused = c.focus && d.GetControl(c.focus)->HasFocus();
-            d.PressCancel();
-        });
-        const int result = dialog->DoModal();
-        EXPECT_EQ(result == platform::gui::result::Ok, c.refusal == 0);
-        if (c.refusal == 0) {
-            EXPECT_EQ(prompts.Messages().size(), shown);
+        const Outcome outcome = PressOk(
+            *dialog,
+            [&](platform::gui::Dialog& d) {
+                EXPECT_EQ(d.GetItemText(CDlgWarn::kNameEdit), "Alarm Window");
+                gt::SetText(d, CDlgWarn::kNameEdit, c.name);
+                gt::SetText(d, CDlgWarn::kWidthEdit, c.width);
+                gt::SetText(d, CDlgWarn::kHeightEdit, c.height);
+            },
+            c.focus);
+        EXPECT_EQ(outcome.accepted, c.refusal == 0);
+        if (c.refusal == 0)
             continue;
-        }
-        ASSERT_EQ(prompts.Messages().size(), shown + 1);
-        EXPECT_EQ(prompts.Messages().back().text, platform::res::ResString(c.refusal));
-        EXPECT_EQ(prompts.Messages().back().caption, "New Screen");
-        EXPECT_TRUE(focused);
+        EXPECT_EQ(outcome.message, platform::res::ResString(c.refusal));
+        EXPECT_TRUE(outcome.focused);
     }
 }
 
@@ -297,29 +317,22 @@ TEST_F(AlarmFieldTest, TheFieldsBecomeOneOrTwoValuesOrAreRefusedWithTheFocusOnTh
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.object) + " '" + c.first + "' '" + c.second + "'");
         std::unique_ptr<CDlgWarn> dialog = Dialog();
-        const size_t shown = prompts.Messages().size();
-        bool focused = false;
-        gt::ModalScript script;
-        script.ThenDialog([&](platform::gui::Dialog& d) {
-            gt::SelectText(d, CDlgWarn::kObjectCombo, c.object);
-            gt::SetText(d, CDlgWarn::kFieldEdit, c.first);
-            if (*c.second)
-                gt::SetText(d, CDlgWarn::kFieldCombo, c.second);
-            gt::Focus(d, CDlgWarn::kMessageEdit);
-            d.PressOK();
-            focused = c.refusedAt && d.GetControl(c.refusedAt)->HasFocus();
-            d.PressCancel();
-        });
-        const int result = dialog->DoModal();
-        EXPECT_EQ(result == platform::gui::result::Ok, c.refusedAt == 0);
+        const Outcome outcome = PressOk(
+            *dialog,
+            [&](platform::gui::Dialog& d) {
+                gt::SelectText(d, CDlgWarn::kObjectCombo, c.object);
+                gt::SetText(d, CDlgWarn::kFieldEdit, c.first);
+                if (*c.second)
+                    gt::SetText(d, CDlgWarn::kFieldCombo, c.second);
+            },
+            c.refusedAt);
+        EXPECT_EQ(outcome.accepted, c.refusedAt == 0);
         if (c.refusedAt == 0) {
-            EXPECT_EQ(prompts.Messages().size(), shown);
             EXPECT_EQ(dialog->m_nField1, c.field1);
             EXPECT_EQ(dialog->m_nField2, c.field2);
             continue;
         }
-        ASSERT_EQ(prompts.Messages().size(), shown + 1);
-        EXPECT_EQ(prompts.Messages().back().text, CDlgWarn::kBadFieldText);
-        EXPECT_TRUE(focused);
+        EXPECT_EQ(outcome.message, CDlgWarn::kBadFieldText);
+        EXPECT_TRUE(outcome.focused);
     }
 }
