@@ -70,10 +70,10 @@ std::unique_ptr<CUnitText> LinkedToPfw(int mode, int width, int height)
     return text;
 }
 
-// Writes `part` as the template of `templateNumber` (the number of its
-// [UnitTempPath] key): its kind is that number at version 0, which is what
+// Writes `part` as a template. A template that a tool places takes the
+// number of its [UnitTempPath] key as its kind (at version 0): that is what
 // makes the screen view place it with its own size at a click.
-bool Write(const std::filesystem::path& file, CUnit& part, int templateNumber)
+bool Write(const std::filesystem::path& file, CUnit& part, int templateNumber = CUnit::kNoKind)
 {
     part.m_nKind = templateNumber;
     const platform::FileResult written = platform::WriteFileAtomic(file.string(), TemplateToBytes(part));
