@@ -16,6 +16,9 @@
 
 class EndToEndTest : public ShellTest {
 protected:
+    // The project of the runtime folder's fixture is on `panel`.
+    explicit EndToEndTest(const CataloguePanel& panel = main_wnd_test::kQdCataloguePanel) : runtime(false, panel) {}
+
     void SetUp() override
     {
         ShellTest::SetUp();
@@ -66,6 +69,6 @@ protected:
     static constexpr int kCmdRunOffLine = 32798;
 
     CMainFrame* frame = nullptr;
-    main_wnd_test::MainWndFolder runtime{false}; // the runtime folder and the project's panel
+    main_wnd_test::MainWndFolder runtime; // the runtime folder and the project's panel
     testing_support::TempFolder readFolder;      // the PFW.dat of the test's own reading
 };

@@ -17,8 +17,11 @@ namespace {
 using namespace editor_project;
 namespace fs = std::filesystem;
 
-class SavedProjectRun : public EndToEndTest {
+// At each of the catalogue's panels.
+class SavedProjectRun : public EndToEndTest, public testing::WithParamInterface<CataloguePanel> {
 protected:
+    SavedProjectRun() : EndToEndTest(GetParam()) {}
+
     void SetUp() override
     {
         EndToEndTest::SetUp();
@@ -42,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(SavedProjectRun, TheFileReadBackBuildsTheModelsRunDataAndRuns)
+TEST_P(SavedProjectRun, TheFileReadBackBuildsTheModelsRunDataAndRuns)
 {
     frame = Start({SaveProject()});
     ASSERT_NE(frame, nullptr);
@@ -68,7 +71,7 @@ TEST_F(SavedProjectRun, TheFileReadBackBuildsTheModelsRunDataAndRuns)
 // RunOffLine twice: the second asks the first runtime to exit and waits for
 // its end before PFW.dat goes and another starts, which the test ends. Each
 // run starts from a fresh PFW.dat and leaves the words of the direct run.
-TEST_F(SavedProjectRun, RunOffLineAgainEndsTheFirstRuntimeBeforeTheSecondStarts)
+TEST_P(SavedProjectRun, RunOffLineAgainEndsTheFirstRuntimeBeforeTheSecondStarts)
 {
     frame = Start({SaveProject()});
     ASSERT_NE(frame, nullptr);
@@ -99,5 +102,8 @@ TEST_F(SavedProjectRun, RunOffLineAgainEndsTheFirstRuntimeBeforeTheSecondStarts)
         return;
     ExpectSecondScreenShown(run, data, Width(), Height());
 }
+
+INSTANTIATE_TEST_SUITE_P(CataloguePanels, SavedProjectRun, testing::ValuesIn(kCataloguePanels),
+                         [](const testing::TestParamInfo<CataloguePanel>& info) { return info.param.name; });
 
 } // namespace
