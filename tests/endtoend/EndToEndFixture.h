@@ -23,6 +23,10 @@ protected:
     {
         ShellTest::SetUp();
         editor_project::RegisterProjectClasses();
+        // The headers and prebuilt objects that user functions are compiled and linked with.
+        for (const char* code : {"Code", "CeCode"})
+            std::filesystem::copy(std::filesystem::path(VELT_BIN_DIR) / code, dir / code,
+                                  std::filesystem::copy_options::recursive);
         for (const char* name : simtera_test::kProgramFiles)
             std::filesystem::copy_file(std::filesystem::path(VELT_BIN_DIR) / name, Runtime() / name);
         ASSERT_TRUE(platform::WriteRegistryString("SOFTWARE\\QUELMAR\\Vistrane", "DravonaPath", Runtime().string()));

@@ -11,6 +11,8 @@
 #include "editor/image/RunDataFile.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/shell/ShellGlobals.h"
+#include "editor/statements/ConfirmedCode.h"
+#include "editor/statements/UserCodeRunner.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ protected:
         EndToEndTest::SetUp();
         auto& screens = *runtime.project.roots.screen;
         screens.m_children.clear();
-        main_wnd_test::MainWndFolder::AddPic(screens, 1, Width(), Height(), FirstScreen());
+        main_wnd_test::MainWndFolder::AddPic(screens, 1, Width(), Height(), FirstScreen(true));
         main_wnd_test::MainWndFolder::AddPic(screens, 2, Width(), Height(),
                                              SecondScreen(main_wnd_test::kBackground));
     }
@@ -35,10 +37,15 @@ protected:
     int Width() const { return runtime.project.panel.GetScreenWidth(); }
     int Height() const { return runtime.project.panel.GetScreenHeight(); }
 
-    // RunData.kmd as the builder makes it off-line from the model in memory.
+    // RunData.kmd as the builder makes it off-line from the model in memory,
+    // its code compiled and confirmed as the frame's build left it.
     std::vector<uint8_t> BuiltFromTheModel()
     {
         DownloadBuild build;
+        UserCodeRunner compiler{UserCodeTools{}};
+        ConfirmedCode confirmed(ConfirmedCode::DefaultPath());
+        build.compiler = &compiler;
+        build.confirmedCode = &confirmed;
         const ProjectFileEnv env{dir.path(), "en"};
         const RunDataPieces pieces = BuildRunDataPieces(build, runtime.project, env, false);
         return RunDataBytes(0, RunDataModelCode(dir.path(), runtime.project.settings.panelFolder), pieces);
@@ -49,10 +56,14 @@ TEST_P(SavedProjectRun, TheFileReadBackBuildsTheModelsRunDataAndRuns)
 {
     frame = Start({SaveProject()});
     ASSERT_NE(frame, nullptr);
+    // The Code statement came with the file: the build asks about it first.
+    prompts.Answer(platform::gui::result::Yes);
     std::string folder;
     ASSERT_TRUE(frame->BuildScreenLibrary(0, folder));
     EXPECT_EQ(folder, Runtime().string());
-    EXPECT_TRUE(prompts.Messages().empty());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].text.find("StoreCode"), std::string::npos) << prompts.Messages()[0].text;
+    EXPECT_TRUE(fs::exists(Runtime() / "Screenlib.so")) << "the screen library linked beside the run data";
     EXPECT_EQ(Bytes(Runtime() / "RunData.kmd"), BuiltFromTheModel());
 
     CRunData data;
@@ -64,7 +75,7 @@ TEST_P(SavedProjectRun, TheFileReadBackBuildsTheModelsRunDataAndRuns)
     if (HasFatalFailure())
         return;
     ExpectRunLogged(Runtime());
-    ExpectWordsWritten(Runtime(), runtime.MakeBlock());
+    ExpectWordsWritten(Runtime(), runtime.MakeBlock(), kCodeValue);
     ExpectSecondScreenShown(run, data, Width(), Height());
 }
 
@@ -76,14 +87,15 @@ TEST_P(SavedProjectRun, RunOffLineAgainEndsTheFirstRuntimeBeforeTheSecondStarts)
     frame = Start({SaveProject()});
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->Timers().Fire(kTimerOpenFirstScreen));
+    prompts.Answer(platform::gui::result::Yes); // the Code statement, asked about once
     platform::Process* first = StartOffLine();
     ASSERT_NE(first, nullptr);
     const int firstPid = first->pid();
-    // The first run's sum in its mapped PFW.dat.
+    // The first run's last word in its mapped PFW.dat.
     ASSERT_TRUE(simtera_test::Eventually(
         [&] {
             const std::string pfw = simtera_test::ReadText((Runtime() / "PFW.dat").string());
-            return pfw.size() > 2 * kSumWord + 1 && PfwWord(pfw, kSumWord) == kConstant + kAddend;
+            return pfw.size() > 2 * kCodeWord + 1 && PfwWord(pfw, kCodeWord) == kCodeValue;
         },
         10s));
 
@@ -93,9 +105,9 @@ TEST_P(SavedProjectRun, RunOffLineAgainEndsTheFirstRuntimeBeforeTheSecondStarts)
         return;
     EXPECT_NE(frame->StartedRuntime()->pid(), firstPid);
     EXPECT_EQ(::kill(firstPid, 0), -1) << "the first runtime has ended and is reaped";
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages().size(), 1u);
     ExpectRunLogged(Runtime(), 2);
-    ExpectWordsWritten(Runtime(), runtime.MakeBlock());
+    ExpectWordsWritten(Runtime(), runtime.MakeBlock(), kCodeValue);
     CRunData data;
     LoadRunData(Runtime(), runtime.RuntimeIni(), readFolder.path(), data);
     if (HasFatalFailure())

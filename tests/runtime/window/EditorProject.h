@@ -136,11 +136,14 @@ inline int PfwWord(const std::string& pfw, int n)
     return static_cast<int>(static_cast<uint8_t>(pfw[2 * n]) | static_cast<uint8_t>(pfw[2 * n + 1]) << 8);
 }
 
-// PFW.dat of `folder`: the system block `block`, then the two words.
-template <class Block> void ExpectWordsWritten(const std::filesystem::path& folder, const Block& block)
+// PFW.dat of `folder`: the system block `block`, then the two words, and
+// PFW302 with `codeWord` (its initial value in the project's PFW range, or
+// what the Code statement's function wrote).
+template <class Block>
+void ExpectWordsWritten(const std::filesystem::path& folder, const Block& block, int codeWord = 9)
 {
     const std::string pfw = simtera_test::ReadText((folder / "PFW.dat").string());
-    ASSERT_GE(pfw.size(), size_t{2 * (kSumWord + 1)});
+    ASSERT_GE(pfw.size(), size_t{2 * (kCodeWord + 1)});
     EXPECT_TRUE(std::equal(block.begin(), block.end(), reinterpret_cast<const uint8_t*>(pfw.data())));
     // The words of the system block, worked out from the project's settings
     // (start screen 1, the default register sizes, both ports at 9600 baud,
@@ -163,6 +166,7 @@ template <class Block> void ExpectWordsWritten(const std::filesystem::path& fold
         EXPECT_EQ(PfwWord(pfw, w.word), w.value) << "PFW" << w.word << ": " << w.what;
     EXPECT_EQ(PfwWord(pfw, kFirstWord), kConstant);
     EXPECT_EQ(PfwWord(pfw, kSumWord), kConstant + kAddend);
+    EXPECT_EQ(PfwWord(pfw, kCodeWord), codeWord);
 }
 
 // Operate.log of `folder`: for each of `runs` runs its running line and

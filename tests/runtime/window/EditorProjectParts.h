@@ -1,7 +1,8 @@
 // The project of the end-to-end runs, made with the editor's own part and
 // statement classes: screen 1's list writes PFW300 with a constant, then
 // PFW301 with the sum of a read of PFW300 and a constant, then jumps to
-// screen 2, which holds a native rectangle and a number display of PFW301.
+// screen 2 (with a Code statement between them whose user function writes
+// PFW302, when asked), which holds a native rectangle and a number display of PFW301.
 // A run writes its words in its first cycle and then shows screen 2 for
 // good.
 #pragma once
@@ -16,6 +17,7 @@
 #include "editor/shapes/ShapeParts.h"
 #include "editor/shapes/UnitPaintRect.h"
 #include "editor/statements/StatementClasses.h"
+#include "editor/statements/UnitActCode.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOpte.h"
 #include "editor/variables/UnitVarRead.h"
@@ -29,6 +31,7 @@ using platform::gui::Rgb;
 inline constexpr uint8_t kObjPFW = 2;
 inline constexpr int kFirstWord = 300, kSumWord = 301;
 inline constexpr int kConstant = 37, kAddend = 5; // PFW300 = 37, PFW301 = 37 + 5
+inline constexpr int kCodeWord = 302, kCodeValue = 1234; // what the Code statement's function writes
 struct Box {
     int x, y, w, h;
 };
@@ -55,8 +58,9 @@ template <class Part> std::unique_ptr<Part> PfwPart(uint32_t word)
     return part;
 }
 
-// Screen 1's list: the constant write, the write of the sum, the jump.
-inline std::vector<std::unique_ptr<CUnit>> FirstScreen()
+// Screen 1's list: the constant write, the write of the sum, with `code`
+// a Code statement whose function writes PFW302, then the jump.
+inline std::vector<std::unique_ptr<CUnit>> FirstScreen(bool code = false)
 {
     std::vector<std::unique_ptr<CUnit>> list;
     auto constant = PfwPart<CUnitVarWrite>(kFirstWord);
@@ -70,6 +74,13 @@ inline std::vector<std::unique_ptr<CUnit>> FirstScreen()
     auto write = PfwPart<CUnitVarWrite>(kSumWord);
     write->m_linkInput.var = write->AppendAttached(std::move(sum));
     list.push_back(std::move(write));
+
+    if (code) {
+        auto function = std::make_unique<CUnitActCode>();
+        function->m_strName = "StoreCode";
+        function->m_strCode = "PFW(" + std::to_string(kCodeWord) + ") = " + std::to_string(kCodeValue) + ";";
+        list.push_back(std::move(function));
+    }
 
     auto jump = std::make_unique<CUnitActJump>();
     jump->m_nValue = 2;
