@@ -38,6 +38,7 @@
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
 #include "runtime/RunVarDevice.h"
+#include "runtime/RunXYTrend.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlterSwitch>(AlterSwitch);
     registry.Register<CRunKey>(TouchKey);
     registry.Register<CRunTable>(Table);
+    registry.Register<CRunXYTrend>(XYTrend);
     RegisterRunStatementClasses(registry);
 }
 
