@@ -21,6 +21,7 @@
 #include "runtime/RunActTriangle.h"
 #include "runtime/RunArray.h"
 #include "runtime/RunActWnd.h"
+#include "runtime/RunAlarm.h"
 #include "runtime/RunBlock.h"
 #include "runtime/RunFrame.h"
 #include "runtime/RunGroup.h"
@@ -103,6 +104,7 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunKey>(TouchKey);
     registry.Register<CRunTable>(Table);
     registry.Register<CRunXYTrend>(XYTrend);
+    registry.Register<CRunAlarm>(Alarm);
     RegisterRunStatementClasses(registry);
 }
 
