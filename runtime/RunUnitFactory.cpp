@@ -34,6 +34,7 @@
 #include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
+#include "runtime/RunPrint.h"
 #include "runtime/RunTable.h"
 #include "runtime/RunText.h"
 #include "runtime/RunUnit.h"
@@ -105,6 +106,7 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunTable>(Table);
     registry.Register<CRunXYTrend>(XYTrend);
     registry.Register<CRunAlarm>(Alarm);
+    registry.Register<CRunPrint>(Print);
     RegisterRunStatementClasses(registry);
 }
 
