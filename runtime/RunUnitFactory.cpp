@@ -118,6 +118,7 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunVarWrite>(records::DownloadCode::WritePanel);
     registry.Register<CRunVarReadDevice>(records::DownloadCode::ReadDevice);
     registry.Register<CRunVarReadFixed>(records::DownloadCode::ReadFixed);
+    registry.Register<CRunVarWriteDevice>(records::DownloadCode::WriteDevice);
     registry.Register<CRunActOpteGeneral>(OpcodeByte(Op::General));
     registry.Register<CRunActOpteLogicAnd>(OpcodeByte(Op::LogicAnd));
     registry.Register<CRunActOpteCompare>(OpcodeByte(Op::Compare));
@@ -152,6 +153,8 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActJump>(OpcodeByte(Op::Jump));
     registry.Register<CRunActCharacterInput>(OpcodeByte(Op::CharacterInput));
     registry.Register<CRunActInputdataChar>(OpcodeByte(Op::InputDataText));
+    registry.Register<CRunActInputdataNumber>(OpcodeByte(Op::InputDataNumber));
+    registry.Register<CRunActInput>(OpcodeByte(Op::Input));
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)
