@@ -1,11 +1,14 @@
 // The records that the editor's XY trend, alarm and print parts write, at
 // both catalogue panels, read by the runtime's classes to the last byte with
-// the fields the editor gave them, constant and with a link bound; the
-// alarm's line parts are the editor's members, one and two per message, and
-// are drawn where the list places them.
+// the fields the editor gave them, constant and with links bound to reads of
+// PSW words: the trend samples through them (up to its bound when Pick Over
+// never ends the series); the alarm's line parts are the editor's members,
+// one and two per message, drawn where the list places them.
 #include <gtest/gtest.h>
 
-#include "CatalogueReadBack.h"
+#include <algorithm>
+
+#include "EditorRecordTest.h"
 #include "editor/parts/UnitAlarm.h"
 #include "editor/parts/UnitPrint.h"
 #include "editor/parts/UnitWnd.h"
@@ -24,13 +27,12 @@ using gui::testing::CountPixels;
 // Colours every catalogue panel shows as they are.
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kWhite = Rgb(255, 255, 255);
 
-class EditorTrendAlarmPrint : public CatalogueReadBack {
+class EditorTrendAlarmPrint : public EditorRecordTest {
 protected:
-    // The part's record written by the editor and read back whole by the runtime.
-    template <class RunClass> RunClass& ReadBack(CUnit& part)
+    template <class RunClass> RunClass& Read(CUnit& part)
     {
         part.BindProject(&project);
-        return Read<RunClass>(Written(part));
+        return ReadBack<RunClass>(part);
     }
 
     gui::Bitmap picture{120, 90};
@@ -42,8 +44,21 @@ INSTANTIATE_TEST_SUITE_P(Panels, EditorTrendAlarmPrint, ::testing::ValuesIn(kCat
 
 TEST_P(EditorTrendAlarmPrint, TheXYTrend)
 {
-    for (bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "Hor Distance linked" : "constant");
+    struct Case {
+        const char* name;
+        bool linkDistance; // Hor Distance: PSW 12, holding 5
+        int pickOver;      // -1 unlinked, else the value of PSW 13 behind Pick Over
+        int points;
+        int marked;        // red pixels
+    };
+    const Case cases[] = {
+        {"constant", false, -1, 0, 0},
+        {"Hor Distance linked, Pick Over not: no series", true, -1, 0, 0},
+        {"Pick Over on at once: nothing", true, 1, 0, 0},
+        {"Pick Over never on: the bound, every point one marker", true, 0, kXYTrendMaxPoints, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CUnitXYTrend trend;
         trend.m_rect = {10, 20, 40, 30};
         trend.m_nHorDistance = 5;
@@ -52,10 +67,12 @@ TEST_P(EditorTrendAlarmPrint, TheXYTrend)
         trend.m_crColor = kRed;
         trend.m_nDataCount = 70000;
         trend.m_nPickOver = 1;
-        if (linked)
+        if (c.linkDistance)
             trend.m_linkHorDistance.var = trend.AppendAttached(PswRead(12));
-        auto& run = ReadBack<CRunXYTrend>(trend);
-        EXPECT_EQ(run.IsLinked(), linked);
+        if (c.pickOver >= 0)
+            trend.m_linkPickOver.var = trend.AppendAttached(PswRead(13));
+        auto& run = Read<CRunXYTrend>(trend);
+        EXPECT_EQ(run.IsLinked(), c.linkDistance);
         EXPECT_EQ(run.m_nX, 10);
         EXPECT_EQ(run.m_nY, 20);
         EXPECT_EQ(run.m_nWidth, 40);
@@ -66,12 +83,16 @@ TEST_P(EditorTrendAlarmPrint, TheXYTrend)
         EXPECT_EQ(run.m_color.value, kRed);
         EXPECT_EQ(run.m_wField, 4464) << "the low 16 bits of the count";
         EXPECT_EQ(run.m_endFlag.value, 1);
-        EXPECT_EQ(run.m_xValue.op.IsBound(), linked);
-        EXPECT_FALSE(run.m_endFlag.op.IsBound());
+        EXPECT_EQ(run.m_xValue.op.IsBound(), c.linkDistance);
+        EXPECT_EQ(run.m_endFlag.op.IsBound(), c.pickOver >= 0);
+        data.Psw().SetWord(12, 5);
+        data.Psw().SetWord(13, static_cast<uint16_t>(std::max(c.pickOver, 0)));
         picture.Fill(kWhite);
         EXPECT_EQ(run.Execute(&ctx, &canvas, nullptr), 1);
-        EXPECT_EQ(run.m_nLastPoints, 0) << "Pick Over unlinked: no series";
-        EXPECT_EQ(CountPixels(picture, kWhite), 120 * 90);
+        EXPECT_EQ(run.m_nLastPoints, c.points);
+        // The marker of (5, 6): at (10 + 5, 20 + 30 - 6 - 1).
+        EXPECT_EQ(CountPixels(picture, kRed), c.marked);
+        EXPECT_EQ(CountPixels(picture, kRed, {15, 43, 18, 46}), c.marked);
     }
 }
 
@@ -80,7 +101,7 @@ TEST_P(EditorTrendAlarmPrint, TheXYTrend)
 TEST_P(EditorTrendAlarmPrint, TheAlarmWithItsLineParts)
 {
     for (bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "message 2 linked" : "constant");
+        SCOPED_TRACE(linked ? "message 2 linked to PSW 12, holding 1" : "constant");
         CUnitAlarm alarm;
         alarm.m_rect = {10, 10, 60, 30};
         alarm.m_nCount = 2;
@@ -101,7 +122,7 @@ TEST_P(EditorTrendAlarmPrint, TheAlarmWithItsLineParts)
         }
         if (linked)
             alarm.m_messages[1].link->var = alarm.AppendAttached(PswRead(12));
-        auto& run = ReadBack<CRunAlarm>(alarm);
+        auto& run = Read<CRunAlarm>(alarm);
         EXPECT_EQ(run.IsLinked(), linked);
         EXPECT_EQ(run.m_nVisible, 2);
         EXPECT_EQ(run.m_byAlign, 1);
@@ -110,8 +131,7 @@ TEST_P(EditorTrendAlarmPrint, TheAlarmWithItsLineParts)
         EXPECT_EQ(run.m_entries[1]->parts,
                   (std::vector<CRunUnit*>{run.m_children[1].get(), run.m_children[2].get()}));
         EXPECT_EQ(run.m_entries[1]->op.IsBound(), linked);
-        if (linked)
-            continue; // the read of PSW 12 needs the panel's memory
+        data.Psw().SetWord(12, 1);
         picture.Fill(gui::kBlack);
         EXPECT_EQ(run.Execute(&ctx, &canvas, nullptr), 1);
         // Lines of 15: the red one at x 10 + (60 - 10) / 2, y 10 + 4; the
@@ -131,7 +151,7 @@ TEST_P(EditorTrendAlarmPrint, ThePrintArea)
         print.m_nDirection = CUnitPrint::kRightToLeft;
         if (linked)
             print.m_linkW.var = print.AppendAttached(PswRead(12));
-        auto& run = ReadBack<CRunPrint>(print);
+        auto& run = Read<CRunPrint>(print);
         EXPECT_EQ(run.IsLinked(), linked);
         EXPECT_EQ(run.m_nX, 15);
         EXPECT_EQ(run.m_nY, 5);

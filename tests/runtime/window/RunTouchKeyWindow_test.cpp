@@ -1,8 +1,8 @@
 // A touch key on screen 1 of run data the editor built, in the stepped main
 // window: pressed and released through the injected mouse, its actions run
 // by the workers (a write found in PSW), its pressed look from the next
-// display cycle, and a jump in its press action that releases it through
-// ReleaseNow on the worker's thread.
+// display cycle, its key click at the beeper, and a jump in its press
+// action that releases it through ReleaseNow on the worker's thread.
 #include <gtest/gtest.h>
 
 #include "RunTouchKeyWindowTest.h"
@@ -17,8 +17,12 @@ TEST_F(RunTouchKeyWindowTest, APressRunsThePressActionOnAWorkerAndTheLookFollows
     CRunKey& key = AddKey(WriteWord(10, 0x1234));
     w.DisplayCycle();
     EXPECT_EQ(Word(20), 1) << "the released look";
+    ASSERT_TRUE(w.BeepStep()) << "the click at start";
+    EXPECT_FALSE(w.BeepStep());
     drive::SendMouseTo(w.Window(), MouseAction::Down, AtLcd(15, 25));
     EXPECT_EQ(w.Context().pressedUnit.load(), &key);
+    ASSERT_TRUE(w.BeepStep()) << "the key click";
+    EXPECT_EQ(beeper.beeps, (std::vector<std::pair<int, int>>(2, {kBeepHertz, kDefaultBeepMs})));
     EXPECT_EQ(Word(10), 0) << "nothing runs on the UI thread";
     RunWorkers();
     EXPECT_EQ(Word(10), 0x1234);
@@ -26,6 +30,7 @@ TEST_F(RunTouchKeyWindowTest, APressRunsThePressActionOnAWorkerAndTheLookFollows
     EXPECT_EQ(Word(20), 2) << "the pressed look";
     drive::SendMouseTo(w.Window(), MouseAction::Up, AtLcd(15, 25));
     EXPECT_EQ(w.Context().pressedUnit.load(), nullptr);
+    EXPECT_FALSE(w.BeepStep()) << "a release does not click";
     RunWorkers();
     EXPECT_EQ(Word(11), 0x0202) << "the release action";
     w.DisplayCycle();
