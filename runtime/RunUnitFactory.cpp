@@ -6,16 +6,19 @@
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
 #include "runtime/RunActCode.h"
+#include "runtime/RunActComSend.h"
 #include "runtime/RunActConvert.h"
 #include "runtime/RunActCounter.h"
 #include "runtime/RunActData.h"
 #include "runtime/RunActEdge.h"
 #include "runtime/RunActExponent.h"
 #include "runtime/RunActFor.h"
+#include "runtime/RunActIO.h"
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
 #include "runtime/RunActRange.h"
+#include "runtime/RunActSpecial.h"
 #include "runtime/RunActStruct.h"
 #include "runtime/RunActSystem.h"
 #include "runtime/RunActTriangle.h"
@@ -40,6 +43,7 @@
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
 #include "runtime/RunVarDevice.h"
+#include "runtime/RunWnd.h"
 #include "runtime/RunXYTrend.h"
 
 namespace {
@@ -107,6 +111,7 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunXYTrend>(XYTrend);
     registry.Register<CRunAlarm>(Alarm);
     registry.Register<CRunPrint>(Print);
+    registry.Register<CRunWnd>(WindowPosition);
     RegisterRunStatementClasses(registry);
 }
 
@@ -155,6 +160,10 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActInputdataChar>(OpcodeByte(Op::InputDataText));
     registry.Register<CRunActInputdataNumber>(OpcodeByte(Op::InputDataNumber));
     registry.Register<CRunActInput>(OpcodeByte(Op::Input));
+    registry.Register<CRunActSpecial>(OpcodeByte(Op::Special));
+    registry.Register<CRunActComSend>(OpcodeByte(Op::ComSend));
+    registry.Register<CRunActIOExport>(OpcodeByte(Op::IOExport));
+    registry.Register<CRunActIOImport>(OpcodeByte(Op::IOImport));
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)
