@@ -26,6 +26,7 @@
 #include "runtime/RunArray.h"
 #include "runtime/RunActWnd.h"
 #include "runtime/RunBlock.h"
+#include "runtime/RunEnterKey.h"
 #include "runtime/RunFrame.h"
 #include "runtime/RunGroup.h"
 #include "runtime/RunKey.h"
@@ -105,6 +106,7 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlterIf>(AlterIf);
     registry.Register<CRunAlterSwitch>(AlterSwitch);
     registry.Register<CRunKey>(TouchKey);
+    registry.Register<CRunEnterKey>(EnterKey);
     registry.Register<CRunTable>(Table);
     registry.Register<CRunWnd>(WindowPosition);
     RegisterRunStatementClasses(registry);
