@@ -5,6 +5,7 @@
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
+#include "runtime/RunActBenchmark.h"
 #include "runtime/RunActCode.h"
 #include "runtime/RunActConvert.h"
 #include "runtime/RunActCounter.h"
@@ -33,8 +34,11 @@
 #include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
+#include "runtime/RunScatrix.h"
 #include "runtime/RunTable.h"
 #include "runtime/RunText.h"
+#include "runtime/RunTimeChart.h"
+#include "runtime/RunTrend.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
 #include "runtime/RunVarDevice.h"
@@ -101,6 +105,10 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlterSwitch>(AlterSwitch);
     registry.Register<CRunKey>(TouchKey);
     registry.Register<CRunTable>(Table);
+    registry.Register<CRunTrend>(Trend);
+    registry.Register<CRunTimeChart>(TimeChart);
+    registry.Register<CRunScatrix>(XYPolyMap);
+    registry.Register<CRunActBenchmark>(records::OpcodeByte(records::StatementOpcode::Benchmark));
     RegisterRunStatementClasses(registry);
 }
 
