@@ -34,17 +34,9 @@ class CRunTimeChart : public CRunShape {
 public:
     void Load(RunLoad& load) override;
     bool GetProperty(int attribute, CRunValue* out) override;
-    // r is the part's rectangle and q, the chart area, r less 5 pixels at
-    // the left and at the bottom; a coordinate is rounded by adding 0.5 and
-    // cutting the fraction. With the grid on: q filled with the background;
-    // (n - 1) x grid lines X vertical lines and (m - 1) x grid lines Y
-    // horizontal ones across q in the grid colour, solid on a scale step and
-    // dotted between; a tick in the axis colour below q at every time scale
-    // and left of q at every Y scale; a frame round q. With the grid off: the
-    // time axis along q's bottom and the value axis along q's left edge, each
-    // with an arrow head, and, on q less 7 pixels at the top and the right, a
-    // tick at every time and Y scale after the first. No lines are drawn: the
-    // runtime keeps no collected values. Empties the result value; 1.
+    // The chart's frame in its rectangle with its grid or its axes, as the
+    // editor draws it (DrawTimeChartFrame). No lines are drawn: the runtime
+    // keeps no collected values. Empties the result value; 1.
     int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override;
 
     bool m_bGrid = false;
@@ -70,6 +62,4 @@ public:
 
 private:
     void LoadOperand(RunLoad& load, CRunOperand& operand);
-    void DrawGrid(platform::gui::Canvas& dc, const platform::gui::Rect& r, const platform::gui::Rect& q) const;
-    void DrawAxes(platform::gui::Canvas& dc, const platform::gui::Rect& r, platform::gui::Rect q) const;
 };

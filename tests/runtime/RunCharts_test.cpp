@@ -445,7 +445,8 @@ TEST_F(ChartTest, AChartOfOneScaleDrawsNoSteps)
     f.yScales = 0;
     EXPECT_EQ(Draw(ChartRecord(f)), 1);
     EXPECT_EQ(CountPixels(picture, kRed), 0) << "no grid lines";
-    EXPECT_EQ(PixelAt(picture, 15, 48), kBlue) << "the one time scale's tick";
+    EXPECT_EQ(PixelAt(picture, 15, 48), kPaper) << "no ticks";
+    EXPECT_EQ(PixelAt(picture, 15, 30), kBlue) << "the frame";
     f.grid = false;
     EXPECT_EQ(Draw(ChartRecord(f)), 1);
     EXPECT_EQ(PixelAt(picture, 34, 49), kPaper);

@@ -5,34 +5,22 @@
 // pixels the editor draws them with.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <stdexcept>
 #include <string>
 
-#include "CataloguePanels.h"
-#include "editor/model/DownloadBuild.h"
-#include "editor/model/DownloadContext.h"
-#include "editor/model/ProjectContext.h"
-#include "editor/panel/LoadPanelIni.h"
+#include "CatalogueRecordTest.h"
 #include "editor/parts/UnitScatrix.h"
 #include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
 #include "editor/statements/UnitActBenchmark.h"
-#include "platform/Bytes.h"
-#include "platform/gui/testing/GuiTest.h"
 #include "platform/gui/testing/Pixels.h"
 #include "runtime/RunActBenchmark.h"
-#include "runtime/RunContext.h"
-#include "runtime/RunData.h"
 #include "runtime/RunScatrix.h"
 #include "runtime/RunTimeChart.h"
 #include "runtime/RunTrend.h"
-#include "runtime/RunUnitFactory.h"
 
 namespace {
 
 namespace gui = platform::gui;
-using Bytes = std::vector<uint8_t>;
 using gui::Rgb;
 using gui::testing::CountPixels;
 
@@ -40,55 +28,14 @@ using gui::testing::CountPixels;
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kWhite = Rgb(255, 255, 255), kBlack = Rgb(0, 0, 0);
 constexpr gui::ColorRef kDark = Rgb(10, 10, 10);
 
-class EditorCharts : public testing::TestWithParam<CataloguePanel> {
+class EditorCharts : public CatalogueRecordTest {
 protected:
-    static void SetUpTestSuite() { gui::testing::InitGuiTesting(); }
-
-    void SetUp() override
-    {
-        const CataloguePanel& panel = GetParam();
-        const std::string hmi = panel::PanelIniPath(kCatalogue, panel.folder);
-        ASSERT_FALSE(panel::LoadPanelIni(hmi, project.panel).NeedsMessage());
-        format.emplace(MakePanelFormat(project.panel, panel.folder, hmi));
-        std::string why;
-        ASSERT_TRUE(data.LoadPanelSettings(kCatalogue + "/" + panel.runtimeIni, {1024, 768}, why)) << why;
-        RegisterRunUnitClasses(registry);
-        ctx.data = &data;
-    }
-
-    // The part's record written by the editor and read back whole by the runtime.
-    template <class RunClass> RunClass& ReadBack(CUnit& part)
-    {
-        DownloadContext download{*format, build};
-        platform::ByteWriter out;
-        WritePartDownload(part, out, download);
-        const Bytes bytes = out.take();
-        code = bytes.at(0);
-        mode = bytes.at(1);
-        platform::ByteReader in(bytes);
-        units.push_back(LoadTopLevelUnit(in, registry, data));
-        EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
-        auto* unit = dynamic_cast<RunClass*>(units.back().get());
-        if (!unit)
-            throw std::runtime_error("type byte " + std::to_string(bytes.at(0)) + " is read by another class");
-        return *unit;
-    }
-
     static void ExpectLong(CRunUnit& unit, int attribute, int expected)
     {
         CRunValue v;
         ASSERT_TRUE(unit.GetProperty(attribute, &v)) << attribute;
         EXPECT_EQ(v.GetLong(), expected) << attribute;
     }
-
-    ProjectContext project;
-    std::optional<PanelFormat> format; // over the project's panel
-    DownloadBuild build;
-    CRunData data;
-    RunUnitRegistry registry;
-    RunContext ctx;
-    std::vector<std::unique_ptr<CRunUnit>> units;
-    uint8_t code = 0, mode = 0; // of the last record read back
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, EditorCharts, ::testing::ValuesIn(kCataloguePanels),
