@@ -1,13 +1,13 @@
 // The records that the editor's trend map, benchmark, time chart and XY poly
 // map write, at both catalogue panels and in every shape their switches give,
-// read by the runtime's classes to the last byte with the fields the editor
-// gave them; and the time chart's grid and axes drawn by the runtime to the
+// read by the runtime's classes to the last byte, with a write behind each
+// that still runs, and with the fields the editor gave them; and the time chart's grid and axes drawn by the runtime to the
 // pixels the editor draws them with.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "CatalogueRecordTest.h"
+#include "EditorRecordTest.h"
 #include "editor/parts/UnitScatrix.h"
 #include "editor/parts/UnitTimeChart.h"
 #include "editor/parts/UnitTrend.h"
@@ -28,7 +28,7 @@ using gui::testing::CountPixels;
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kWhite = Rgb(255, 255, 255), kBlack = Rgb(0, 0, 0);
 constexpr gui::ColorRef kDark = Rgb(10, 10, 10);
 
-class EditorCharts : public CatalogueRecordTest {
+class EditorCharts : public EditorRecordTest {
 protected:
     static void ExpectLong(CRunUnit& unit, int attribute, int expected)
     {

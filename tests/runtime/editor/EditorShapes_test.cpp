@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "CatalogueRecordTest.h"
+#include "CataloguePanels.h"
 #include "editor/model/DownloadBuild.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/ProjectContext.h"
@@ -55,22 +55,38 @@ using gui::testing::PixelAt;
 // Colours every catalogue panel shows as they are.
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kWhite = Rgb(255, 255, 255);
 
-class EditorShapes : public CatalogueRecordTest {
+class EditorShapes : public testing::TestWithParam<CataloguePanel> {
 protected:
+    static void SetUpTestSuite() { gui::testing::InitGuiTesting(); }
+
     void SetUp() override
     {
-        CatalogueRecordTest::SetUp();
+        UseCataloguePanel(GetParam(), project, format, data);
+        RegisterRunUnitClasses(registry);
+        ctx.data = &data;
         picture.Fill(Rgb(10, 10, 10));
     }
+    void TearDown() override { platform::SetProgramDirForTesting(""); }
 
-    // The part's record written by the editor and read back whole by the
-    // runtime, with the pictures it pooled as the run data's.
+    // The part's record written by the editor and read back whole by the runtime.
     template <class RunClass> RunClass& ReadBack(CUnit& part)
     {
-        const Bytes bytes = WriteRecord(part);
+        DownloadContext download{*format, build};
+        download.images = &build.images;
+        platform::ByteWriter out;
+        WritePartDownload(part, out, download);
+        const Bytes bytes = out.take();
+        code = bytes.at(0);
+        platform::ByteReader in(bytes);
         if (build.images.GetCount() > data.GetImageCount())
             LoadPool();
-        return ReadRecord<RunClass>(bytes);
+        unit = LoadTopLevelUnit(in, registry, data);
+        EXPECT_EQ(in.position(), bytes.size()) << "the record is read to its last byte";
+        auto* shape = dynamic_cast<RunClass*>(unit.get());
+        EXPECT_TRUE(shape) << "type byte " << int(bytes.at(0));
+        if (!shape)
+            throw std::runtime_error("another class");
+        return *shape;
     }
 
     // The pool's pictures as the run data's picture table.
@@ -90,7 +106,7 @@ protected:
     void ExpectTheEditorsPixels(CUnit& part, std::initializer_list<gui::ColorRef> colours)
     {
         picture.Fill(gui::kBlack);
-        ASSERT_EQ(units.back()->Execute(&ctx, &canvas, nullptr), 1);
+        ASSERT_EQ(unit->Execute(&ctx, &canvas, nullptr), 1);
         gui::Bitmap editor(picture.Width(), picture.Height());
         gui::Canvas dc(editor);
         part.Draw(dc, 0);
@@ -101,6 +117,14 @@ protected:
     }
 
     testing_support::TempFolder folder;
+    ProjectContext project;
+    std::optional<PanelFormat> format; // over the project's panel
+    DownloadBuild build;
+    CRunData data;
+    RunUnitRegistry registry;
+    RunContext ctx;
+    std::unique_ptr<CRunUnit> unit;
+    uint8_t code = 0; // the type byte of the last record read back
     gui::Bitmap picture{100, 80};
     gui::Canvas canvas{picture};
 };
