@@ -5,6 +5,7 @@
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
+#include "runtime/RunActAnimal.h"
 #include "runtime/RunActCode.h"
 #include "runtime/RunActConvert.h"
 #include "runtime/RunActCounter.h"
@@ -27,6 +28,7 @@
 #include "runtime/RunKey.h"
 #include "runtime/RunLog.h"
 #include "runtime/RunMap.h"
+#include "runtime/RunMoveAnimal.h"
 #include "runtime/RunPaintArc.h"
 #include "runtime/RunPaintArcMask.h"
 #include "runtime/RunPaintBlockEx.h"
@@ -101,6 +103,7 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlterSwitch>(AlterSwitch);
     registry.Register<CRunKey>(TouchKey);
     registry.Register<CRunTable>(Table);
+    registry.Register<CRunMoveAnimal>(MoveAnimal);
     RegisterRunStatementClasses(registry);
 }
 
@@ -146,6 +149,7 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActJump>(OpcodeByte(Op::Jump));
     registry.Register<CRunActCharacterInput>(OpcodeByte(Op::CharacterInput));
     registry.Register<CRunActInputdataChar>(OpcodeByte(Op::InputDataText));
+    registry.Register<CRunActAnimalRotate>(OpcodeByte(Op::AnimalRotate));
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)
