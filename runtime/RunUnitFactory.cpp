@@ -35,6 +35,7 @@
 #include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
+#include "runtime/RunScrollText.h"
 #include "runtime/RunTable.h"
 #include "runtime/RunText.h"
 #include "runtime/RunUnit.h"
@@ -104,6 +105,7 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunKey>(TouchKey);
     registry.Register<CRunTable>(Table);
     registry.Register<CRunMoveAnimal>(MoveAnimal);
+    registry.Register<CRunScrollText>(ScrollText);
     RegisterRunStatementClasses(registry);
 }
 
