@@ -16,6 +16,7 @@
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
+#include "runtime/RunActPassive.h"
 #include "runtime/RunActRange.h"
 #include "runtime/RunActStruct.h"
 #include "runtime/RunActSystem.h"
@@ -152,6 +153,9 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActCharacterInput>(OpcodeByte(Op::CharacterInput));
     registry.Register<CRunActInputdataChar>(OpcodeByte(Op::InputDataText));
     registry.Register<CRunActAnimalRotate>(OpcodeByte(Op::AnimalRotate));
+    registry.Register<CRunActLcd>(OpcodeByte(Op::Lcd));
+    registry.Register<CRunActLight>(OpcodeByte(Op::Light));
+    registry.Register<CRunActSpell>(OpcodeByte(Op::Spell));
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)
