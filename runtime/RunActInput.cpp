@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/RunValue.h"
+#include "common/ValueText.h"
 #include "platform/Bytes.h"
 #include "runtime/RunContext.h"
 
@@ -26,6 +27,27 @@ std::string BytesOfValue(const CRunValue& v)
 void SetText(CRunValue& out, const std::string& text)
 {
     out.SetData(static_cast<int>(text.size()), text.data());
+}
+
+// The text with `decimals` digits after its point, the point removed.
+std::string Scaled(std::string text, int decimals)
+{
+    size_t point = text.find('.');
+    if (point == std::string::npos) {
+        point = text.size();
+        text.push_back('.');
+    }
+    const size_t end = point + 1 + static_cast<size_t>(decimals);
+    if (text.size() < end)
+        text.append(end - text.size(), '0');
+    text.resize(end);
+    text.erase(point, 1);
+    return text;
+}
+
+uint32_t Bits(const ValueTextResult& r)
+{
+    return r.ok() ? static_cast<uint32_t>(r.Bits()) : 0;
 }
 
 } // namespace
@@ -213,4 +235,95 @@ int CRunActInputdataChar::Execute(RunContext* ctx, platform::gui::Canvas* dc, CR
         SetEditing(false);
     }
     return answer;
+}
+
+// ---- CRunActInputdataNumber ------------------------------------------------------------
+
+void EnteredNumber(const std::string& text, int format, int width, int decimals, CRunValue& out)
+{
+    if (text.empty()) {
+        out.SetLong(0);
+        return;
+    }
+    const auto kind = static_cast<OperandFormat>(format);
+    if (kind == OperandFormat::Float) {
+        const ValueTextResult r = ParseValueText(text, OperandFormat::Float);
+        out.SetFloat(r.ok() ? r.real : 0.0f);
+        return;
+    }
+    const std::string digits = width > 0 ? Scaled(text, decimals) : text;
+    switch (kind) {
+    case OperandFormat::Dec:
+        out.SetLong(static_cast<int32_t>(LeadingDecimal(digits).value_or(0)));
+        break;
+    case OperandFormat::Hex:
+        out.SetLong(static_cast<int32_t>(Bits(ParseValueText("0x" + digits, OperandFormat::Hex))));
+        break;
+    case OperandFormat::Unsigned:
+        out.SetDWord(Bits(ParseValueText(digits, OperandFormat::Unsigned)));
+        break;
+    default: break;
+    }
+}
+
+void CRunActInputdataNumber::Load(RunLoad& load)
+{
+    CRunAct::Load(load);                                                  // content byte [op]
+    m_byFormat = load.in.u8();                                            // format
+    m_width.Load(load, IsLinked(), 1);                                    // field width [op]
+    m_decimals.Load(load, IsLinked(), 1);                                 // decimals [op]
+    m_accept.Load(load, IsLinked(), 1);                                   // result flag [op]
+}
+
+bool CRunActInputdataNumber::GetProperty(int attribute, CRunValue* out)
+{
+    if (!out)
+        return false;
+    const int width = static_cast<int>(m_width.m_dwValue);
+    switch (attribute) {
+    case 0: out->SetLong(width); return true;
+    case 1: out->SetLong(static_cast<int32_t>(m_decimals.m_dwValue)); return true;
+    case 3: EnteredNumber(Text(), m_byFormat, width, static_cast<int>(m_decimals.m_dwValue), *out); return true;
+    case 4: {
+        std::string field(static_cast<size_t>(width), ' ');
+        const std::string text = Text();
+        const size_t shown = std::min(field.size(), text.size());
+        field.replace(field.size() - shown, shown, text, 0, shown);
+        if (text.empty() && !field.empty())
+            field.back() = '0';
+        SetText(*out, field);
+        return true;
+    }
+    default: return CRunActInputdata::GetProperty(attribute, out);
+    }
+}
+
+int CRunActInputdataNumber::Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result)
+{
+    for (;;) {
+        if (!CRunActInputdata::Execute(ctx, dc, result))
+            return 0;
+        if (!result)
+            return 1;
+        if (!result->GetBool() || !m_accept.m_op.IsBound())
+            break;
+        CRunValue accepted;
+        if (!m_accept.m_op.Evaluate(ctx, &accepted) || accepted.GetBool())
+            break;
+        ctx->beepEvent.Set();                                              // refused: a click, a new entry
+    }
+    SetEditing(false);
+    return 1;
+}
+
+// ---- CRunActInput ----------------------------------------------------------------------
+
+int CRunActInput::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* result)
+{
+    if (ctx)
+        if (CRunActInputdata* keypad = ctx->keypadInput.load())
+            keypad->OnKey(ctx, FieldLong(ctx, m_value, m_dwValue));
+    if (result)
+        result->Empty();
+    return 1;
 }

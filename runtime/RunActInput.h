@@ -3,7 +3,10 @@
 // u8 maximum length [op], the value), served by the main window's input
 // dialog, and the keypad inputs (the base CRunActInputdata and the text
 // input 0x25: u8 content byte [op] (the value), u8 total digits [op] (the
-// field width), u8 input source), fed by key codes.
+// field width), u8 input source; the numeric input 0x26: u8 content byte
+// [op], u8 format, u8 field width [op], u8 decimals [op], u8 result flag
+// [op: the acceptance]), fed by key codes, and the key input (0x1A: u8 key
+// code [op]) that hands a code to the waiting keypad input.
 #pragma once
 
 #include <mutex>
@@ -84,4 +87,38 @@ public:
 
     RunField m_width;       // total digits: the field width
     uint8_t m_bySource = 0; // where the panel takes keys from; not used on the PC
+};
+
+class CRunActInputdataNumber : public CRunActInputdata {
+public:
+    void Load(RunLoad& load) override;
+    // 0 field width, 1 decimals (longs), 3 the entered number (EnteredNumber),
+    // 4 the edit text right-aligned in a buffer of the field width, "0" in
+    // its last byte while the text is empty; the base's 2 and 5.
+    bool GetProperty(int attribute, CRunValue* out) override;
+    // The base's input, entered again after a click while the acceptance
+    // operand refuses the entry; a cancelled one answers FALSE. Asked for a
+    // result, the editing ends.
+    int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override;
+
+    uint8_t m_byFormat = 0; // a value format code: 0 decimal, 1 hex, 2 float, 3 unsigned
+    RunField m_width;       // the constants are used; the operands are kept
+    RunField m_decimals;
+    RunField m_accept;      // its constant is not used: unbound accepts
+};
+
+// The number an edit text stands for in a format with a field width and
+// decimals: an empty text the long 0; format 2 the text's single; formats 0,
+// 1 and 3, with a field width above 0, the text scaled by the decimals
+// ("12.3" with 2 decimals is "1230"), then read as a decimal long (its
+// leading digits), a hexadecimal long or an unsigned DWORD; a text that
+// gives no number answers 0; another format leaves `out` as it is.
+void EnteredNumber(const std::string& text, int format, int width, int decimals, CRunValue& out);
+
+class CRunActInput : public CRunAct {
+public:
+    CRunActInput() : CRunAct(1) {}
+    // The key code (the operand's long, else the constant) to the waiting
+    // keypad input; dropped when none waits. Empties the result.
+    int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override;
 };

@@ -123,6 +123,9 @@ public:
     void ClockPass();
     // Runs one worker's unit when its slot holds one.
     void RunWorker(WorkerSlot& slot);
+    // A pass of the beeper when its event is set: the beep the context
+    // asks for; false, and nothing, when the event is not set.
+    bool BeepStep();
 
     // ---- The UI thread: mouse, context menu, commands, pop-up input --------
     // The window's mouse reaches these at its client coordinates.
@@ -181,6 +184,9 @@ private:
     void Launch(const char* name, std::function<void()> body);
     bool WaitThreads(size_t from, size_t to);
     void BeepThread();
+    // The beep the context asks for (a continuous one until it is turned
+    // off or the run stops), then the length back at the default.
+    void Beep();
     void WorkerThread(int index);
     void ClockThread();
     void DisplayThread();

@@ -19,8 +19,8 @@ bool CRunTable::GetProperty(int attribute, CRunValue* out)
     switch (attribute) {
     case 0: value = m_nX; break;
     case 1: value = m_nY; break;
-    case 2: value = m_nWidth; break;
-    case 3: value = m_nHeight; break;
+    case 2: value = m_nHeight; break;
+    case 3: value = m_nWidth; break;
     case 4: value = m_nFirstRow; break;
     case 5: value = m_nDrawRow; break;
     case 6: value = m_nDrawColumn; break;

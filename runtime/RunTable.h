@@ -16,9 +16,10 @@
 
 class CRunTable final : public CRunTouchUnit {
 public:
-    // 0 x, 1 y, 2 width, 3 height, 4 first visible row, 5 row and 6 column
-    // being drawn, 7 header height, 8 row height, 9 selected row, 10
-    // selected column, 11 to 14 the selected cell's x, y, width and height.
+    // 0 x, 1 y, 2 height, 3 width (as the editor numbers its ports), 4
+    // first visible row, 5 row and 6 column being drawn, 7 header height, 8
+    // row height, 9 selected row, 10 selected column, 11 to 14 the selected
+    // cell's x, y, width and height.
     bool GetProperty(int attribute, CRunValue* out) override;
     // The record; a child count the counts and flags do not give fails the load.
     void Load(RunLoad& load) override;

@@ -7,17 +7,20 @@
 #include "platform/Bytes.h"
 #include "runtime/RunActAnimal.h"
 #include "runtime/RunActCode.h"
+#include "runtime/RunActComSend.h"
 #include "runtime/RunActConvert.h"
 #include "runtime/RunActCounter.h"
 #include "runtime/RunActData.h"
 #include "runtime/RunActEdge.h"
 #include "runtime/RunActExponent.h"
 #include "runtime/RunActFor.h"
+#include "runtime/RunActIO.h"
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
 #include "runtime/RunActPassive.h"
 #include "runtime/RunActRange.h"
+#include "runtime/RunActSpecial.h"
 #include "runtime/RunActStruct.h"
 #include "runtime/RunActSystem.h"
 #include "runtime/RunActTriangle.h"
@@ -42,6 +45,7 @@
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
 #include "runtime/RunVarDevice.h"
+#include "runtime/RunWnd.h"
 
 namespace {
 
@@ -105,6 +109,7 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlterSwitch>(AlterSwitch);
     registry.Register<CRunKey>(TouchKey);
     registry.Register<CRunTable>(Table);
+    registry.Register<CRunWnd>(WindowPosition);
     registry.Register<CRunMoveAnimal>(MoveAnimal);
     registry.Register<CRunScrollText>(ScrollText);
     RegisterRunStatementClasses(registry);
@@ -118,6 +123,7 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunVarWrite>(records::DownloadCode::WritePanel);
     registry.Register<CRunVarReadDevice>(records::DownloadCode::ReadDevice);
     registry.Register<CRunVarReadFixed>(records::DownloadCode::ReadFixed);
+    registry.Register<CRunVarWriteDevice>(records::DownloadCode::WriteDevice);
     registry.Register<CRunActOpteGeneral>(OpcodeByte(Op::General));
     registry.Register<CRunActOpteLogicAnd>(OpcodeByte(Op::LogicAnd));
     registry.Register<CRunActOpteCompare>(OpcodeByte(Op::Compare));
@@ -152,6 +158,12 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActJump>(OpcodeByte(Op::Jump));
     registry.Register<CRunActCharacterInput>(OpcodeByte(Op::CharacterInput));
     registry.Register<CRunActInputdataChar>(OpcodeByte(Op::InputDataText));
+    registry.Register<CRunActInputdataNumber>(OpcodeByte(Op::InputDataNumber));
+    registry.Register<CRunActInput>(OpcodeByte(Op::Input));
+    registry.Register<CRunActSpecial>(OpcodeByte(Op::Special));
+    registry.Register<CRunActComSend>(OpcodeByte(Op::ComSend));
+    registry.Register<CRunActIOExport>(OpcodeByte(Op::IOExport));
+    registry.Register<CRunActIOImport>(OpcodeByte(Op::IOImport));
     registry.Register<CRunActAnimalRotate>(OpcodeByte(Op::AnimalRotate));
     registry.Register<CRunActLcd>(OpcodeByte(Op::Lcd));
     registry.Register<CRunActLight>(OpcodeByte(Op::Light));

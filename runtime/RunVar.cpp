@@ -15,22 +15,6 @@ namespace {
 
 constexpr int kBitsPerWord = 16;
 
-uint32_t LittleEndian(const std::vector<uint8_t>& bytes, size_t width)
-{
-    uint32_t v = 0;
-    for (size_t i = 0; i < width && i < bytes.size(); ++i)
-        v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
-    return v;
-}
-
-std::vector<uint8_t> BytesOf(uint32_t v, size_t width)
-{
-    std::vector<uint8_t> bytes(width);
-    for (size_t i = 0; i < width; ++i)
-        bytes[i] = static_cast<uint8_t>(v >> (8 * i));
-    return bytes;
-}
-
 // An index of a register operation; past every area (int) when it does not fit.
 int Index(int64_t v)
 {
@@ -113,40 +97,7 @@ int CRunVarRead::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* res
 void CRunVarWrite::Load(RunLoad& load)
 {
     CRunVarPanel::Load(load);
-    const uint16_t length = load.in.u16();                                // data length
-    if (IsLinked())
-        m_data.Load(load);                                                // data operand
-    m_constant = load.in.bytes(length);                                   // constant data
-}
-
-// The bytes of a block: the operand's (a buffer's, else its own four) cut
-// to the data length, or the constant bytes.
-std::vector<uint8_t> CRunVarWrite::BlockBytes(const CRunValue* linked) const
-{
-    if (!linked)
-        return m_constant;
-    std::vector<uint8_t> bytes;
-    if (linked->GetKind() == kValueBuffer && linked->GetData())
-        bytes.assign(linked->GetData(), linked->GetData() + linked->GetSize());
-    else
-        bytes = BytesOf(linked->GetDWord(), 4);
-    if (bytes.size() > m_constant.size())
-        bytes.resize(m_constant.size());
-    return bytes;
-}
-
-// A bit, a word or a dword: the operand's value where it evaluates (a
-// float's bits for a dword), else the constant.
-uint32_t CRunVarWrite::Number(const CRunValue* linked) const
-{
-    switch (m_byAccess) {
-    case kAccessBit: return linked ? (linked->GetBool() ? 1 : 0) : LittleEndian(m_constant, 1);
-    case kAccessWord: return linked ? linked->GetWord() : LittleEndian(m_constant, 2);
-    default:
-        if (!linked)
-            return LittleEndian(m_constant, 4);
-        return linked->GetKind() == kValueFloat ? std::bit_cast<uint32_t>(linked->GetFloat()) : linked->GetDWord();
-    }
+    m_data.Load(load, IsLinked());                                        // length, operand, constant data
 }
 
 int CRunVarWrite::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* result)
@@ -158,9 +109,9 @@ int CRunVarWrite::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* re
     // and nothing is written.
     CRunValue value;
     const CRunValue* linked = nullptr;
-    if (m_data.IsBound()) {
+    if (m_data.m_data.IsBound()) {
         ctx->resultFlag = 0;
-        if (m_data.Evaluate(ctx, &value))
+        if (m_data.m_data.Evaluate(ctx, &value))
             linked = &value;
         if (ctx->resultFlag.load() != 0)
             return 0;
@@ -168,11 +119,11 @@ int CRunVarWrite::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* re
     const int a = Index(FieldDWord(ctx, m_a));
     const bool bits = m_byArea == kObjectPSB;
     switch (m_byAccess) {
-    case kAccessBit: area->SetBit(BitIndex(ctx), static_cast<int>(Number(linked))); break;
-    case kAccessWord: area->SetWord(a, static_cast<WORD>(Number(linked))); break;
-    case kAccessDWord: area->SetDWord(a, Number(linked)); break;
+    case kAccessBit: area->SetBit(BitIndex(ctx), static_cast<int>(m_data.Number(m_byAccess, linked))); break;
+    case kAccessWord: area->SetWord(a, static_cast<WORD>(m_data.Number(m_byAccess, linked))); break;
+    case kAccessDWord: area->SetDWord(a, m_data.Number(m_byAccess, linked)); break;
     case kAccessBlock: {
-        const std::vector<uint8_t> data = BlockBytes(linked);
+        const std::vector<uint8_t> data = m_data.Block(linked);
         if (!data.empty() && a >= 0 && (bits || a <= INT_MAX / 2))
             area->WriteBlock(bits ? a : 2 * a, data.data(), static_cast<int>(data.size()));
         break;

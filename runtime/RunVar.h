@@ -12,6 +12,7 @@
 #include "common/records/AddressBlock.h"
 #include "runtime/RunAct.h"
 #include "runtime/RunField.h"
+#include "runtime/RunWriteData.h"
 
 class CRegister;
 
@@ -49,10 +50,5 @@ public:
     // (bit A x 16 + B for a bit) of a word area; empties the result.
     int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override;
 
-    CRunOperand m_data;
-    std::vector<uint8_t> m_constant;
-
-private:
-    std::vector<uint8_t> BlockBytes(const CRunValue* linked) const;
-    uint32_t Number(const CRunValue* linked) const;
+    RunWriteData m_data;
 };

@@ -121,3 +121,44 @@ int CRunVarReadFixed::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue
     port->DecodeReadBlock(Record(ctx), *result, block, m_wPlace);
     return 1;
 }
+
+// ---- CRunVarWriteDevice ----------------------------------------------------------------
+
+void CRunVarWriteDevice::Load(RunLoad& load)
+{
+    CRunVarDevice::Load(load);
+    m_data.Load(load, IsLinked());                                        // length, operand, constant data
+}
+
+CRunValue CRunVarWriteDevice::Value(RunContext* ctx) const
+{
+    CRunValue operand;
+    const CRunValue* linked = m_data.m_data.Evaluate(ctx, &operand) ? &operand : nullptr;
+    CRunValue value;
+    switch (m_byAccess) {
+    case kAccessBit:
+    case kAccessByte: value.SetByte(static_cast<BYTE>(m_data.Number(m_byAccess, linked))); break;
+    case kAccessWord: value.SetWord(static_cast<WORD>(m_data.Number(m_byAccess, linked))); break;
+    case kAccessDWord: value.SetDWord(PortWordOrder(ctx, m_nPort, m_data.Number(m_byAccess, linked))); break;
+    case kAccessBlock: {
+        const std::vector<uint8_t> block = m_data.Block(linked);
+        value.SetData(static_cast<int>(block.size()), block.data());
+        break;
+    }
+    default: break;
+    }
+    return value;
+}
+
+int CRunVarWriteDevice::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* result)
+{
+    if (CRunPort* port = Port(ctx)) {
+        RequestRecord record = Record(ctx);
+        record.kind = kRequestWrite;
+        CRunValue value = Value(ctx);
+        port->Request(record, &value, nullptr);
+    }
+    if (result)
+        result->Empty();
+    return 1;
+}

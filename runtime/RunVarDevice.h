@@ -1,15 +1,16 @@
-// The device reads (0x1C and 0x1D). Their record after the head is the
+// The device reads (0x1C and 0x1D) and the device write (0x1F). Their record after the head is the
 // device address block of the editor's variable parts: u8 data type code
 // (the access kind), u8 port - 1, u8 virtual station, u8 station [op], u8
 // object, two u32 field slots (the register and the second field) [op
 // each], u16 count; the fixed read goes on with the 4-byte request
 // reference of the port's request library: u16 read-block index, u16 place
-// in that block.
+// in that block; the write goes on with its data (RunWriteData).
 #pragma once
 
 #include "common/RequestRecord.h"
 #include "runtime/RunAct.h"
 #include "runtime/RunField.h"
+#include "runtime/RunWriteData.h"
 
 class CRunPort;
 class CRunRequest;
@@ -59,6 +60,22 @@ public:
 
     uint16_t m_wBlock = 0;
     uint16_t m_wPlace = 0;
+};
+
+class CRunVarWriteDevice : public CRunVarDevice {
+public:
+    void Load(RunLoad& load) override;
+    // Queues one write (kind 3) of the data through the unit's port, never
+    // waited for: a bit, a byte, a word, a dword (its halves swapped when
+    // bit 1 of the port's flag word is set) or a block cut to the data
+    // length; an access kind outside 1 to 5 sends an empty value. A port
+    // that does not exist drops the write. Empties the result.
+    int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override;
+
+    RunWriteData m_data;
+
+private:
+    CRunValue Value(RunContext* ctx) const;
 };
 
 // The two 16-bit halves of a dword swapped when bit 1 of the port's flag word is set.

@@ -77,13 +77,26 @@ void CRunMainWnd::BeepThread()
         m_ctx.beepEvent.Wait();
         if (m_ctx.stop.load() != 0)
             return;
-        const int ms = m_ctx.beepMs.load();
-        if (ms == kBeepContinuous) {
-            while (m_ctx.stop.load() == 0 && m_ctx.beepMs.load() == kBeepContinuous)
-                m_services.beeper->Beep(kBeepHertz, kContinuousPieceMs);
-        } else {
-            m_services.beeper->Beep(kBeepHertz, ms);
-        }
-        m_ctx.beepMs = kDefaultBeepMs;
+        Beep();
     }
+}
+
+bool CRunMainWnd::BeepStep()
+{
+    if (!m_ctx.beepEvent.WaitFor(std::chrono::milliseconds(0)))
+        return false;
+    Beep();
+    return true;
+}
+
+void CRunMainWnd::Beep()
+{
+    const int ms = m_ctx.beepMs.load();
+    if (ms == kBeepContinuous) {
+        while (m_ctx.stop.load() == 0 && m_ctx.beepMs.load() == kBeepContinuous)
+            m_services.beeper->Beep(kBeepHertz, kContinuousPieceMs);
+    } else {
+        m_services.beeper->Beep(kBeepHertz, ms);
+    }
+    m_ctx.beepMs = kDefaultBeepMs;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/WindowPlace.h"
 #include "editor/model/DownloadContext.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/ProjectContext.h"
@@ -97,19 +98,7 @@ Value CUnitWnd::GetVarValue()
     const int farEdge = horizontal ? r.x + r.w : r.y + r.h;
     const int space = horizontal ? panel.GetWindowHorSpace() : panel.GetWindowVerSpace();
     const int margin = horizontal ? panel.GetMarginHorSpace() : panel.GetMarginVerSpace();
-
-    const int a = farEdge - (total - win - space); // overflow past the line's end when placed after the part
-    const int b = win + space - nearEdge;          // overflow before the line's start when placed before it
-    int result;
-    if (a <= 0)
-        result = farEdge + space;
-    else if (b <= 0)
-        result = nearEdge - space - win;
-    else if (b < a)
-        result = margin;
-    else
-        result = total - win - margin;
-    return Value::Integer(ValueKind::Int, result);
+    return Value::Integer(ValueKind::Int, WindowPlace(nearEdge, farEdge, total, win, space, margin));
 }
 
 // ---- CUnitWnd: saved and download records ---------------------------------------------

@@ -3,7 +3,8 @@
 // driver loaded by its name in Device.ini and given the rules block, reads
 // and writes of every access kind, a cyclic read through the poll thread,
 // the statistics of failed attempts, the names refused, the values decoded
-// out of screen read blocks, and the end of the run with and without Common.
+// out of screen read blocks, the end of the run with and without Common,
+// and the device write statement queued to the peer through the poll thread.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,6 +31,7 @@
 #include "common/records/AddressBlock.h"
 #include "common/records/RecordCodes.h"
 #include "platform/Bytes.h"
+#include "RunRecordBuilder.h"
 
 namespace {
 
@@ -491,6 +493,181 @@ TEST_F(RunDriverTest, AMissingCommonPassesANullHandle)
     CRunValue value;
     ASSERT_TRUE(Carry(Record(kRequestRead, 1, kAccessWord, 11), value));
     EXPECT_EQ(probe.CommonVersion(), 0);
+}
+
+// ---- The device write statement ---------------------------------------------------------
+
+// A device write (0x1F) worked out by hand: access kind, port - 1, virtual
+// station 0, station 1, object, the register, no second field, the count,
+// then the data length and the constant data; linked, every operand unbound
+// but the data's, which names the first child.
+Bytes DeviceWrite(uint8_t access, uint8_t portLess1, uint8_t object, uint32_t reg, uint16_t count,
+                  const Bytes& data, const std::vector<Bytes>& pulled = {})
+{
+    const bool linked = !pulled.empty();
+    RunRecord r(records::DownloadCode::WriteDevice, linked, pulled, {}, records::RecordForm::Of(16, 8));
+    r.U8(access).U8(portLess1).U8(0).U8(kSlave);
+    if (linked)
+        r.Unbound();
+    r.U8(object).U32(reg);
+    if (linked)
+        r.Unbound();
+    r.U32(records::kNoField);
+    if (linked)
+        r.Unbound();
+    r.U16(count).U16(static_cast<uint16_t>(data.size()));
+    if (linked)
+        r.UnitRef(1);
+    return r.Raw(data);
+}
+
+// A read of PSW words 0.. as a block of `count` words.
+Bytes PswBlock(uint16_t count)
+{
+    return RunRecord(records::DownloadCode::ReadPanel).U8(5).U8(1).U32(0).U32(records::kNoField).U16(count);
+}
+
+class RunDeviceWriteTest : public RunDriverTest {
+protected:
+    void SetUp() override
+    {
+        RunDriverTest::SetUp();
+        RegisterRunUnitClasses(registry);
+    }
+    // Port 1 (the download port) on the peer's line, port 2 on the other one.
+    void PeerOnPort1()
+    {
+        const std::string software = folder / "SoftWare.ini";
+        ASSERT_TRUE(platform::WriteIniString(software, "ComPort", "Main", "1"));
+        ASSERT_TRUE(platform::WriteIniString(software, "ComPort", "Slave", "2"));
+    }
+    std::unique_ptr<CRunUnit> Unit(const Bytes& record)
+    {
+        platform::ByteReader in(record);
+        std::unique_ptr<CRunUnit> unit = LoadTopLevelUnit(in, registry, *data);
+        EXPECT_EQ(in.position(), record.size()) << "the record is read to its last byte";
+        return unit;
+    }
+    // Runs the statement once with a result value, which it empties.
+    void Run(const Bytes& record)
+    {
+        std::unique_ptr<CRunUnit> unit = Unit(record);
+        RunContext ctx;
+        ctx.data = data.get();
+        CRunValue result;
+        result.SetLong(7);
+        EXPECT_EQ(unit->Execute(&ctx, nullptr, &result), 1);
+        EXPECT_EQ(result.GetKind(), kValueEmpty);
+    }
+    // Waits, bounded, until the peer has served `calls` requests.
+    bool PeerServed(size_t calls)
+    {
+        const auto end = std::chrono::steady_clock::now() + 3s;
+        while (slave.Functions().size() < calls && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(2ms);
+        return slave.Functions().size() >= calls;
+    }
+
+    RunUnitRegistry registry;
+};
+
+TEST_F(RunDeviceWriteTest, TheRecordWorkedOutByHandIsReadToItsLastByte)
+{
+    Load();
+    const Bytes byHand = {0x1F, 0x00, 0x00, 0x00, 0x00,       // code, mode, no children, no sub-units
+                          0x03, 0x01, 0x00, 0x01, 0x01,       // word, port 2, virtual station, station, object
+                          0x1F, 0x00, 0x00, 0x00,             // register 31
+                          0xFF, 0xFF, 0xFF, 0xFF,             // no second field
+                          0x01, 0x00, 0x02, 0x00, 0x55, 0x55}; // count 1, two bytes of data
+    EXPECT_EQ(byHand, DeviceWrite(3, 1, 1, 31, 1, {0x55, 0x55}));
+    auto unit = Unit(byHand);
+    auto& write = dynamic_cast<CRunVarWriteDevice&>(*unit);
+    EXPECT_EQ(write.m_nPort, 2);
+    EXPECT_EQ(write.m_byAccess, 3);
+    EXPECT_EQ(write.m_station.m_dwValue, 1u);
+    EXPECT_EQ(write.m_reg.m_dwValue, 31u);
+    EXPECT_EQ(write.m_data.m_constant, (Bytes{0x55, 0x55}));
+    CRunValue station;
+    ASSERT_TRUE(write.GetProperty(0, &station));
+    auto linked = Unit(DeviceWrite(5, 1, 1, 51, 2, {0, 0, 0, 0}, {PswBlock(3)}));
+    EXPECT_TRUE(dynamic_cast<CRunVarWriteDevice&>(*linked).m_data.m_data.IsBound());
+}
+
+TEST_F(RunDeviceWriteTest, WritesOfEveryAccessKindAreQueuedOnceAndReachThePeer)
+{
+    Load();
+    ASSERT_TRUE(Plc().Open(1));
+    const Bytes writes[] = {
+        DeviceWrite(1, 1, 0, 6, 1, {1}),                           // coil 5
+        DeviceWrite(2, 1, 0, 71, 1, {0x81}),                       // coils 70 to 77
+        DeviceWrite(3, 1, 1, 31, 1, {0x55, 0x55}),                 // register 30
+        DeviceWrite(4, 1, 1, 41, 1, {0x22, 0x22, 0x11, 0x11}),     // registers 40 and 41
+        DeviceWrite(5, 1, 1, 51, 3, {1, 0, 2, 0, 3, 0x80}),        // registers 50 to 52
+    };
+    for (const Bytes& w : writes)
+        Run(w);
+    EXPECT_EQ(Plc().QueuedCount(), std::size(writes)) << "queued, not waited for";
+    data->StartPorts(&stop);
+    ASSERT_TRUE(PeerServed(std::size(writes)));
+    EXPECT_EQ(slave.Functions(), (std::vector<int>{0x05, 0x0F, 0x06, 0x10, 0x10}));
+    EXPECT_TRUE(slave.Coil(5));
+    EXPECT_TRUE(slave.Coil(70) && slave.Coil(77) && !slave.Coil(71)) << "a byte, not a bit";
+    EXPECT_EQ(slave.Register(30), 0x5555);
+    EXPECT_EQ(slave.Register(40), 0x1111);
+    EXPECT_EQ(slave.Register(41), 0x2222);
+    EXPECT_EQ(slave.Register(50), 1);
+    EXPECT_EQ(slave.Register(52), 0x8003);
+}
+
+TEST_F(RunDeviceWriteTest, ADWordThroughPort1HasItsWordsExchangedWhileBit1OfPfw26IsSet)
+{
+    PeerOnPort1();
+    Load(true);
+    ASSERT_TRUE(data->FindPort(1)->Open(1));
+    data->StartPorts(&stop);
+    struct Case {
+        WORD pfw26;
+        uint16_t high, low;
+    };
+    const Case cases[] = {{0, 0x1111, 0x2222}, {2, 0x2222, 0x1111}, {1, 0x1111, 0x2222}};
+    size_t calls = 0;
+    for (const Case& c : cases) {
+        data->Pfw().SetWord(26, c.pfw26);
+        data->Pfw().SetWord(36, 2); // port 2's flag word does not count
+        Run(DeviceWrite(4, 0, 1, 41, 1, {0x22, 0x22, 0x11, 0x11}));
+        ASSERT_TRUE(PeerServed(++calls)) << c.pfw26;
+        EXPECT_EQ(slave.Register(40), c.high) << c.pfw26;
+        EXPECT_EQ(slave.Register(41), c.low) << c.pfw26;
+    }
+}
+
+TEST_F(RunDeviceWriteTest, ABlockIsCutToItsDataLengthAndAShorterOneKeepsItsOwn)
+{
+    Load();
+    ASSERT_TRUE(Plc().Open(1));
+    for (int i = 0; i < 3; ++i)
+        data->Psw().SetWord(i, static_cast<WORD>(0x0101 * (i + 1)));
+    slave.SetRegister(52, 0x7777);
+    data->StartPorts(&stop);
+    Run(DeviceWrite(5, 1, 1, 51, 2, {0, 0, 0, 0}, {PswBlock(3)}));
+    ASSERT_TRUE(PeerServed(1));
+    EXPECT_EQ(slave.Register(50), 0x0101);
+    EXPECT_EQ(slave.Register(51), 0x0202);
+    EXPECT_EQ(slave.Register(52), 0x7777) << "the third word was cut";
+    Run(DeviceWrite(5, 1, 1, 61, 1, {0, 0, 0, 0}, {PswBlock(1)}));
+    ASSERT_TRUE(PeerServed(2));
+    EXPECT_EQ(slave.Register(60), 0x0101) << "two bytes of a four-byte length";
+}
+
+TEST_F(RunDeviceWriteTest, AWriteThroughAPortThatDoesNotExistIsDropped)
+{
+    Load(); // port 2 only
+    ASSERT_TRUE(Plc().Open(1));
+    Run(DeviceWrite(3, 0, 1, 31, 1, {0x55, 0x55}));
+    EXPECT_EQ(Plc().QueuedCount(), 0u);
+    data->StartPorts(&stop);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(slave.Functions().empty());
 }
 
 } // namespace

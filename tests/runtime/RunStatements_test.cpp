@@ -184,7 +184,7 @@ TEST_F(RunStatementTest, TheFieldsReadAsTheEditorWritesThem)
     EXPECT_EQ(w.m_a.m_dwValue, 10u);
     EXPECT_EQ(w.m_b.m_dwValue, 7u);
     EXPECT_EQ(w.m_wCount, 2);
-    EXPECT_EQ(w.m_constant, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(w.m_data.m_constant, (std::vector<uint8_t>{1, 2, 3}));
     auto log = Load(RunRecord(Op(StatementOpcode::Log)).U16(6).Raw({'h', 'e', 'l', 'l', 'o', 0}));
     EXPECT_EQ(dynamic_cast<CRunLog&>(*log).m_strText, "hello");
 }

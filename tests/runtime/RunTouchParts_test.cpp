@@ -197,7 +197,7 @@ TEST_F(TouchPartTest, ATableReadsItsRecordWithAndWithoutHeaderNumberAndFixedColu
         SCOPED_TRACE(flags);
         auto& table = static_cast<CRunTable&>(Load(TableRecord(s)));
         EXPECT_EQ(table.m_children.size(), TableChildren(s));
-        ExpectAttributes(table, {{0, 100}, {1, 50}, {2, 300}, {3, 200}, {4, 0}, {7, 12}, {8, 10}});
+        ExpectAttributes(table, {{0, 100}, {1, 50}, {2, 200}, {3, 300}, {4, 0}, {7, 12}, {8, 10}});
         EXPECT_EQ(table.m_nRows, 10);
         EXPECT_EQ(table.m_nVisibleRows, 4);
         EXPECT_EQ(table.m_byUnused, 0xAB);
@@ -277,6 +277,11 @@ TEST_F(TouchPartTest, ATableAnswersTheCellUnderThePointButNoCellInItsHeaderOrSid
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.HitTest(&ctx, c.x, c.y), c.cell) << c.x << "," << c.y;
+    // In a window at another origin the table is hit at its own position.
+    screen.m_nLeft = 100;
+    screen.m_nTop = 5;
+    for (const auto& c : cases)
+        EXPECT_EQ(table.HitTest(&ctx, c.x, c.y), c.cell) << "in a window: " << c.x << "," << c.y;
     CRunActInputdata* input = reinterpret_cast<CRunActInputdata*>(&table);
     ctx.keypadInput = input;
     EXPECT_EQ(table.HitTest(&ctx, 130, 70), (gui::Point{-1, -1})) << "a keypad input is active";

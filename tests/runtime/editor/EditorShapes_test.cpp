@@ -61,12 +61,7 @@ protected:
 
     void SetUp() override
     {
-        const CataloguePanel& panel = GetParam();
-        const std::string hmi = panel::PanelIniPath(kCatalogue, panel.folder);
-        ASSERT_FALSE(panel::LoadPanelIni(hmi, project.panel).NeedsMessage());
-        format.emplace(MakePanelFormat(project.panel, panel.folder, hmi));
-        std::string why;
-        ASSERT_TRUE(data.LoadPanelSettings(kCatalogue + "/" + panel.runtimeIni, {1024, 768}, why)) << why;
+        UseCataloguePanel(GetParam(), project, format, data);
         RegisterRunUnitClasses(registry);
         ctx.data = &data;
         picture.Fill(Rgb(10, 10, 10));

@@ -4,13 +4,21 @@
 // change them, the jump asks for its screen.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <thread>
+
+#include "CataloguePanels.h"
+#include "editor/statements/UnitActInputdata.h"
 #include "editor/statements/UnitActJump.h"
+#include "editor/statements/UnitActOnePort.h"
+#include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunContext.h"
 #include "runtime/RunDataSupport.h"
 #include "runtime/RunScreen.h"
 #include "runtime/RunUnitFactory.h"
 #include "runtime/RunVar.h"
+#include "runtime/RunVarDevice.h"
 #include "variables/VarFixture.h"
 
 namespace {
@@ -135,6 +143,110 @@ TEST_P(EditorStatements, TheJumpAsksForItsScreen)
     ctx.requestedScreen = 0;
     EXPECT_EQ(same->Execute(&ctx, nullptr, nullptr), 1) << "the current screen";
     EXPECT_EQ(ctx.requestedScreen.load(), 0);
+}
+
+TEST_P(EditorStatements, TheNumericInputReadsTheEditorsRecordUnlinkedAndWithEveryOperandBound)
+{
+    auto input = std::make_unique<CUnitActInputdata>();
+    input->m_nMode = CUnitActInputdata::kNumeric;
+    input->m_nFormat = 1;
+    input->m_nTotalDigits = 6;
+    input->m_nFloatDigits = 2;
+    auto plain = ReadBack<CRunActInputdataNumber>(*input);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->m_byFormat, 1);
+    EXPECT_EQ(plain->m_width.m_dwValue, 6u);
+    EXPECT_EQ(plain->m_decimals.m_dwValue, 2u);
+    EXPECT_FALSE(plain->m_accept.m_op.IsBound()) << "an unlinked result accepts every entry";
+
+    data.Psw().SetWord(12, 0);
+    LinkRecord* links[] = {&input->m_linkContent, &input->m_linkTotalDigits, &input->m_linkFloatDigits,
+                           &input->m_linkResult};
+    for (size_t i = 0; i < std::size(links); ++i)
+        links[i]->var = input->AppendAttached(PswRead(static_cast<uint32_t>(10 + i)));
+    auto linked = ReadBack<CRunActInputdataNumber>(*input);
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->m_width.m_dwValue, 6u);
+    for (const CRunOperand* op : {&linked->m_value, &linked->m_width.m_op, &linked->m_decimals.m_op,
+                                  &linked->m_accept.m_op})
+        EXPECT_TRUE(op->IsBound());
+    CRunValue accepted;
+    ASSERT_TRUE(linked->m_accept.m_op.Evaluate(&ctx, &accepted));
+    EXPECT_FALSE(accepted.GetBool()) << "the result is bound to PSW13";
+}
+
+TEST_P(EditorStatements, TheKeyInputReadsTheEditorsRecordAndHandsItsCodeOn)
+{
+    auto key = std::make_unique<CUnitActInput>();
+    key->m_nValue = 0x134;
+    auto plain = ReadBack<CRunActInput>(*key);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->m_dwValue, 0x34u) << "the low byte";
+    data.Psw().SetWord(20, 0x36);
+    key->m_linkValue.var = key->AppendAttached(PswRead(20));
+    auto linked = ReadBack<CRunActInput>(*key);
+    ASSERT_TRUE(linked);
+
+    auto input = std::make_unique<CUnitActInputdata>();
+    input->m_nMode = CUnitActInputdata::kNumeric;
+    auto number = ReadBack<CRunActInputdataNumber>(*input);
+    ASSERT_TRUE(number);
+    CRunValue result;
+    std::thread worker([&] { number->Execute(&ctx, nullptr, &result); });
+    while (ctx.keypadInput.load() != number.get())
+        std::this_thread::yield();
+    plain->Execute(&ctx, nullptr, nullptr);
+    linked->Execute(&ctx, nullptr, nullptr);
+    number->OnKey(&ctx, kKeyEnter);
+    worker.join();
+    EXPECT_TRUE(result.GetBool());
+    EXPECT_EQ(number->Text(), "46") << "the constant, then the linked PSW20";
+}
+
+TEST_P(EditorStatements, DeviceWritesOfEveryAccessKindAreReadUnlinkedAndWithDataAndStationLinked)
+{
+    struct Case {
+        const char* name;
+        uint8_t kind, object, dataType;
+        int registers;
+        const char* value;
+        Bytes constant;
+    };
+    const Case cases[] = {
+        {"a bit", kUnitBit, kObjX, kDataBit, 1, "1", {1}},
+        {"a byte", kUnitRegister, kObjD, kDataByte, 1, "129", {0x81}},
+        {"a word", kUnitRegister, kObjD, kDataWord, 1, "4660", {0x34, 0x12}},
+        {"a double word", kUnitRegister, kObjD, kDataDWord, 1, "305419896", {0x78, 0x56, 0x34, 0x12}},
+        {"a block of three registers", kUnitRegisters, kObjD, kDataBlock, 3, "abc", {'a', 'b', 'c', 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (bool linked : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (linked ? ", linked" : ""));
+            auto part = Make<CUnitVarWrite>(1, c.kind, c.object, c.dataType, {31}, kComSlave);
+            part->m_addr.StationNO = 4;
+            part->m_addr.RegNumber = c.registers;
+            part->m_strValue = c.value;
+            if (linked) {
+                part->m_linkInput.var = part->AppendAttached(PswRead(3));
+                part->m_linkStation.var = part->AppendAttached(PswRead(4));
+            }
+            auto write = ReadBack<CRunVarWriteDevice>(*part);
+            ASSERT_TRUE(write);
+            EXPECT_EQ(write->m_byAccess, DataTypeCode(c.dataType));
+            EXPECT_EQ(write->m_nPort, 1) << "the download port";
+            EXPECT_EQ(write->m_byObject, c.object);
+            EXPECT_EQ(write->m_station.m_dwValue, 4u);
+            EXPECT_EQ(write->m_reg.m_dwValue, 31u);
+            EXPECT_EQ(write->m_wCount, c.registers);
+            EXPECT_EQ(write->m_data.m_constant, c.constant);
+            EXPECT_EQ(write->m_data.m_data.IsBound(), linked);
+            EXPECT_EQ(write->m_station.m_op.IsBound(), linked);
+            CRunValue result;
+            result.SetLong(1);
+            EXPECT_EQ(write->Execute(&ctx, nullptr, &result), 1) << "no port 1: dropped";
+            EXPECT_EQ(result.GetKind(), kValueEmpty);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CataloguePanels, EditorStatements, ::testing::ValuesIn(kForms),
