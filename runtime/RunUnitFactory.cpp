@@ -27,7 +27,9 @@
 #include "runtime/RunActTriangle.h"
 #include "runtime/RunArray.h"
 #include "runtime/RunActWnd.h"
+#include "runtime/RunAlarm.h"
 #include "runtime/RunBlock.h"
+#include "runtime/RunEnterKey.h"
 #include "runtime/RunFrame.h"
 #include "runtime/RunGroup.h"
 #include "runtime/RunKey.h"
@@ -40,6 +42,7 @@
 #include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
+#include "runtime/RunPrint.h"
 #include "runtime/RunScrollText.h"
 #include "runtime/RunTable.h"
 #include "runtime/RunText.h"
@@ -47,6 +50,7 @@
 #include "runtime/RunVar.h"
 #include "runtime/RunVarDevice.h"
 #include "runtime/RunWnd.h"
+#include "runtime/RunXYTrend.h"
 
 namespace {
 
@@ -109,7 +113,11 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlterIf>(AlterIf);
     registry.Register<CRunAlterSwitch>(AlterSwitch);
     registry.Register<CRunKey>(TouchKey);
+    registry.Register<CRunEnterKey>(EnterKey);
     registry.Register<CRunTable>(Table);
+    registry.Register<CRunXYTrend>(XYTrend);
+    registry.Register<CRunAlarm>(Alarm);
+    registry.Register<CRunPrint>(Print);
     registry.Register<CRunWnd>(WindowPosition);
     registry.Register<CRunMoveAnimal>(MoveAnimal);
     registry.Register<CRunScrollText>(ScrollText);
