@@ -184,6 +184,7 @@ TEST_F(MainRoad, DrawnPartsAreSavedDownloadedAndShownByTheRuntime)
     EXPECT_EQ((std::array{shownRect->m_nX, shownRect->m_nY, shownRect->m_nWidth, shownRect->m_nHeight}),
               (std::array{drawn.x, drawn.y, drawn.w, drawn.h}));
     EXPECT_EQ(shownRect->m_penWidth.value, 1);
+    EXPECT_EQ(shownRect->m_lineColor.value, Rgb(0, 0, 0)) << "the inverse of the white screen";
     ExpectRectangleShown(lcd, drawn, shownRect->m_lineColor.value,
                          shownRect->m_fill.value ? shownRect->m_fillColor.value : background, background);
 
