@@ -17,6 +17,7 @@
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
+#include "runtime/RunActQueue.h"
 #include "runtime/RunActRange.h"
 #include "runtime/RunActSpecial.h"
 #include "runtime/RunActStruct.h"
@@ -154,6 +155,11 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActInputdataChar>(OpcodeByte(Op::InputDataText));
     registry.Register<CRunActInputdataNumber>(OpcodeByte(Op::InputDataNumber));
     registry.Register<CRunActInput>(OpcodeByte(Op::Input));
+    registry.Register<CRunActQueueRecord>(OpcodeByte(Op::QueueRecord));
+    registry.Register<CRunActQueuePick>(OpcodeByte(Op::QueuePick));
+    registry.Register<CRunActQueueLocate>(OpcodeByte(Op::QueueLocate));
+    registry.Register<CRunActQueueSearch>(OpcodeByte(Op::QueueSearch));
+    registry.Register<CRunActDatalocationInput>(OpcodeByte(Op::DatalocationInput));
     registry.Register<CRunActSpecial>(OpcodeByte(Op::Special));
     registry.Register<CRunActComSend>(OpcodeByte(Op::ComSend));
     registry.Register<CRunActIOExport>(OpcodeByte(Op::IOExport));

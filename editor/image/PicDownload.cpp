@@ -66,23 +66,11 @@ void CheckCarriedLinks(const CUnit& part, int screenId)
 std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool mergeTemplateGroups,
                                                          DownloadBuild* build)
 {
-    std::unique_ptr<CUnit> clone = CloneUnit(part, build);
-    if (!clone)
+    std::optional<std::vector<std::unique_ptr<CUnit>>> copy = PartDownloadCopy(part, mergeTemplateGroups, build);
+    if (!copy)
         throw DownloadError("A part of class " + std::to_string(part.GetType())
                             + " cannot be copied for the download.");
-    FoldUnitConstants(*clone);
-    clone->ResolveAttrLinks();
-    std::vector<CUnit*> dead;
-    clone->CollectDeadUnits(dead);
-    clone->UnlinkUnits(dead);
-    std::vector<CUnit*> vars;
-    clone->CollectLinkedVars(vars);
-    clone->PruneAttached(vars);
-    const bool hasAttributes = !clone->m_attrList.empty();
-    std::vector<std::unique_ptr<CUnit>> results = OptimizeCopy(std::move(clone), hasAttributes);
-    if (mergeTemplateGroups)
-        MergeUnitTemplateGroups(results);
-    return results;
+    return std::move(*copy);
 }
 
 std::unique_ptr<CPic> MakeDownloadCopy(const CPic& pic, std::vector<uint16_t>& calledWindows,

@@ -18,14 +18,8 @@ namespace platform {
 class ByteWriter;
 }
 
-// What stands in the download copy in place of one part: a clone (through
-// its unit record) with its constant links folded (children first), its
-// attribute links resolved, the dead units collected and unlinked, the
-// linked variables collected and the unused attached variables pruned; then
-// what OptimizeInto lists when the clone has named attributes, else what
-// Optimize gives; with `mergeTemplateGroups` each result merges its
-// template groups. A part that cannot be cloned refuses the build. The clone
-// is the copy of `build` (CloneUnit), when one is given.
+// The download copy of one part (PartDownloadCopy); a part that cannot be
+// cloned refuses the build.
 std::vector<std::unique_ptr<CUnit>> MakePartDownloadCopy(const CUnit& part, bool mergeTemplateGroups,
                                                          DownloadBuild* build = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "editor/model/DownloadPorts.h"
 #include "editor/model/Unit.h"
+#include "editor/model/UnitServices.h"
 
 namespace {
 
@@ -125,4 +126,25 @@ std::vector<std::unique_ptr<CUnit>> OptimizeCopy(std::unique_ptr<CUnit> part, bo
             out.emplace_back(unit);
     }
     return out; // `part`, when not in the answer, is deleted here
+}
+
+std::optional<std::vector<std::unique_ptr<CUnit>>> PartDownloadCopy(const CUnit& part, bool mergeTemplateGroups,
+                                                                    DownloadBuild* build)
+{
+    std::unique_ptr<CUnit> clone = CloneUnit(part, build);
+    if (!clone)
+        return std::nullopt;
+    FoldUnitConstants(*clone);
+    clone->ResolveAttrLinks();
+    std::vector<CUnit*> dead;
+    clone->CollectDeadUnits(dead);
+    clone->UnlinkUnits(dead);
+    std::vector<CUnit*> vars;
+    clone->CollectLinkedVars(vars);
+    clone->PruneAttached(vars);
+    const bool hasAttributes = !clone->m_attrList.empty();
+    std::vector<std::unique_ptr<CUnit>> results = OptimizeCopy(std::move(clone), hasAttributes);
+    if (mergeTemplateGroups)
+        MergeUnitTemplateGroups(results);
+    return results;
 }

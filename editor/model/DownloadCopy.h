@@ -13,9 +13,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CUnit;
+struct DownloadBuild;
 
 // Folds the constant links of the unit's tree: each member, then each
 // attached unit, with its own children first, then the unit itself.
@@ -35,3 +37,15 @@ void MergeUnitTemplateGroups(std::vector<std::unique_ptr<CUnit>>& units);
 // units that OptimizeInto lists, else the unit Optimize gives (none when it
 // gives none), each owned as the header says.
 std::vector<std::unique_ptr<CUnit>> OptimizeCopy(std::unique_ptr<CUnit> part, bool intoList);
+
+// What stands in the download copy in place of one part: a clone (through
+// its unit record) with its constant links folded (children first), its
+// attribute links resolved, the dead units collected and unlinked, the
+// linked variables collected and the unused attached variables pruned; then
+// what OptimizeInto lists when the clone has named attributes, else what
+// Optimize gives; with `mergeTemplateGroups` each result merges its
+// template groups. The clone is the copy of `build` (CloneUnit), when one is
+// given. None when the part cannot be cloned. The download and the screen
+// view's preview of it both take their copies from here.
+std::optional<std::vector<std::unique_ptr<CUnit>>> PartDownloadCopy(const CUnit& part, bool mergeTemplateGroups,
+                                                                    DownloadBuild* build = nullptr);

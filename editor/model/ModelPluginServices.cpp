@@ -114,6 +114,11 @@ int ModelPluginServices::GetUserMode()
     return 0;
 }
 
+std::unique_ptr<CUnit> ModelPluginServices::LoadPictureFile(const std::string&)
+{
+    return nullptr;
+}
+
 // ---- The services in use -------------------------------------------------------
 
 namespace {

@@ -30,6 +30,8 @@ public:
     void QuantizeColor(ColorRef* color) override;
     int NearestLevels16(uint8_t* r, uint8_t* g, uint8_t* b, uint8_t* ri, uint8_t* gi, uint8_t* bi) override;
     int GetUserMode() override;
+    // None: the model has no picture part.
+    std::unique_ptr<CUnit> LoadPictureFile(const std::string& path) override;
 
 private:
     devopt::DeviceObjectList m_noObjects;

@@ -122,6 +122,10 @@ public:
     virtual int NearestLevels16(uint8_t* r, uint8_t* g, uint8_t* b, uint8_t* ri, uint8_t* gi, uint8_t* bi) = 0;
     // The user mode; 0 is an ordinary user.
     virtual int GetUserMode() = 0;
+    // A new picture part holding the picture of a bitmap file, at the
+    // picture's size at (0, 0); none when the file gives no picture. The
+    // caller owns it.
+    virtual std::unique_ptr<CUnit> LoadPictureFile(const std::string& path) = 0;
 };
 
 // ---- Entry points, as the editor binds them --------------------------------

@@ -19,6 +19,7 @@
 #include "platform/gui/Bitmap.h"
 
 class UnitRegistry;
+struct ProjectContext;
 namespace platform::gui {
 class Canvas;
 }
@@ -137,6 +138,11 @@ private:
 // The file dialog of the picture part and its page: a BMP or JPEG file;
 // empty when cancelled.
 std::string AskPictureFile();
+
+// A new picture part of `project` holding the picture of a BMP or JPEG
+// file, at the picture's own size at (0, 0), committed; none when the file
+// gives no picture (LoadPictureFile).
+std::unique_ptr<CUnitMap> PicturePartFromFile(const std::string& path, const ProjectContext* project);
 
 // Registers the picture part's class type with the registry.
 void RegisterPictureParts(UnitRegistry& registry);

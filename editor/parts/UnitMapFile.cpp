@@ -88,6 +88,19 @@ int CUnitMap::LoadPictureFile(const std::string& path)
     return 1;
 }
 
+std::unique_ptr<CUnitMap> PicturePartFromFile(const std::string& path, const ProjectContext* project)
+{
+    auto part = std::make_unique<CUnitMap>();
+    if (project)
+        part->BindProject(project);
+    if (!part->LoadPictureFile(path))
+        return nullptr;
+    part->m_rect = {0, 0, part->PictureWidth(), part->PictureHeight()};
+    part->CommitRect();
+    part->RebuildBitmap();
+    return part;
+}
+
 void CUnitMap::EndCreate(UnitView* view, int x, int y, int* state)
 {
     const int entry = *state;

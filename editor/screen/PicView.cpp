@@ -72,6 +72,7 @@ CPicView::CPicView(CPicDoc& doc) : m_doc(&doc), m_host(doc.Host())
     OnCommand(kCmdToolOption, [this] { OnToolOption(); });
     MapToolCommands();
     MapGroupCommands();
+    MapPartCommands();
     OnMessage(kMsgZoomComboEnter, [this](intptr_t, intptr_t) { OnZoomChange(false); });
     OnMessage(kMsgStateComboEnter, [this](intptr_t, intptr_t) { OnStateChange(false); });
     // A choice in a combo goes to the active view.

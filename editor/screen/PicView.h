@@ -15,6 +15,7 @@
 #include "platform/gui/Geometry.h"
 #include "platform/gui/Mapping.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/PopupMenu.h"
 #include "platform/gui/ScrollView.h"
 
 class CPic;
@@ -33,6 +34,28 @@ public:
     static constexpr int kCmdToolOption = 32915;
     static constexpr int kCmdGroup = 32828;
     static constexpr int kCmdUnGroup = 32829;
+    static constexpr int kCmdLock = 32811;
+    static constexpr int kCmdUnlock = 32816;
+    static constexpr int kCmdUnlockAll = 32789;
+    static constexpr int kCmdTopLayer = 32812;
+    static constexpr int kCmdBottomLayer = 32813;
+    static constexpr int kCmdUnitProperty = 32912;
+    static constexpr int kCmdAnimalProperty = 32850;
+    static constexpr int kCmdUnitAdvance = 32924;
+    static constexpr int kCmdUnitOptimistic = 32925;
+    static constexpr int kCmdObjectProperty = 32903;
+    static constexpr int kCmdObjectDelete = 32904;
+    static constexpr int kCmdLoadTemplate = 32799;
+    static constexpr int kCmdMaterialLibrary = 32808;
+    // The commands of the project bar the object commands send without a selection.
+    static constexpr int kCmdBarProperty = 32871;
+    static constexpr int kCmdBarDelete = 32876;
+    // The part menu and its two pop-ups: one for parts, one for no selection.
+    static constexpr int kMenuPart = 168;
+    static constexpr int kPopupUnit = 0;
+    static constexpr int kPopupNone = 1;
+    static constexpr int kCmdPaste = 32853;
+    static constexpr int kStrTemplateFilter = 57920; // "Template File(*.kmt)"
     static constexpr int kCursorCross = 32515;
     // The zoom combo's range.
     static constexpr double kMinZoom = 0.25;
@@ -130,6 +153,46 @@ public:
     // the group goes; the selection is emptied.
     void OnUnGroup();
 
+    // ---- Part commands and the context menu (PicViewParts.cpp, PicViewMenu.cpp)
+    // Menu 168's pop-up for the selection as it is, its items pruned by the
+    // selection, the layers, the clipboard and the user mode; none without
+    // the menu or with a selection but no primary.
+    std::optional<platform::gui::PopupMenu> ContextMenu() const;
+    // The context menu at a point of the screen; its command runs through
+    // the view, its document, the frame and the application.
+    void OnContextMenu(platform::gui::Point screenPoint) override;
+    // Every selected part locked or unlocked, its children as they were.
+    void OnLock();
+    void OnUnlock();
+    // The primary and everything below it unlocked.
+    void OnUnlockAll();
+    // The primary moves to the end (top) or the head (bottom) of its list;
+    // the selection is emptied.
+    void OnTopLayer();
+    void OnBottomLayer();
+    // The primary's sheet, or an animal group's moving-picture sheet, with
+    // an undo step that is dropped when the sheet changed nothing.
+    void OnUnitProperty();
+    void OnAnimalProperty();
+    // With a primary its sheet; without, the screen's properties through
+    // the project bar.
+    void OnObjectProperty();
+    // With a selection the parts are deleted; without, the screen's leaf
+    // through the project bar.
+    void OnObjectDelete();
+    // The composite-part editor over copies of the selection; its OK puts
+    // its parts in place of the selection, with one undo step.
+    void OnUnitAdvance();
+    // The composite-part editor over the primary as the download carries
+    // it, without named attributes; the screen stays as it was.
+    void OnUnitOptimistic();
+    // A part template file chosen in a file dialog, at (0, 0) on top.
+    void OnLoadTemplate();
+    // A part from the gallery, at (0, 0) on top.
+    void OnMaterialLibrary();
+    // The part, its members and attached parts lose their named attributes.
+    static void StripAttributes(CUnit& part);
+
     // ---- Zoom and state ------------------------------------------------------
     void OnZoomIn();
     void OnZoomOut();
@@ -193,6 +256,20 @@ private:
     static int ContainerQuestion(const CUnit& part);
     void EnterContainer(CPicDoc& doc, CPic& holding, CUnit& container, CUnit& part);
     void PickForMenu(CPicDoc& doc, platform::gui::Point p, bool shift);
+
+    // Part commands.
+    void MapPartCommands();
+    void SetSelectionLocked(bool locked);
+    // The primary to the end (top) or the head of its list; the selection emptied.
+    void MovePrimaryToLayer(bool top);
+    // Runs a sheet of the primary between an undo snapshot and the check
+    // that drops it when the sheet changed nothing; repaints.
+    void RunSheetWithUndo(const std::function<void()>& sheet);
+    // The list of the primary, with a debug report when it lies on no
+    // screen of the view.
+    UnitList* PrimaryList();
+    // Every selected part lies in `list`; a debug report when one does not.
+    bool SelectionIn(const UnitList& list) const;
 
     // Grouping.
     void MapGroupCommands();

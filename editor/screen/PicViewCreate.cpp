@@ -307,16 +307,8 @@ void CPicView::OnLButtonDblClk(unsigned, Point device)
         AfterCreationStep(doc);
         return;
     }
-    if (m_nState != 0 || !doc.m_pPrimary)
-        return;
-    CPic& pic = doc.GetPic();
-    const UndoContext undo = doc.GetUndoContext();
-    pic.PushUndo(undo);
-    doc.m_pPrimary->ShowProperties(this);
-    // A sheet that changed nothing leaves no undo step.
-    if (undo.enabled && pic.NewestUndoMatches(undo))
-        pic.DropUndo();
-    InvalidateAll();
+    if (m_nState == 0)
+        OnUnitProperty();
 }
 
 void CPicView::OnRButtonDown(unsigned flags, Point device)

@@ -19,7 +19,9 @@ inline constexpr int kMsgStateComboEnter = 2025;
 
 class CPicDoc;
 class CPicView;
+class PluginServices;
 namespace platform::gui {
+class CommandTarget;
 class Timers;
 }
 class CProject;
@@ -58,4 +60,12 @@ public:
     virtual std::string ProgramDir() const { return {}; }
     // The main frame's timers (the autosave's among them); none without a frame.
     virtual platform::gui::Timers* FrameTimers() { return nullptr; }
+    // The application's services: parts read from template and picture
+    // files, copies of parts.
+    virtual PluginServices& Services() = 0;
+    // The main frame and the application as command targets: where a
+    // command of a view's pop-up menu goes when neither the view nor its
+    // document takes it. None without them.
+    virtual platform::gui::CommandTarget* FrameCommands() { return nullptr; }
+    virtual platform::gui::CommandTarget* AppCommands() { return nullptr; }
 };

@@ -100,6 +100,8 @@ public:
     void QuantizeColor(ColorRef* color) override;
     int NearestLevels16(uint8_t* r, uint8_t* g, uint8_t* b, uint8_t* ri, uint8_t* gi, uint8_t* bi) override;
     int GetUserMode() override;
+    // A picture part of the open project.
+    std::unique_ptr<CUnit> LoadPictureFile(const std::string& path) override;
 
     // ---- Address defaults (for the editor itself) -----------------------------
     // The first entry with `objectId`: its default station, the lowest set bit

@@ -4,6 +4,7 @@
 #include "editor/model/ProjectContext.h"
 #include "editor/model/UnitServices.h"
 #include "editor/panel/PanelColorModel.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/project/Pic.h"
 #include "editor/project/TreeNode.h"
 #include "editor/screen/PicDoc.h"
@@ -160,6 +161,14 @@ const devopt::DeviceObjectList* CDisplayApp::GetPanelObjects()
 int CDisplayApp::GetUserMode()
 {
     return Options().userMode;
+}
+
+std::unique_ptr<CUnit> CDisplayApp::LoadPictureFile(const std::string& path)
+{
+    const auto found = platform::FindCaseInsensitive(platform::StoredToNative(path));
+    if (!found)
+        return nullptr;
+    return PicturePartFromFile(*found, m_mainFrame ? &m_mainFrame->Project().Context() : nullptr);
 }
 
 // ---- Address defaults ---------------------------------------------------------------

@@ -89,3 +89,18 @@ platform::gui::Timers* CShellScreenHost::FrameTimers()
     CMainFrame* frame = m_app.GetMainFrame();
     return frame ? &frame->Timers() : nullptr;
 }
+
+PluginServices& CShellScreenHost::Services()
+{
+    return m_app;
+}
+
+platform::gui::CommandTarget* CShellScreenHost::FrameCommands()
+{
+    return m_app.GetMainFrame();
+}
+
+platform::gui::CommandTarget* CShellScreenHost::AppCommands()
+{
+    return &m_app;
+}

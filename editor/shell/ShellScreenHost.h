@@ -24,6 +24,9 @@ public:
     std::optional<QFont> TextFont() const override;
     std::string ProgramDir() const override;
     platform::gui::Timers* FrameTimers() override;
+    PluginServices& Services() override;
+    platform::gui::CommandTarget* FrameCommands() override;
+    platform::gui::CommandTarget* AppCommands() override;
 
 private:
     QComboBox* ComboOf(int toolBarId) const;

@@ -1,7 +1,12 @@
 #include "outside/figurine/CDlgFigurine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+
+#include "editor/model/PluginInterface.h"
 
 #include "outside/propsy/PageTemplate.h"
 #include "platform/Paths.h"
@@ -15,11 +20,19 @@ constexpr const char* kCaption = "Gallery";
 platform::res::DialogTemplate FigurineTemplate()
 {
     using D = CDlgFigurine;
-    propsy::TemplateBuilder b(D::kDialogId, kCaption, 200, 60, true);
-    b.Static(-1, "Item name:", 7, 9, 50, 8).Edit(D::kIdName, 60, 7, 133, 12);
-    b.Button(platform::gui::result::Ok, "OK", 88, 40, 50, 14, true);
-    b.Button(platform::gui::result::Cancel, "Cancel", 143, 40, 50, 14);
+    propsy::TemplateBuilder b(D::kDialogId, kCaption, 200, 130, true);
+    b.Static(D::kIdNameLabel, "Item name:", 7, 9, 50, 8).Edit(D::kIdName, 60, 7, 133, 12);
+    b.ListBox(D::kIdItems, 7, 24, 186, 80);
+    b.Button(platform::gui::result::Ok, "OK", 88, 110, 50, 14, true);
+    b.Button(platform::gui::result::Cancel, "Cancel", 143, 110, 50, 14);
     return b.Template();
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 bool EndsWith(const std::string& text, const std::string& tail)
@@ -29,7 +42,10 @@ bool EndsWith(const std::string& text, const std::string& tail)
 
 } // namespace
 
-CDlgFigurine::CDlgFigurine(platform::gui::Window* parent) : Dialog(FigurineTemplate(), parent) {}
+CDlgFigurine::CDlgFigurine(platform::gui::Window* parent, PluginServices* makers)
+    : Dialog(FigurineTemplate(), parent), m_makers(makers)
+{
+}
 
 CDlgFigurine::~CDlgFigurine() = default;
 
@@ -38,18 +54,51 @@ std::string CDlgFigurine::GalleryFolder()
     return (std::filesystem::path(platform::RegistryFilePath()).parent_path() / "gallery").string();
 }
 
+std::vector<std::string> CDlgFigurine::GalleryEntries()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(GalleryFolder(), error)) {
+        if (!entry.is_regular_file(error))
+            continue;
+        const std::string name = entry.path().filename().string();
+        const std::string lower = Lower(name);
+        if (EndsWith(lower, kItemExtension) || EndsWith(lower, kPictureExtension))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool CDlgFigurine::OnInitDialog()
 {
     m_savePath.reset();
+    m_chosen.reset();
+    const bool saving = m_nFunction == kFunctionSave;
+    ShowItem(kIdNameLabel, saving);
+    ShowItem(kIdName, saving);
+    ShowItem(kIdItems, !saving);
+    if (platform::gui::ListBox* list = GetList(kIdItems); list && !saving)
+        for (const std::string& name : GalleryEntries())
+            list->AddString(name);
     return true;
 }
 
 void CDlgFigurine::OnOK()
 {
-    if (m_nFunction != kFunctionSave) {
-        EndDialog(platform::gui::result::Ok);
+    if (m_nFunction == kFunctionSave) {
+        SaveOK();
         return;
     }
+    const platform::gui::ListBox* list = GetList(kIdItems);
+    const int chosen = list ? list->GetCurSel() : -1;
+    if (chosen >= 0)
+        m_chosen = (std::filesystem::path(GalleryFolder()) / list->GetItemText(chosen)).string();
+    EndDialog(platform::gui::result::Ok);
+}
+
+void CDlgFigurine::SaveOK()
+{
     std::string name = GetItemText(kIdName);
     if (!platform::IsBareFileName(name)) {
         platform::gui::MessageBox("\"" + name + "\" is no item name: give a name without a folder.", kCaption);
@@ -71,4 +120,20 @@ void CDlgFigurine::OnOK()
     }
     m_savePath = path;
     EndDialog(platform::gui::result::Ok);
+}
+
+std::string CDlgFigurine::GetCurFileExt() const
+{
+    if (!m_chosen)
+        return {};
+    return EndsWith(Lower(*m_chosen), kPictureExtension) ? "BMP" : "KMT";
+}
+
+CUnit* CDlgFigurine::GetCurUnit(CUnit* /*blank*/)
+{
+    if (!m_chosen || !m_makers)
+        return nullptr;
+    std::unique_ptr<CUnit> part = GetCurFileExt() == "BMP" ? m_makers->LoadPictureFile(*m_chosen)
+                                                           : m_makers->LoadTemplateFile(*m_chosen);
+    return part.release();
 }

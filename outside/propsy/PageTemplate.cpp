@@ -72,6 +72,11 @@ TemplateBuilder& TemplateBuilder::List(int id, int x, int y, int cx, int cy)
     return Add(ControlKind::ListView, id, {}, x, y, cx, cy, kShown | res::style::Border | kReportList);
 }
 
+TemplateBuilder& TemplateBuilder::ListBox(int id, int x, int y, int cx, int cy)
+{
+    return Add(ControlKind::ListBox, id, {}, x, y, cx, cy, kShown | res::style::Border | res::style::VScroll);
+}
+
 TemplateBuilder& TemplateBuilder::Group(std::string text, int x, int y, int cx, int cy)
 {
     return Add(ControlKind::GroupBox, -1, std::move(text), x, y, cx, cy, res::style::Visible);

@@ -21,7 +21,10 @@ public:
     TemplateBuilder& Check(int id, std::string text, int x, int y, int cx, int cy, bool shown = true);
     TemplateBuilder& DropList(int id, int x, int y, int cx, int cy);
     TemplateBuilder& Combo(int id, int x, int y, int cx, int cy);
+    // A report list view.
     TemplateBuilder& List(int id, int x, int y, int cx, int cy);
+    // A list box of single lines.
+    TemplateBuilder& ListBox(int id, int x, int y, int cx, int cy);
     TemplateBuilder& Group(std::string text, int x, int y, int cx, int cy);
     TemplateBuilder& Button(int id, std::string text, int x, int y, int cx, int cy, bool isDefault = false);
     TemplateBuilder& Custom(int id, int x, int y, int cx, int cy);

@@ -34,6 +34,11 @@ bool IsClipboardAvailable()
 
 } // namespace testing
 
+bool IsClipboardAvailable()
+{
+    return g_available;
+}
+
 bool ClipboardHasFormat(std::string_view format)
 {
     if (!g_available)

@@ -13,6 +13,8 @@ VELT_API_BEGIN
 
 namespace platform::gui {
 
+// False while another program holds the clipboard open.
+bool IsClipboardAvailable();
 // While the clipboard is unavailable nothing is read from it and every set
 // is refused.
 bool ClipboardHasFormat(std::string_view format);

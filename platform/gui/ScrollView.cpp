@@ -1,5 +1,6 @@
 #include "platform/gui/ScrollView.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -154,6 +155,11 @@ void ScrollView::mouseDoubleClickEvent(QMouseEvent* event)
 void ScrollView::mouseMoveEvent(QMouseEvent* event)
 {
     OnMouseEvent(MouseEventFromQt(*event));
+}
+
+void ScrollView::contextMenuEvent(QContextMenuEvent* event)
+{
+    OnContextMenu({event->globalPos().x(), event->globalPos().y()});
 }
 
 // The view takes its keys itself: the arrows move parts, they do not scroll.

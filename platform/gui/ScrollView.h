@@ -61,6 +61,9 @@ protected:
     virtual void OnDraw(Canvas& dc) = 0;
     virtual void OnMouseEvent(const MouseEvent&) {}
     virtual void OnKeyEvent(const KeyEvent&) {}
+    // The context menu is asked for (the right button, the menu key) at a
+    // point in screen coordinates.
+    virtual void OnContextMenu(Point /*screenPoint*/) {}
     // The keyboard focus came or went; a pop-up or menu that opens takes it
     // from no one.
     virtual void OnFocusChange(bool /*gained*/) {}
@@ -73,6 +76,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

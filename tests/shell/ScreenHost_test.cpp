@@ -74,3 +74,21 @@ TEST_F(ShellTest, ATemplatePartWithoutTheMagicIsRefusedWithTheApplicationsMessag
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].textId, 57871);
 }
+
+// The view's Load Template reads through the application's loader: a file
+// without the template magic is refused with its message and adds nothing.
+TEST_F(ShellTest, LoadTemplateRefusesAFileWithoutTheMagicWithTheApplicationsMessage)
+{
+    CMainFrame* frame = Start({WriteSample()});
+    ASSERT_NE(frame, nullptr) << app->StartupError();
+    ASSERT_TRUE(frame->Timers().Fire(kTimerOpenFirstScreen));
+    ASSERT_EQ(app->GetDocTemplate()->Documents().size(), 1u);
+    CPicDoc* doc = app->GetDocTemplate()->Documents().front();
+    const size_t parts = doc->GetPic().m_units.size();
+    std::ofstream(dir / "plain.kmt", std::ios::binary) << "NOTATEMPLATE";
+    prompts.AnswerFile(dir / "plain.kmt");
+    doc->GetView()->Execute(CPicView::kCmdLoadTemplate);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].textId, 57871);
+    EXPECT_EQ(doc->GetPic().m_units.size(), parts);
+}

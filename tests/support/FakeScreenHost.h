@@ -11,10 +11,21 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "editor/model/ModelPluginServices.h"
+#include "editor/parts/UnitMap.h"
 #include "editor/screen/DocTemplate.h"
 #include "editor/screen/PicDoc.h"
 #include "editor/screen/ScreenHost.h"
 #include "platform/gui/Timer.h"
+
+// The model's services with the application's picture parts.
+class FakeServices : public ModelPluginServices {
+public:
+    std::unique_ptr<CUnit> LoadPictureFile(const std::string& path) override
+    {
+        return PicturePartFromFile(path, nullptr);
+    }
+};
 
 class FakeHost : public ScreenHost {
 public:
@@ -40,6 +51,8 @@ public:
     std::optional<QFont> TextFont() const override { return std::nullopt; }
     std::string ProgramDir() const override { return programDir; }
     platform::gui::Timers* FrameTimers() override { return &timers; }
+    PluginServices& Services() override { return services; }
+    platform::gui::CommandTarget* FrameCommands() override { return frame; }
 
     const CDocTemplate* docs = nullptr;
     CProject* project = nullptr;
@@ -53,6 +66,8 @@ public:
     EditorOptions options;
     std::string programDir;
     platform::gui::Timers timers{[](int) {}};
+    FakeServices services;
+    platform::gui::CommandTarget* frame = nullptr;
 };
 
 // The template of the tests: child windows in its own client area.

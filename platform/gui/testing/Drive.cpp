@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -252,6 +253,14 @@ void SendMouseTo(Window& window, MouseAction action, Point pos, MouseButton butt
     if (!window.Widget())
         throw std::invalid_argument("the window does not exist");
     SendMouseTo(*window.Widget(), action, pos, button, keys);
+}
+
+void SendContextMenuTo(QWidget& widget, Point pos)
+{
+    QWidget* client = ClientOf(&widget);
+    const QPoint at(pos.x, pos.y);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
+    QApplication::sendEvent(client, &event);
 }
 
 void SendKeyTo(QWidget& widget, int virtualKey, unsigned keys)

@@ -48,6 +48,9 @@ void SendMouseTo(Window& window, MouseAction action, Point pos, MouseButton butt
                  unsigned keys = 0);
 void SendMouseTo(QWidget& widget, MouseAction action, Point pos, MouseButton button = MouseButton::Left,
                  unsigned keys = 0);
+// The context-menu event that follows a right click at a position of the
+// window's client area (a scroll view's viewport).
+void SendContextMenuTo(QWidget& widget, Point pos);
 // A key press and release (virtual-key code, key_state bits).
 void SendKeyTo(Window& window, int virtualKey, unsigned keys = 0);
 void SendKeyTo(QWidget& widget, int virtualKey, unsigned keys = 0);

@@ -11,8 +11,10 @@
 #include "editor/statements/UnitActInputdata.h"
 #include "editor/statements/UnitActJump.h"
 #include "editor/statements/UnitActOnePort.h"
+#include "editor/statements/UnitActQueue.h"
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
+#include "runtime/RunActQueue.h"
 #include "runtime/RunContext.h"
 #include "runtime/RunDataSupport.h"
 #include "runtime/RunScreen.h"
@@ -246,6 +248,94 @@ TEST_P(EditorStatements, DeviceWritesOfEveryAccessKindAreReadUnlinkedAndWithData
             EXPECT_EQ(write->Execute(&ctx, nullptr, &result), 1) << "no port 1: dropped";
             EXPECT_EQ(result.GetKind(), kValueEmpty);
         }
+    }
+}
+
+TEST_P(EditorStatements, TheQueueRecordsAreReadUnlinkedAndWithEveryOperandBound)
+{
+    const auto ring = [](CUnitActQueue& q) {
+        q.m_nValue = 3;
+        q.m_nDataLength = 2;
+        q.m_nBase = 100;
+        q.m_nHead = q.m_nTail = 7;
+    };
+    const auto bindEnds = [](CUnitActQueue& q) {
+        q.m_linkHead.var = q.AppendAttached(PswRead(0));
+        q.m_linkTail.var = q.AppendAttached(PswRead(1));
+    };
+    const auto expectRing = [](CRunActQueueRecord& run, bool linked) {
+        EXPECT_EQ(run.m_nCount, 3);
+        EXPECT_EQ(run.m_nLength, 2);
+        EXPECT_EQ(run.m_nBase, 100);
+        EXPECT_EQ(run.m_nHead, 104);
+        EXPECT_EQ(run.m_nTail, 104);
+        EXPECT_EQ(run.m_opHead.IsBound(), linked);
+        EXPECT_EQ(run.m_opTail.IsBound(), linked);
+    };
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked" : "unlinked");
+        CUnitActQueueRecord record;
+        ring(record);
+        if (linked)
+            bindEnds(record);
+        auto runRecord = ReadBack<CRunActQueueRecord>(record);
+        ASSERT_TRUE(runRecord);
+        expectRing(*runRecord, linked);
+
+        CUnitActQueueLocate locate;
+        ring(locate);
+        locate.m_nCounts = 5;
+        if (linked)
+            bindEnds(locate);
+        auto runLocate = ReadBack<CRunActQueueLocate>(locate);
+        ASSERT_TRUE(runLocate);
+        expectRing(*runLocate, linked);
+        EXPECT_EQ(runLocate->m_dwPage, 5u);
+
+        CUnitActQueueSearch search;
+        ring(search);
+        search.m_byDirection = 1;
+        if (linked) {
+            bindEnds(search);
+            search.m_linkAction.var = search.AppendAttached(PswRead(2));
+        }
+        auto runSearch = ReadBack<CRunActQueueSearch>(search);
+        ASSERT_TRUE(runSearch);
+        expectRing(*runSearch, linked);
+        EXPECT_EQ(runSearch->m_byDirection, 1);
+        EXPECT_EQ(runSearch->m_flag.m_op.IsBound(), linked);
+
+        // Every element type, Bool to String, with its length.
+        const int lengths[] = {1, 1, 2, 4, 6};
+        for (uint8_t type = 0; type < std::size(lengths); ++type) {
+            CUnitActQueuePick pick;
+            ring(pick);
+            pick.m_wPickingCount = 2;
+            pick.m_byBitType = type;
+            pick.m_wLength = 6;
+            if (linked) {
+                bindEnds(pick);
+                pick.m_linkPick.var = pick.AppendAttached(PswRead(2));
+                pick.m_linkReady.var = pick.AppendAttached(PswRead(3));
+            }
+            auto runPick = ReadBack<CRunActQueuePick>(pick);
+            ASSERT_TRUE(runPick) << int{type};
+            expectRing(*runPick, linked);
+            EXPECT_EQ(runPick->m_wPickCount, 2);
+            EXPECT_EQ(runPick->m_byElement, type + 1);
+            EXPECT_EQ(runPick->m_nElementLength, lengths[type]);
+            EXPECT_EQ(runPick->m_source.IsBound(), linked);
+            EXPECT_EQ(runPick->m_condition.m_op.IsBound(), linked);
+        }
+
+        CUnitActDatalocationInput command;
+        command.m_nValue = 0x80000001;
+        if (linked)
+            command.m_linkValue.var = command.AppendAttached(PswRead(4));
+        auto runCommand = ReadBack<CRunActDatalocationInput>(command);
+        ASSERT_TRUE(runCommand);
+        EXPECT_EQ(runCommand->m_dwValue, 0x80000001u);
+        EXPECT_EQ(runCommand->m_value.IsBound(), linked);
     }
 }
 
