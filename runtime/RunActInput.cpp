@@ -318,11 +318,17 @@ int CRunActInputdataNumber::Execute(RunContext* ctx, platform::gui::Canvas* dc, 
 
 // ---- CRunActInput ----------------------------------------------------------------------
 
-int CRunActInput::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* result)
+void HandKeyToKeypad(RunContext* ctx, int code)
 {
     if (ctx)
         if (CRunActInputdata* keypad = ctx->keypadInput.load())
-            keypad->OnKey(ctx, FieldLong(ctx, m_value, m_dwValue));
+            keypad->OnKey(ctx, code);
+}
+
+int CRunActInput::Execute(RunContext* ctx, platform::gui::Canvas*, CRunValue* result)
+{
+    if (ctx && ctx->keypadInput.load())
+        HandKeyToKeypad(ctx, FieldLong(ctx, m_value, m_dwValue));
     if (result)
         result->Empty();
     return 1;

@@ -115,6 +115,9 @@ public:
 // gives no number answers 0; another format leaves `out` as it is.
 void EnteredNumber(const std::string& text, int format, int width, int decimals, CRunValue& out);
 
+// A key code to the keypad input that waits for keys; dropped when none waits.
+void HandKeyToKeypad(RunContext* ctx, int code);
+
 class CRunActInput : public CRunAct {
 public:
     CRunActInput() : CRunAct(1) {}

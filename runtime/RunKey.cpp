@@ -69,11 +69,5 @@ void CRunKey::ReleaseNow(RunContext* ctx)
 
 gui::Point CRunKey::HitTest(RunContext* ctx, int x, int y)
 {
-    const gui::Point at = GetPos(ctx);
-    const gui::Point o = Origin();
-    const int left = at.x + o.x;
-    const int top = at.y + o.y;
-    if (x >= left && x < left + GetWidth(ctx) && y >= top && y < top + GetHeight(ctx))
-        return {0, 0};
-    return {-1, -1};
+    return HitInside(ctx, *this, x, y);
 }

@@ -22,3 +22,14 @@ void CRunTouchUnit::OnPress(RunContext* ctx, const platform::gui::Point* /*hit*/
     if (ctx)
         ctx->beepEvent.Set();
 }
+
+platform::gui::Point CRunTouchUnit::HitInside(RunContext* ctx, const CRunPosUnit& area, int x, int y) const
+{
+    const platform::gui::Point at = area.GetPos(ctx);
+    const platform::gui::Point o = Origin();
+    const int left = at.x + o.x;
+    const int top = at.y + o.y;
+    if (x >= left && x < left + area.GetWidth(ctx) && y >= top && y < top + area.GetHeight(ctx))
+        return {0, 0};
+    return {-1, -1};
+}

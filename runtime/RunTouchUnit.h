@@ -25,4 +25,9 @@ public:
     virtual void OnPress(RunContext* ctx, const platform::gui::Point* hit);
     // The hit cell (column, row) of a point relative to the LCD, or (-1, -1).
     virtual platform::gui::Point HitTest(RunContext* ctx, int x, int y) = 0;
+
+protected:
+    // (0, 0) when the point lies in the current rectangle of `area` (this
+    // unit or a member of it) at this unit's holder's origin, else (-1, -1).
+    platform::gui::Point HitInside(RunContext* ctx, const CRunPosUnit& area, int x, int y) const;
 };

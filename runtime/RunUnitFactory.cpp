@@ -25,7 +25,9 @@
 #include "runtime/RunActTriangle.h"
 #include "runtime/RunArray.h"
 #include "runtime/RunActWnd.h"
+#include "runtime/RunAlarm.h"
 #include "runtime/RunBlock.h"
+#include "runtime/RunEnterKey.h"
 #include "runtime/RunFrame.h"
 #include "runtime/RunGroup.h"
 #include "runtime/RunKey.h"
@@ -37,12 +39,14 @@
 #include "runtime/RunPaintFold.h"
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
+#include "runtime/RunPrint.h"
 #include "runtime/RunTable.h"
 #include "runtime/RunText.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
 #include "runtime/RunVarDevice.h"
 #include "runtime/RunWnd.h"
+#include "runtime/RunXYTrend.h"
 
 namespace {
 
@@ -105,7 +109,11 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlterIf>(AlterIf);
     registry.Register<CRunAlterSwitch>(AlterSwitch);
     registry.Register<CRunKey>(TouchKey);
+    registry.Register<CRunEnterKey>(EnterKey);
     registry.Register<CRunTable>(Table);
+    registry.Register<CRunXYTrend>(XYTrend);
+    registry.Register<CRunAlarm>(Alarm);
+    registry.Register<CRunPrint>(Print);
     registry.Register<CRunWnd>(WindowPosition);
     RegisterRunStatementClasses(registry);
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/records/AddressBlock.h"
 #include "editor/panel/DeviceObjects.h"
 #include "editor/shell/DialogInt.h"
+#include "platform/Library.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Prompt.h"
 #include "platform/resources/ResourceModule.h"
@@ -54,8 +56,22 @@ bool CDlgWarn::OnInitDialog()
         pop->SetCurSel(PeriodIndex(m_nPopPeriod));
     }
     OnSelChange(kObjectCombo, [this] { ObjectChosen(); });
-    ObjectChosen();
+    if (TakeObject())
+        if (auto* init = Devopt<devopt::InitObjectValueFn>(devopt::kInitObjectValue))
+            init(this, kFieldEdit, kFieldCombo, &m_tables->mainObjects, &m_tables->panelObjects, m_bDevice,
+                 m_nObject, kUnitBit, m_nField1, m_nField2, 0);
+    EnableItem(kStationEdit, m_bDevice && m_tables && m_tables->defaultStationNo != -1);
     return true;
+}
+
+template <class F> F* CDlgWarn::Devopt(const char* entry) const
+{
+    return m_tables && m_tables->devopt ? m_tables->devopt->Function<F>(entry) : nullptr;
+}
+
+const devopt::DeviceObjectList& CDlgWarn::ObjectsOfRegister() const
+{
+    return m_bDevice ? m_tables->mainObjects : m_tables->panelObjects;
 }
 
 // The bit objects of the main device, then of the panel, by name.
@@ -79,16 +95,46 @@ void CDlgWarn::FillObjects()
         }
 }
 
-// The station is given only for a device register, and only when the
-// project configures a default station.
+bool CDlgWarn::TakeObject()
+{
+    const platform::gui::ComboBox* combo = GetCombo(kObjectCombo);
+    if (!combo || combo->GetCurSel() < 0)
+        return false;
+    const intptr_t data = combo->GetItemData(combo->GetCurSel());
+    m_bDevice = (data & kDeviceBit) != 0;
+    m_nObject = static_cast<int>(data & 0xFF);
+    return true;
+}
+
+// Devopt refills the field controls for the new object. The station is
+// given only for a device register, and only when the project configures a
+// default station.
 void CDlgWarn::ObjectChosen()
 {
-    if (const platform::gui::ComboBox* combo = GetCombo(kObjectCombo); combo && combo->GetCurSel() >= 0) {
-        const intptr_t data = combo->GetItemData(combo->GetCurSel());
-        m_bDevice = (data & kDeviceBit) != 0;
-        m_nObject = static_cast<int>(data & 0xFF);
-    }
+    if (TakeObject())
+        if (auto* change = Devopt<devopt::ChangeVarItemFn>(devopt::kChangeVarItem))
+            change(this, kFieldEdit, kFieldCombo, &ObjectsOfRegister(), m_nObject, kUnitBit);
     EnableItem(kStationEdit, m_bDevice && m_tables && m_tables->defaultStationNo != -1);
+}
+
+bool CDlgWarn::ReadFieldControls(int& field)
+{
+    auto* read = Devopt<devopt::FieldCtrlToArrayFn>(devopt::kFieldCtrlToArray);
+    if (!read)
+        return true; // the register keeps its values
+    uint16_t values[2] = {};
+    int bad = 0;
+    const int count = read(this, kFieldEdit, kFieldCombo, &m_tables->mainObjects, &m_tables->panelObjects, m_bDevice,
+                           m_nObject, kUnitBit, values, 2, &bad);
+    if (count < 0) {
+        field = bad;
+        return false;
+    }
+    if (count == 0)
+        return true; // an object without fields
+    m_nField1 = values[0];
+    m_nField2 = count >= 2 ? values[1] : kNoField;
+    return true;
 }
 
 void CDlgWarn::ReadFields()
@@ -124,9 +170,11 @@ void CDlgWarn::OnOK()
 {
     ReadFields();
     int field = 0;
-    if (const int refusal = Refusal(field)) {
-        platform::gui::MessageBox(platform::res::ResString(refusal), platform::res::ResString(kStrNewScreen),
-                                  platform::gui::prompt_style::IconStop);
+    const int refusal = Refusal(field);
+    const bool fieldsRead = refusal == 0 && ReadFieldControls(field);
+    if (refusal || !fieldsRead) {
+        platform::gui::MessageBox(refusal ? platform::res::ResString(refusal) : std::string(kBadFieldText),
+                                  platform::res::ResString(kStrNewScreen), platform::gui::prompt_style::IconStop);
         if (platform::gui::Control* control = GetControl(field))
             control->SetFocus();
         return;

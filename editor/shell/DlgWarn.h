@@ -2,12 +2,16 @@
 // of an alarm window, the register of its trigger (device or panel memory,
 // bit object, field values, station) and how often the window pops up again.
 // An empty name, or a width or height of 0 or less or above the panel's, is
-// refused with the focus on the field, and the dialog stays open.
+// refused with the focus on the field, and the dialog stays open. The field
+// controls are Devopt's, through the library the project keeps loaded:
+// without it they stay empty and the register keeps the values handed over;
+// a field that holds no number of its object is refused like the size.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "outside/devopt/DeviceObject.h"
 #include "platform/gui/Dialog.h"
 
 namespace panel {
@@ -26,6 +30,7 @@ public:
     static constexpr int kStrBadHeight = 57695;   // "Invalid screen height"
     static constexpr int kStrNewScreen = 57693;   // "New Screen"
     static constexpr int kStrFirstPeriod = 57697; // "No repeat pop", then the seven periods
+    static constexpr const char* kBadFieldText = "Invalid register address";
     static constexpr uint16_t kNoField = 0xFFFF;
     static constexpr int kPeriods = 8;
     static constexpr int kPeriodSeconds[kPeriods] = {0, 5, 10, 30, 60, 300, 600, 1800};
@@ -59,8 +64,15 @@ public:
 
 private:
     void FillObjects();
+    // The object combo's choice into the register; true when one is chosen.
+    bool TakeObject();
     void ObjectChosen();
     void ReadFields();
+    // Devopt's field controls into the register's field values; false, with
+    // the bad control's id in `field`, when one holds no number of its field.
+    bool ReadFieldControls(int& field);
+    const devopt::DeviceObjectList& ObjectsOfRegister() const;
+    template <class F> F* Devopt(const char* entry) const;
 
     int m_panelWidth;
     int m_panelHeight;

@@ -21,12 +21,15 @@
 #include "editor/screen/PicDoc.h"
 #include "editor/shell/DlgTempScreen.h"
 #include "editor/shell/DlgWarn.h"
+#include "editor/shell/DisplayApp.h"
 #include "editor/shell/DlgWin.h"
+#include "editor/shell/NextAddress.h"
 #include "editor/shell/PagePrintWindow.h"
 #include "editor/shell/GuiMessagePrompt.h"
 #include "editor/shell/ProgramPaths.h"
 #include "editor/shell/ShellGlobals.h"
-#include "editor/shell/WindowTriggers.h"
+#include "editor/statements/UnitAct.h"
+#include "editor/variables/UnitVar.h"
 #include "outside/screenprop/ScreenPropertyApi.h"
 #include "platform/IniFile.h"
 #include "platform/Library.h"
@@ -482,6 +485,8 @@ void CMyBar::OnInsert()
     switch (GetFolderIndex(item)) {
     case 0: InsertScreen(); break;
     case 1: InsertWnd(); break;
+    case 2: InsertAlarmWindow(); break;
+    case 6: InsertPrintWnd(); break;
     default: break;
     }
 }
@@ -725,36 +730,172 @@ void CMyBar::LeafEdited(CTreeNode& leaf, QTreeWidgetItem* item)
 
 void CMyBar::OnAlarmWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
 {
-    const panel::PanelSettings& panel = m_project->Context().panel;
-    CDlgWarn dialog(platform::res::DialogOrEmpty(CDlgWarn::kDialogId), panel.GetScreenWidth(),
-                    panel.GetScreenHeight(), &m_project->DeviceObjects(), this);
-    dialog.m_name = leaf.m_name.value_or(std::string());
-    dialog.m_message = leaf.m_message.value_or(std::string());
-    dialog.m_nWidth = leaf.m_pPic->m_nWidth;
-    dialog.m_nHeight = leaf.m_pPic->m_nHeight;
-    if (dialog.DoModal() != platform::gui::result::Ok)
+    CUnit* trigger = FindAlarmTrigger(leaf);
+    CUnitAct* pop = trigger ? TriggerPopPart(*trigger) : nullptr;
+    CUnitVar* address = trigger ? TriggerAddress(*trigger) : nullptr;
+    TriggerRegister reg = address ? ReadRegister(address->m_addr) : TriggerRegister{};
+    int popPeriod = pop ? pop->m_nValue : 0;
+    if (!RunAlarmDialog(leaf, reg, popPeriod))
         return;
-    leaf.m_name = dialog.m_name;
-    leaf.m_message = dialog.m_message.empty() ? std::nullopt : std::optional<std::string>(dialog.m_message);
-    leaf.m_pPic->m_nWidth = dialog.m_nWidth;
-    leaf.m_pPic->m_nHeight = dialog.m_nHeight;
+    if (pop)
+        pop->m_nValue = popPeriod;
+    if (address)
+        WriteRegister(*address, reg);
     LeafEdited(leaf, item);
 }
 
 void CMyBar::OnPrintWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
 {
+    if (RunPrintPage(leaf))
+        LeafEdited(leaf, item);
+}
+
+bool CMyBar::RunAlarmDialog(CTreeNode& leaf, TriggerRegister& reg, int& popPeriod)
+{
+    const panel::PanelSettings& panel = m_project->Context().panel;
+    CDlgWarn dialog(platform::res::DialogOrEmpty(CDlgWarn::kDialogId), panel.GetScreenWidth(),
+                    panel.GetScreenHeight(), &m_project->DeviceObjects(), this);
+    if (leaf.m_name)
+        dialog.m_name = *leaf.m_name; // a new window keeps the dialog's default name
+    dialog.m_message = leaf.m_message.value_or(std::string());
+    dialog.m_nWidth = leaf.m_pPic->m_nWidth;
+    dialog.m_nHeight = leaf.m_pPic->m_nHeight;
+    dialog.m_bDevice = reg.device;
+    dialog.m_nObject = reg.object;
+    dialog.m_nField1 = reg.field1;
+    dialog.m_nField2 = reg.field2;
+    dialog.m_nStation = reg.station;
+    dialog.m_nPopPeriod = popPeriod;
+    if (dialog.DoModal() != platform::gui::result::Ok)
+        return false;
+    leaf.m_name = dialog.m_name;
+    leaf.m_message = dialog.m_message.empty() ? std::nullopt : std::optional<std::string>(dialog.m_message);
+    leaf.m_pPic->m_nWidth = dialog.m_nWidth;
+    leaf.m_pPic->m_nHeight = dialog.m_nHeight;
+    reg = {dialog.m_bDevice, dialog.m_nObject, dialog.m_nField1, dialog.m_nField2, dialog.m_nStation};
+    popPeriod = dialog.m_nPopPeriod;
+    return true;
+}
+
+bool CMyBar::RunPrintPage(CTreeNode& leaf)
+{
     CPagePrintWindow page(platform::res::DialogOrEmpty(CPagePrintWindow::kDialogId));
-    page.m_name = leaf.m_name.value_or(std::string());
+    if (leaf.m_name)
+        page.m_name = *leaf.m_name; // a new window keeps the page's default name
     page.m_message = leaf.m_message.value_or(std::string());
     page.m_nWidth = leaf.m_pPic->m_nWidth;
     page.m_nHeight = leaf.m_pPic->m_nHeight;
     if (!RunPrintWindowSheet(page, this))
-        return;
+        return false;
     leaf.m_name = page.m_name;
     leaf.m_message = page.m_message.empty() ? std::nullopt : std::optional<std::string>(page.m_message);
     leaf.m_pPic->m_nWidth = page.m_nWidth;
     leaf.m_pPic->m_nHeight = page.m_nHeight;
-    LeafEdited(leaf, item);
+    return true;
+}
+
+// ---- Alarm and print windows ---------------------------------------------------------------------
+
+struct CMyBar::TriggeredKind {
+    const char* triggerKey;
+    const char* screenKey;
+    int firstId;
+    bool alarm;
+};
+
+std::unique_ptr<CUnit> CMyBar::LoadTriggerTemplate(const std::string& key) const
+{
+    const std::string value = ReplaceAll(
+        platform::IniFile(HmiIniPath()).GetString("UnitTempPath", key).substr(0, kMaxIniValue), "Language",
+        m_languageFolder);
+    const std::string path = value.empty() || m_programDir.empty() ? std::string()
+                                                                   : BelowProgramDir(m_programDir, value + ".kmt");
+    std::unique_ptr<CUnit> trigger;
+    // A template from elsewhere is not read.
+    if (!path.empty() && platform::IsInsideFolder(m_programDir, path))
+        if (CDisplayApp* app = GetDisplayApp())
+            trigger = app->LoadTemplateFile(path);
+    if (trigger && IsTrigger(*trigger)) {
+        trigger->BindProject(&m_project->Context());
+        trigger->m_bShow = true;
+        return trigger;
+    }
+    Warn("The trigger template " + key + (path.empty() ? std::string() : " (" + path + ")")
+             + " cannot be loaded; nothing is inserted.",
+         "Insert");
+    return nullptr;
+}
+
+QTreeWidgetItem* CMyBar::InsertAlarmWindow()
+{
+    return InsertTriggeredWindow({"TempName18", "AlarmWindowName", kFirstAlarmWindowId, true});
+}
+
+QTreeWidgetItem* CMyBar::InsertPrintWnd()
+{
+    return InsertTriggeredWindow({"TempName23", "PrintWindowName", kFirstPrintWindowId, false});
+}
+
+QTreeWidgetItem* CMyBar::InsertTriggeredWindow(const TriggeredKind& kind)
+{
+    if (!m_project)
+        return nullptr;
+    ProjectRoots& roots = m_project->Roots();
+    CTreeNode* folder = kind.alarm ? roots.alarm.get() : roots.print.get();
+    CTreeNode* screenLeaf = kind.alarm ? roots.alarmScreen.get() : roots.printScreen.get();
+    QTreeWidgetItem* folderItem = kind.alarm ? m_alarmItem : m_printItem;
+    if (!folder || !folderItem || !screenLeaf || !screenLeaf->m_pPic)
+        return nullptr;
+    std::unique_ptr<CUnit> trigger = LoadTriggerTemplate(kind.triggerKey);
+    if (!trigger)
+        return nullptr;
+    const panel::PanelSettings& panel = m_project->Context().panel;
+    std::unique_ptr<CTreeNode> leaf = CTreeNode::MakeLeaf(
+        std::nullopt, std::make_unique<CPic>(PicDefaults{panel.GetScreenWidth(), panel.GetScreenHeight(), 0xFFFFFF}));
+    CPic& pic = *leaf->m_pPic;
+    LoadTemplateScreen(pic, kind.screenKey);
+
+    // The id and the register continue the run; else the run starts.
+    const CTreeNode* last = kind.alarm ? FindLastAlarmWindow() : FindLastPrintWnd();
+    const int id = last ? last->m_pPic->m_nId + 1 : kind.firstId;
+    CUnitVar* address = TriggerAddress(*trigger);
+    TriggerRegister reg = ReadRegister(address->m_addr);
+    if (CUnit* previous = last ? (kind.alarm ? FindAlarmTrigger(*last) : FindPrintTrigger(*last)) : nullptr)
+        if (const CUnitVar* previousAddress = TriggerAddress(*previous)) {
+            PlcAddress next = previousAddress->m_addr;
+            NextAddress(next, m_project->DeviceObjects());
+            reg = ReadRegister(next);
+        }
+    CUnitAct* pop = TriggerPopPart(*trigger);
+    int popPeriod = pop ? pop->m_nValue : 0;
+    if (kind.alarm ? !RunAlarmDialog(*leaf, reg, popPeriod) : !RunPrintPage(*leaf))
+        return nullptr; // the trigger and the new node go with them
+
+    pic.m_nId = id;
+    SetWindowIdMember(pic, id, IsQbSeriesPanel(m_project->Settings().panelFolder));
+    SetTriggerTarget(*trigger, id);
+    if (pop)
+        pop->m_nValue = popPeriod;
+    WriteRegister(*address, reg);
+    // The window opens centred on the panel.
+    trigger->CommitRect();
+    trigger->Move(nullptr, trigger->m_rcCommit.x, trigger->m_rcCommit.y, (panel.GetScreenWidth() - pic.m_nWidth) / 2,
+                  (panel.GetScreenHeight() - pic.m_nHeight) / 2);
+    trigger->CommitRect();
+    screenLeaf->m_pPic->m_units.push_back(std::move(trigger));
+
+    // After the last of the run, in the folder and under its item alike.
+    auto& children = folder->m_children;
+    const auto after = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == last; });
+    const size_t at = after == children.end() ? 0 : static_cast<size_t>(after - children.begin()) + 1;
+    QTreeWidgetItem* item = NewLeafItem(*leaf);
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(at), std::move(leaf));
+    folderItem->insertChild(static_cast<int>(at), item);
+    folderItem->setExpanded(true);
+    SelectItem(item);
+    if (m_opener)
+        pic.OpenView(*m_opener, item);
+    return item;
 }
 
 // ---- Clipboard ---------------------------------------------------------------------------------

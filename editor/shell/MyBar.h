@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editor/shell/ProjectTreeItems.h"
+#include "editor/shell/WindowTriggers.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/DockBar.h"
 #include "platform/gui/Geometry.h"
@@ -129,6 +130,20 @@ public:
     // The window dialog over `leaf`'s node and screen (`existing`: its id
     // stays); OK writes the fields back. True on OK.
     bool RunWindowDialog(CTreeNode& leaf, bool existing);
+    // A new alarm window from the panel's default alarm window (key
+    // "AlarmWindowName") with its trigger from the part template
+    // [UnitTempPath] "TempName18": the id and the register continue the run
+    // from 61001 (the first window of an empty run gets 61001 and the
+    // template's register), the alarm-window dialog edits them, and on OK the
+    // window follows the last of the run, its trigger joins the alarm screen
+    // where the window stands centred on the panel, and the window opens.
+    // Cancel leaves project and tree as they were; a trigger template that
+    // cannot be loaded is named in a message and nothing is inserted. The
+    // new leaf's item, or none.
+    QTreeWidgetItem* InsertAlarmWindow();
+    // The same for a print window: "PrintWindowName", "TempName23", the run
+    // from 62001, the print-window page and the print screen.
+    QTreeWidgetItem* InsertPrintWnd();
     // Property (32871, and a double-click): a window leaf runs the window
     // dialog, an alarm window the alarm-window dialog, a print window the
     // print-window page. On a screen leaf: the library's
@@ -183,6 +198,18 @@ public:
     void SetScreenItem(CPic& pic, Item item) override;
 
 private:
+    // What differs between alarm and print windows.
+    struct TriggeredKind;
+    QTreeWidgetItem* InsertTriggeredWindow(const TriggeredKind& kind);
+    // The trigger template of [UnitTempPath] `key`; none, after a message
+    // naming it, when it cannot be loaded or is not shaped as a trigger.
+    std::unique_ptr<CUnit> LoadTriggerTemplate(const std::string& key) const;
+    // The alarm-window dialog over a leaf with its trigger's register and pop
+    // period; OK writes name, message and size into the leaf and the two
+    // others into `reg` and `popPeriod`. True on OK.
+    bool RunAlarmDialog(CTreeNode& leaf, TriggerRegister& reg, int& popPeriod);
+    // The print-window page over a leaf; OK writes its fields. True on OK.
+    bool RunPrintPage(CTreeNode& leaf);
     void OnWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
     // The alarm-window dialog and the print-window page over a leaf: name,
     // message and size.

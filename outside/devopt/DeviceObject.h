@@ -59,3 +59,51 @@ using ReadDeviceFromDiskFn = int(const char* iniPath, int maxObjects, DeviceObje
 inline constexpr const char* kReadDeviceFromDisk = "_ReadDeviceFromDisk@12";
 
 } // namespace devopt
+
+namespace platform::gui {
+class Dialog;
+}
+
+namespace devopt {
+
+// The field controls of a register: an edit for the first address field
+// and an editable combo for the second. Each shows its field's prefix and
+// the number in the field's radix (capital hexadecimal digits); the combo
+// lists the second field's numbers when they are at most kListedValues. A
+// control without a field is empty and disabled. Only the first two fields
+// of an object are shown: an address holds at most two.
+inline constexpr std::uint32_t kListedValues = 256;
+// The second value of a one-field register.
+inline constexpr std::uint16_t kNoSecondField = 0xFFFF;
+
+// Fills the field controls `editId` and `comboId` of `dialog` with the
+// values of a register: object `objectId` of kind `unitType` in
+// `mainObjects` (`isDevice` not 0) or `panelObjects`, its first field value
+// `first` and its second `second` (kNoSecondField: none). `reserved` is 0.
+// Answers the number of fields shown; 0, with both controls empty, for an
+// object that the list does not hold.
+using InitObjectValueFn = int(platform::gui::Dialog* dialog, int editId, int comboId,
+                              const DeviceObjectList* mainObjects, const DeviceObjectList* panelObjects,
+                              int isDevice, int objectId, int unitType, std::uint32_t first, std::uint32_t second,
+                              int reserved);
+inline constexpr const char* kInitObjectValue = "_InitObjectValue@44";
+
+// Fills the field controls again for another object of `objects`: each
+// field at its lower index. Answers the number of fields shown.
+using ChangeVarItemFn = int(platform::gui::Dialog* dialog, int editId, int comboId, const DeviceObjectList* objects,
+                            int objectId, int unitType);
+inline constexpr const char* kChangeVarItem = "_ChangeVarItem@24";
+
+// Reads the field controls of the object as InitObjectValue names it into
+// `values` (at most `capacity`): one 16-bit value per shown field. Answers
+// how many it wrote; -1 when a control holds no number of its field (not
+// in its radix, outside the field's lower and upper index, or past 16 bits;
+// a second field may not be kNoSecondField), with `badControl` set to that
+// control's id; 0 for an object that the list does not hold.
+using FieldCtrlToArrayFn = int(platform::gui::Dialog* dialog, int editId, int comboId,
+                               const DeviceObjectList* mainObjects, const DeviceObjectList* panelObjects,
+                               int isDevice, int objectId, int unitType, std::uint16_t* values, int capacity,
+                               int* badControl);
+inline constexpr const char* kFieldCtrlToArray = "_FieldCtrlToArray@44";
+
+} // namespace devopt

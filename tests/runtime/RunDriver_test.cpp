@@ -659,6 +659,21 @@ TEST_F(RunDeviceWriteTest, ABlockIsCutToItsDataLengthAndAShorterOneKeepsItsOwn)
     EXPECT_EQ(slave.Register(60), 0x0101) << "two bytes of a four-byte length";
 }
 
+// A byte write takes its operand's byte (eight coils), not its truth.
+TEST_F(RunDeviceWriteTest, ALinkedByteWritesTheOperandsByte)
+{
+    Load();
+    ASSERT_TRUE(Plc().Open(1));
+    data->Psw().SetWord(0, 0x0081);
+    data->StartPorts(&stop);
+    const Bytes wordRead = RunRecord(records::DownloadCode::ReadPanel).U8(3).U8(1).U32(0).U32(records::kNoField).U16(1);
+    Run(DeviceWrite(2, 1, 0, 71, 1, {0}, {wordRead}));
+    ASSERT_TRUE(PeerServed(1));
+    EXPECT_TRUE(slave.Coil(70));
+    EXPECT_FALSE(slave.Coil(71));
+    EXPECT_TRUE(slave.Coil(77));
+}
+
 TEST_F(RunDeviceWriteTest, AWriteThroughAPortThatDoesNotExistIsDropped)
 {
     Load(); // port 2 only

@@ -1,13 +1,17 @@
 // The records that the PC has only the least class for, worked out by hand
 // from their writers in every shape the writers give: the special
-// function, the window position, COM send, export and import, each read to
-// its last byte with a write behind it in the same list that still runs;
+// function, the window position, COM send, export, import and the enter
+// key, each read to its last byte with a write behind it in the same list
+// that still runs;
 // the window coordinate of the three worked layouts (and the fourth branch)
-// with no spaces and margins, answered to an operand linked to the part.
+// with no spaces and margins, answered to an operand linked to the part;
+// the enter key's released look and touch area, and its key code handed to
+// the waiting keypad input.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "RunRecordBuilder.h"
 #include "RunStatementFixture.h"
@@ -16,8 +20,10 @@
 #include "common/records/RecordCodes.h"
 #include "platform/Bytes.h"
 #include "runtime/RunActComSend.h"
+#include "runtime/RunActInput.h"
 #include "runtime/RunActIO.h"
 #include "runtime/RunActSpecial.h"
+#include "runtime/RunEnterKey.h"
 #include "runtime/RunWnd.h"
 
 namespace {
@@ -334,6 +340,99 @@ TEST_F(RunLeastClassTest, ImportReadsEveryShapeItsWriterGives)
         EXPECT_EQ(v.GetLong(), 2) << "the device id";
         EXPECT_FALSE(io->GetProperty(5, &v));
     }
+}
+
+// ---- Enter key --------------------------------------------------------------------------------
+
+// A write of `value` to PSW `word`.
+Bytes WriteWord(uint32_t word, uint16_t value)
+{
+    return RunRecord(WritePanel).U8(3).U8(1).U32(word).U32(records::kNoField).U16(1).U16(2)
+        .U8(static_cast<uint8_t>(value)).U8(static_cast<uint8_t>(value >> 8));
+}
+
+// The enter key at (10, 20) with the key code 13; its released look a
+// frame at (100, 50), 20 high and 30 wide, or a write of 1 to PSW 20; its
+// pressed look and actions writes to PSW 21 to 23. Linked: x and y with
+// unbound operands, the key code the PSW 40 read behind the members.
+Bytes EnterKey(bool frameLook, bool linked)
+{
+    const records::RecordForm form = records::RecordForm::Of(16, 16);
+    const Bytes frame = RunRecord(records::DownloadCode::Frame, false, {}, {}, form)
+                            .Coord(100).Coord(50).Coord(20).Coord(30).Color(0).U8(0).Color(0);
+    RunRecord r(records::DownloadCode::EnterKey, linked,
+                {frameLook ? frame : WriteWord(20, 1), WriteWord(21, 1), WriteWord(22, 1), WriteWord(23, 1)},
+                linked ? std::vector<Bytes>{ReadWord(40)} : std::vector<Bytes>{}, form);
+    r.Coord(10);
+    if (linked)
+        r.Unbound();
+    r.Coord(20);
+    if (linked)
+        r.Unbound();
+    r.U8(13);
+    if (linked)
+        r.UnitRef(5); // the key 0, its members 1 to 4, the read 5
+    return r;
+}
+
+TEST_F(RunLeastClassTest, TheEnterKeyShowsItsReleasedLookAndTouchesInsideItWhenItIsPositioned)
+{
+    for (const bool frameLook : {false, true}) {
+        for (const bool linked : {false, true}) {
+            SCOPED_TRACE(std::string(frameLook ? "a frame look" : "a statement look") + (linked ? ", linked" : ""));
+            auto key = ReadWithWriteBehind<CRunEnterKey>(EnterKey(frameLook, linked));
+            ASSERT_TRUE(key);
+            CRunValue v;
+            for (const auto& [attribute, value] : {std::pair{0, 10}, std::pair{1, 20}, std::pair{4, 0}, std::pair{5, 13}}) {
+                ASSERT_TRUE(key->GetProperty(attribute, &v));
+                EXPECT_EQ(v.GetLong(), value) << attribute;
+            }
+            for (uint32_t w = 20; w < 24; ++w)
+                data.Psw().SetWord(w, 0);
+            ctx.touchListBuilt.clear();
+            EXPECT_EQ(key->Execute(&ctx, nullptr, nullptr), 1);
+            EXPECT_EQ(data.Psw().GetWord(20), frameLook ? 0 : 1) << "the released look";
+            for (uint32_t w = 21; w < 24; ++w)
+                EXPECT_EQ(data.Psw().GetWord(w), 0) << "nothing else of the key runs: PSW" << w;
+            EXPECT_EQ(ctx.touchListBuilt.size(), frameLook ? 1u : 0u) << "a touch area only with a positioned look";
+            const platform::gui::Point inside = key->HitTest(&ctx, 110, 60);
+            EXPECT_EQ(inside.x, frameLook ? 0 : -1);
+            EXPECT_EQ(key->HitTest(&ctx, 130, 60).x, -1) << "right of the frame";
+            EXPECT_EQ(key->HitTest(&ctx, 15, 25).x, -1) << "at the key's own place";
+        }
+    }
+}
+
+TEST_F(RunLeastClassTest, APressedEnterKeyHandsItsCodeToTheWaitingKeypadInput)
+{
+    const Bytes inputRecord = RunRecord(OpcodeByte(StatementOpcode::InputDataNumber)).U8(0).U8(0).U8(4).U8(0).U8(1);
+    platform::ByteReader in(inputRecord);
+    auto input = LoadTopLevelUnit(in, registry, data);
+    auto& keypad = dynamic_cast<CRunActInputdata&>(*input);
+    data.Psw().SetWord(40, '9');
+    auto constant = ReadWithWriteBehind<CRunEnterKey>(EnterKey(true, false));
+    auto linked = ReadWithWriteBehind<CRunEnterKey>(EnterKey(true, true));
+    ASSERT_TRUE(constant && linked);
+    const platform::gui::Point hit{0, 0};
+    linked->OnPress(&ctx, &hit);
+    linked->OnRelease(&ctx);
+    EXPECT_EQ(ctx.pressedUnit.load(), nullptr) << "no input waits: the code is dropped";
+
+    CRunValue result;
+    std::thread worker([&] { keypad.Execute(&ctx, nullptr, &result); });
+    while (ctx.keypadInput.load() != &keypad)
+        std::this_thread::yield();
+    linked->OnPress(&ctx, &hit);
+    EXPECT_EQ(ctx.pressedUnit.load(), linked.get());
+    CRunValue pressed;
+    ASSERT_TRUE(linked->GetProperty(4, &pressed));
+    EXPECT_EQ(pressed.GetLong(), 1);
+    linked->ReleaseNow(&ctx);
+    EXPECT_EQ(keypad.Text(), "9") << "the linked code";
+    constant->OnPress(&ctx, &hit); // 13: Enter
+    worker.join();
+    EXPECT_TRUE(result.GetBool());
+    EXPECT_EQ(keypad.Text(), "9");
 }
 
 // ---- A record cut short -----------------------------------------------------------------------

@@ -575,6 +575,38 @@ TEST_P(MaterialLibraryTest, InsertsTheChosenItemAtTheOrigin)
     }
 }
 
+// The gallery dialog itself: the kind of the item chosen, and a new part
+// from the caller's makers (never the blank part handed in), or none.
+TEST_P(MaterialLibraryTest, TheGalleryDialogNamesTheChosenItemsKindAndMakesItsPart)
+{
+    const LibraryCase& c = GetParam();
+    for (bool makers : {true, false}) {
+        SCOPED_TRACE(makers ? "with makers" : "without makers");
+        CDlgFigurine dialog(nullptr, makers ? &host.services : nullptr);
+        gt::ModalScript script;
+        script.ThenDialog([&](Dialog& d) {
+            const platform::gui::ListBox* list = d.GetList(CDlgFigurine::kIdItems);
+            for (int i = 0; i < list->GetCount(); ++i)
+                if (list->GetItemText(i) == c.item)
+                    gt::Select(d, CDlgFigurine::kIdItems, i);
+            if (c.ok)
+                d.PressOK();
+            else
+                d.PressCancel();
+        });
+        dialog.DoModal();
+        const std::string ext = !c.ok || c.item.empty() ? "" : c.item == "lamp.bmp" ? "BMP" : "KMT";
+        EXPECT_EQ(dialog.GetCurFileExt(), ext);
+        CUnitMap blank;
+        std::unique_ptr<CUnit> part(dialog.GetCurUnit(&blank));
+        EXPECT_NE(part.get(), &blank);
+        EXPECT_EQ(part != nullptr, makers && !ext.empty());
+        if (part) {
+            EXPECT_EQ(part->GetType(), ext == "BMP" ? CUnitMap::kClassType : kTypeTestPart);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Items, MaterialLibraryTest,
     ::testing::Values(LibraryCase{"AGalleryItem", "valve.kmt", true, kTypeTestPart, {0, 0, 30, 20}, true},

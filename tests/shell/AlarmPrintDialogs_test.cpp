@@ -1,10 +1,12 @@
 // The alarm-window dialog and the print-window page.
 #include <cstring>
+#include <functional>
 
 #include "ShellFixture.h"
 #include "editor/panel/DeviceObjects.h"
 #include "editor/shell/DlgWarn.h"
 #include "editor/shell/PagePrintWindow.h"
+#include "platform/Library.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/testing/Drive.h"
 #include "platform/gui/testing/ModalScript.h"
@@ -41,6 +43,34 @@ protected:
         return d;
     }
 
+    // What OK did after `fill`: the dialog closed, or the message it showed
+    // and whether `focus` then held the focus. Cancel ends a run OK kept open.
+    struct Outcome {
+        bool accepted = false;
+        std::string message;
+        bool focused = false;
+    };
+    Outcome PressOk(CDlgWarn& dialog, const std::function<void(platform::gui::Dialog&)>& fill, int focus)
+    {
+        const size_t shown = prompts.Messages().size();
+        Outcome outcome;
+        gt::ModalScript script;
+        script.ThenDialog([&](platform::gui::Dialog& d) {
+            fill(d);
+            gt::Focus(d, CDlgWarn::kMessageEdit);
+            d.PressOK();
+            outcome.focused = focus && d.GetControl(focus)->HasFocus();
+            d.PressCancel();
+        });
+        outcome.accepted = dialog.DoModal() == platform::gui::result::Ok;
+        EXPECT_EQ(prompts.Messages().size(), shown + (outcome.accepted ? 0 : 1));
+        if (prompts.Messages().size() > shown) {
+            outcome.message = prompts.Messages().back().text;
+            EXPECT_EQ(prompts.Messages().back().caption, "New Screen");
+        }
+        return outcome;
+    }
+
     panel::DeviceObjectTables tables;
 };
 
@@ -75,29 +105,20 @@ TEST_F(AlarmPrintDialogTest, TheAlarmDialogRefusesWithTheFocusOnTheField)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.width + "x" + c.height);
         std::unique_ptr<CDlgWarn> dialog = Dialog();
-        const size_t shown = prompts.Messages().size();
-        bool focused = false;
-        gt::ModalScript script;
-        script.ThenDialog([&](platform::gui::Dialog& d) {
-            EXPECT_EQ(d.GetItemText(CDlgWarn::kNameEdit), "Alarm Window");
-            gt::SetText(d, CDlgWarn::kNameEdit, c.name);
-            gt::SetText(d, CDlgWarn::kWidthEdit, c.width);
-            gt::SetText(d, CDlgWarn::kHeightEdit, c.height);
-            gt::Focus(d, CDlgWarn::kMessageEdit);
-            d.PressOK();
-            focused = c.focus && d.GetControl(c.focus)->HasFocus();
-            d.PressCancel();
-        });
-        const int result = dialog->DoModal();
-        EXPECT_EQ(result == platform::gui::result::Ok, c.refusal == 0);
-        if (c.refusal == 0) {
-            EXPECT_EQ(prompts.Messages().size(), shown);
+        const Outcome outcome = PressOk(
+            *dialog,
+            [&](platform::gui::Dialog& d) {
+                EXPECT_EQ(d.GetItemText(CDlgWarn::kNameEdit), "Alarm Window");
+                gt::SetText(d, CDlgWarn::kNameEdit, c.name);
+                gt::SetText(d, CDlgWarn::kWidthEdit, c.width);
+                gt::SetText(d, CDlgWarn::kHeightEdit, c.height);
+            },
+            c.focus);
+        EXPECT_EQ(outcome.accepted, c.refusal == 0);
+        if (c.refusal == 0)
             continue;
-        }
-        ASSERT_EQ(prompts.Messages().size(), shown + 1);
-        EXPECT_EQ(prompts.Messages().back().text, platform::res::ResString(c.refusal));
-        EXPECT_EQ(prompts.Messages().back().caption, "New Screen");
-        EXPECT_TRUE(focused);
+        EXPECT_EQ(outcome.message, platform::res::ResString(c.refusal));
+        EXPECT_TRUE(outcome.focused);
     }
 }
 
@@ -207,4 +228,111 @@ TEST_F(AlarmPrintDialogTest, ThePrintPageShowsNoApplyAndTakesItsFields)
     });
     EXPECT_FALSE(RunPrintWindowSheet(cancelled, nullptr));
     EXPECT_EQ(cancelled.m_name, "Print Window");
+}
+
+namespace {
+
+devopt::DeviceFieldRecord Field(uint32_t radix, const char* prefix, uint32_t lower, uint32_t upper)
+{
+    devopt::DeviceFieldRecord f;
+    f.radix = radix;
+    std::strncpy(f.prefix, prefix, sizeof f.prefix - 1);
+    f.lowerIndex = lower;
+    f.upperIndex = upper;
+    return f;
+}
+
+// The dialog over Devopt's field controls: a device with a decimal bit
+// object X (one field, 1 to 9999) and a word-bit object M (a word from 0
+// to 511, an octal bit from 0 to 017), the panel's PSB (0 to 1023).
+class AlarmFieldTest : public AlarmPrintDialogTest {
+protected:
+    void SetUp() override
+    {
+        AlarmPrintDialogTest::SetUp();
+        tables.mainObjects[0].fields = {Field(10, "", 1, 9999)};
+        tables.mainObjects[2].fields = {Field(10, "", 0, 511), Field(8, ".", 0, 017)};
+        tables.panelObjects[0].fields = {Field(10, "", 0, 1023)};
+        std::string error;
+        tables.devopt = platform::Library::OpenPath(std::string(VELT_BIN_DIR) + "/Devopt.so", VELT_BIN_DIR, &error);
+        ASSERT_TRUE(tables.devopt) << error;
+    }
+};
+
+} // namespace
+
+TEST_F(AlarmFieldTest, DevoptFillsTheFieldsFromTheRegisterAndRefillsThemForAnotherObject)
+{
+    std::unique_ptr<CDlgWarn> dialog = Dialog();
+    dialog->m_bDevice = true;
+    dialog->m_nObject = 3;
+    dialog->m_nField1 = 12;
+    dialog->m_nField2 = 7;
+    gt::ModalScript script;
+    script.ThenDialog([&](platform::gui::Dialog& d) {
+        EXPECT_EQ(d.GetItemText(CDlgWarn::kFieldEdit), "12");
+        EXPECT_EQ(d.GetItemText(CDlgWarn::kFieldCombo), ".7");
+        EXPECT_EQ(ComboTexts(d, CDlgWarn::kFieldCombo).size(), 16u);
+        EXPECT_EQ(ComboTexts(d, CDlgWarn::kFieldCombo).back(), ".17");
+        // Another object starts at its lower indexes; one field leaves the combo empty.
+        gt::SelectText(d, CDlgWarn::kObjectCombo, "X");
+        EXPECT_EQ(d.GetItemText(CDlgWarn::kFieldEdit), "1");
+        EXPECT_EQ(d.GetItemText(CDlgWarn::kFieldCombo), "");
+        EXPECT_FALSE(d.GetControl(CDlgWarn::kFieldCombo)->IsEnabled());
+        gt::SelectText(d, CDlgWarn::kObjectCombo, "M");
+        EXPECT_EQ(d.GetItemText(CDlgWarn::kFieldEdit), "0");
+        EXPECT_EQ(d.GetItemText(CDlgWarn::kFieldCombo), ".0");
+        gt::SetText(d, CDlgWarn::kFieldEdit, "300");
+        gt::SelectText(d, CDlgWarn::kFieldCombo, ".15");
+        d.PressOK();
+    });
+    ASSERT_EQ(dialog->DoModal(), platform::gui::result::Ok);
+    EXPECT_TRUE(dialog->m_bDevice);
+    EXPECT_EQ(dialog->m_nObject, 3);
+    EXPECT_EQ(dialog->m_nField1, 300);
+    EXPECT_EQ(dialog->m_nField2, 015);
+}
+
+TEST_F(AlarmFieldTest, TheFieldsBecomeOneOrTwoValuesOrAreRefusedWithTheFocusOnThem)
+{
+    struct Case {
+        const char* object;
+        const char* first;
+        const char* second;
+        uint16_t field1, field2; // the register after OK
+        int refusedAt;           // the control of a refused field, else 0
+    };
+    const Case cases[] = {
+        {"PSB", "1023", "", 1023, CDlgWarn::kNoField, 0},
+        {"PSB", " 5 ", "", 5, CDlgWarn::kNoField, 0},
+        {"X", "0", "", 0, 0, CDlgWarn::kFieldEdit},      // below its lower index
+        {"PSB", "1024", "", 0, 0, CDlgWarn::kFieldEdit}, // above its upper index
+        {"PSB", "", "", 0, 0, CDlgWarn::kFieldEdit},
+        {"PSB", "1A", "", 0, 0, CDlgWarn::kFieldEdit},   // not decimal
+        {"M", "2", ".17", 2, 017, 0},
+        {"M", "2", "6", 2, 6, 0},                        // the prefix may be left out
+        {"M", "2", ".8", 0, 0, CDlgWarn::kFieldCombo},   // not octal
+        {"M", "512", ".1", 0, 0, CDlgWarn::kFieldEdit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + " '" + c.first + "' '" + c.second + "'");
+        std::unique_ptr<CDlgWarn> dialog = Dialog();
+        const Outcome outcome = PressOk(
+            *dialog,
+            [&](platform::gui::Dialog& d) {
+                gt::SelectText(d, CDlgWarn::kObjectCombo, c.object);
+                gt::SetText(d, CDlgWarn::kFieldEdit, c.first);
+                if (*c.second)
+                    gt::SetText(d, CDlgWarn::kFieldCombo, c.second);
+            },
+            c.refusedAt);
+        EXPECT_EQ(outcome.accepted, c.refusedAt == 0);
+        if (c.refusedAt == 0) {
+            EXPECT_EQ(dialog->m_nField1, c.field1);
+            EXPECT_EQ(dialog->m_nField2, c.field2);
+            continue;
+        }
+        EXPECT_EQ(outcome.message, CDlgWarn::kBadFieldText);
+        EXPECT_TRUE(outcome.focused);
+    }
 }

@@ -1,11 +1,13 @@
 // The records that the editor's window position, special function, COM
-// send, export and import write, at both catalogue panels, constant and
+// send, export, import and enter key write, at both catalogue panels, constant and
 // linked, read by the runtime's least classes to the last byte with a write
 // behind them that still runs, and the window position's coordinate.
 #include <gtest/gtest.h>
 
 #include "EditorRecordTest.h"
+#include "editor/parts/UnitKey.h"
 #include "editor/parts/UnitWnd.h"
+#include "editor/shapes/UnitPaintRect.h"
 #include "editor/statements/UnitActComSend.h"
 #include "editor/statements/UnitActIO.h"
 #include "editor/statements/UnitActOnePort.h"
@@ -14,6 +16,7 @@
 #include "runtime/RunActComSend.h"
 #include "runtime/RunActIO.h"
 #include "runtime/RunActSpecial.h"
+#include "runtime/RunEnterKey.h"
 #include "runtime/RunWnd.h"
 
 namespace {
@@ -182,6 +185,40 @@ TEST_P(EditorLeastClasses, ImportWithAndWithoutItsFileId)
         EXPECT_EQ(run.m_fileId.m_dwValue, fileIdMode == 1 ? 0x0302u : 0u);
         EXPECT_EQ(run.m_importId.m_dwValue, 0x0A0B0C0Du);
         EXPECT_TRUE(run.m_importId.m_op.IsBound());
+    }
+}
+
+TEST_P(EditorLeastClasses, TheEnterKeyConstantAndLinked)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "x and the key code linked" : "constant");
+        CUnitKey key;
+        key.m_bTouchKey = 0;
+        key.m_byKeyCode = 0x0D;
+        key.m_rect = {10, 20, 40, 30};
+        auto look = std::make_unique<CUnitPaintRect>(&project);
+        look->m_rect = {100, 50, 30, 20};
+        key.AppendMember(std::move(look));
+        for (uint16_t i = 1; i < 4; ++i)
+            key.AppendMember(PswWrite(20 + i, static_cast<uint16_t>(1 + i)));
+        if (linked) {
+            key.m_linkX.var = key.AppendAttached(PswRead(100));
+            key.m_linkKeyCode.var = key.AppendAttached(PswRead(101));
+        }
+        auto& run = ReadBack<CRunEnterKey>(key);
+        EXPECT_EQ(code, CUnitKey::kCodeEnter);
+        EXPECT_EQ(mode, linked ? records::kModeLinked : records::kModeConstant);
+        ExpectAttributes(run, {{0, 10}, {1, 20}, {4, 0}, {5, 0x0D}});
+        ASSERT_EQ(run.m_children.size(), 4u);
+        EXPECT_EQ(run.m_keyCode.m_op.IsBound(), linked);
+        for (uint32_t w = 21; w < 24; ++w)
+            data.Psw().SetWord(w, 0);
+        EXPECT_EQ(run.Execute(&ctx, nullptr, nullptr), 1);
+        EXPECT_EQ(ctx.touchListBuilt.back(), &run) << "the rectangle look makes a touch area";
+        for (uint32_t w = 21; w < 24; ++w)
+            EXPECT_EQ(Word(w), 0) << "the released look only";
+        EXPECT_EQ(run.HitTest(&ctx, 110, 60).x, 0);
+        EXPECT_EQ(run.HitTest(&ctx, 140, 60).x, -1);
     }
 }
 

@@ -1,11 +1,13 @@
 // A keypad made of touch keys whose press actions are key-input statements,
 // pressed through the stepped main window's injected mouse, feeding a
 // numeric input that waits on a worker: a refused entry clicks and starts
-// again, an accepted one gives its number, Esc cancels with FALSE.
+// again, an accepted one gives its number, Esc cancels with FALSE; an
+// enter key pressed on its released look ends the entry with its code.
 #include <gtest/gtest.h>
 
 #include "RunTouchKeyWindowTest.h"
 #include "runtime/RunActInput.h"
+#include "runtime/RunEnterKey.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ using namespace main_wnd_test;
 using records::OpcodeByte;
 using records::StatementOpcode;
 
-constexpr uint32_t kResultWord = 30; // where the start key's write puts the input's answer
+constexpr uint32_t kResultWord = 150; // where the start key's write puts the input's answer
 constexpr uint32_t kAcceptBit = 5;   // the acceptance of the entry
 constexpr int kKeyTop = 100;
 
@@ -41,7 +43,7 @@ protected:
     }
 
     // The start key, at the top left: its press writes the answer of the
-    // numeric input (decimal, width 4, one decimal, accepted by PSB5) to PSW30.
+    // numeric input (decimal, width 4, one decimal, accepted by PSB5) to PSW150.
     CRunActInputdataNumber& AddStartKey()
     {
         const records::RecordForm form = window->Data().Form();
@@ -126,6 +128,36 @@ TEST_F(RunKeypadWindowTest, KeysEnterANumberARefusedEntryStartsAgainAndEscCancel
     EndEntry();
     EXPECT_EQ(Word(kResultWord), 0) << "FALSE: cancelled";
     EXPECT_EQ(w.Context().keypadInput.load(), nullptr);
+}
+
+TEST_F(RunKeypadWindowTest, AnEnterKeyPressedOnItsReleasedLookPassesItsCodeToTheWaitingInput)
+{
+    CRunMainWnd& w = Stepped();
+    CRunActInputdataNumber& input = AddStartKey();
+    AddKeypad();
+    const records::RecordForm form = w.Data().Form();
+    // Its released look a frame at (10, 200), 30 high and 40 wide; its key code Enter.
+    const Bytes look = RunRecord(records::DownloadCode::Frame, false, {}, {}, form)
+                           .Coord(10).Coord(200).Coord(30).Coord(40).Color(0).U8(0).Color(0);
+    auto& enter = dynamic_cast<CRunEnterKey&>(
+        AddPart(RunRecord(records::DownloadCode::EnterKey, false, {look, WriteWord(151, 1), WriteWord(152, 1),
+                                                                   WriteWord(153, 1)}, {}, form)
+                    .Coord(300).Coord(300).U8(kKeyEnter)));
+    w.DisplayCycle();
+    Psb().SetBit(kAcceptBit, 1);
+
+    StartEntry(input);
+    Type("12");
+    drive::SendMouseTo(w.Window(), MouseAction::Down, AtLcd(20, 210));
+    EXPECT_EQ(w.Context().pressedUnit.load(), &enter);
+    EndEntry();
+    drive::SendMouseTo(w.Window(), MouseAction::Up, AtLcd(20, 210));
+    EXPECT_EQ(w.Context().pressedUnit.load(), nullptr);
+    EXPECT_EQ(Word(kResultWord), 1) << "accepted by the enter key";
+    EXPECT_EQ(Number(input), 120) << "12 with one decimal";
+    for (uint32_t word = 151; word < 154; ++word)
+        EXPECT_EQ(Word(word), 0) << "the enter key's other members do not run";
+    EXPECT_TRUE(w.BeepStep()) << "the key's click";
 }
 
 } // namespace
