@@ -5,6 +5,7 @@
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
+#include "runtime/RunActBenchmark.h"
 #include "runtime/RunActCode.h"
 #include "runtime/RunActComSend.h"
 #include "runtime/RunActConvert.h"
@@ -40,8 +41,11 @@
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
 #include "runtime/RunPrint.h"
+#include "runtime/RunScatrix.h"
 #include "runtime/RunTable.h"
 #include "runtime/RunText.h"
+#include "runtime/RunTimeChart.h"
+#include "runtime/RunTrend.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
 #include "runtime/RunVarDevice.h"
@@ -115,6 +119,10 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlarm>(Alarm);
     registry.Register<CRunPrint>(Print);
     registry.Register<CRunWnd>(WindowPosition);
+    registry.Register<CRunTrend>(Trend);
+    registry.Register<CRunTimeChart>(TimeChart);
+    registry.Register<CRunScatrix>(XYPolyMap);
+    registry.Register<CRunActBenchmark>(records::OpcodeByte(records::StatementOpcode::Benchmark));
     RegisterRunStatementClasses(registry);
 }
 

@@ -15,6 +15,7 @@
 #include "runtime/RunOperand.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunUnitFactory.h"
+#include "RunDataLoadLoop.h"
 #include "tests/runtime/RunPanelOfForm.h"
 #include "tests/runtime/RunPayload.h"
 #include "tests/runtime/RunRecordBuilder.h"
@@ -62,31 +63,15 @@ Bytes BuildBenchPayload()
 
 void BM_RunDataLoad(benchmark::State& state)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "velt-bench-rundata-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
-    platform::SetProgramDirForTesting(folder);
     const Bytes payload = BuildBenchPayload();
     RunUnitRegistry registry;
     RegisterRunUnitClasses(registry);
     registry.Register<OperandUnit>(kBenchUnitType);
     const RunPanelIni panel = PanelOfForm(kForm);
-    for (auto _ : state) {
-        CRunData data;
-        std::string why;
+    TimeRunDataLoads(state, payload, registry, [&](CRunData& data, std::string& why) {
         data.SetPanel(panel, {1024, 768}, why);
-        if (!data.Load(payload, registry, why)) {
-            state.SkipWithError(why.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(data.Screens().data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(payload.size()));
-    state.counters["payload_bytes"] = static_cast<double>(payload.size());
-    platform::SetProgramDirForTesting("");
-    std::filesystem::remove_all(folder);
+        return true;
+    });
 }
 BENCHMARK(BM_RunDataLoad)->Unit(benchmark::kMillisecond);
 

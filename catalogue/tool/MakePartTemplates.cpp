@@ -70,8 +70,12 @@ std::unique_ptr<CUnitText> LinkedToPfw(int mode, int width, int height)
     return text;
 }
 
-bool Write(const std::filesystem::path& file, const CUnit& part)
+// Writes `part` as a template. A template that a tool places takes the
+// number of its [UnitTempPath] key as its kind (at version 0): that is what
+// makes the screen view place it with its own size at a click.
+bool Write(const std::filesystem::path& file, CUnit& part, int templateNumber = CUnit::kNoKind)
 {
+    part.m_nKind = templateNumber;
     const platform::FileResult written = platform::WriteFileAtomic(file.string(), TemplateToBytes(part));
     if (!written)
         std::fprintf(stderr, "%s\n", written.error.c_str());
@@ -158,9 +162,9 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[1];
     try {
         std::filesystem::create_directories(folder);
-        bool ok = Write(folder / "Text.kmt", *NewText(40, 16));
-        ok = Write(folder / "DynamicText.kmt", *LinkedToPfw(CUnitText::kModeText, 72, 16)) && ok;
-        ok = Write(folder / "DigitalDisplay.kmt", *LinkedToPfw(CUnitText::kModeNumber, 72, 16)) && ok;
+        bool ok = Write(folder / "Text.kmt", *NewText(40, 16), 112);
+        ok = Write(folder / "DynamicText.kmt", *LinkedToPfw(CUnitText::kModeText, 72, 16), 113) && ok;
+        ok = Write(folder / "DigitalDisplay.kmt", *LinkedToPfw(CUnitText::kModeNumber, 72, 16), 116) && ok;
         ok = WriteScreen(folder, 1, 320, 240) && ok;
         ok = WriteScreen(folder, 2, 800, 480) && ok;
         ok = WriteWindow(folder) && ok;

@@ -152,6 +152,8 @@ public:
     // time is reported, and PFW.dat stays and no second one starts. Programs
     // this frame did not start are never touched.
     void RunSimulator(int mode);
+    // The runtime this frame started last, while the frame keeps it; none otherwise.
+    platform::Process* StartedRuntime() const { return m_runtime.get(); }
     // File/Build SCADA: the run data for on-line running, then the runtime
     // with it packed into a folder the user chooses.
     void OnBuildScada();

@@ -737,10 +737,8 @@ void CMyBar::OnAlarmWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item)
     int popPeriod = pop ? pop->m_nValue : 0;
     if (!RunAlarmDialog(leaf, reg, popPeriod))
         return;
-    if (pop)
-        pop->m_nValue = popPeriod;
-    if (address)
-        WriteRegister(*address, reg);
+    if (trigger)
+        AimTrigger(*trigger, leaf.m_pPic->m_nId, popPeriod, reg);
     LeafEdited(leaf, item);
 }
 
@@ -858,14 +856,7 @@ QTreeWidgetItem* CMyBar::InsertTriggeredWindow(const TriggeredKind& kind)
     // The id and the register continue the run; else the run starts.
     const CTreeNode* last = kind.alarm ? FindLastAlarmWindow() : FindLastPrintWnd();
     const int id = last ? last->m_pPic->m_nId + 1 : kind.firstId;
-    CUnitVar* address = TriggerAddress(*trigger);
-    TriggerRegister reg = ReadRegister(address->m_addr);
-    if (CUnit* previous = last ? (kind.alarm ? FindAlarmTrigger(*last) : FindPrintTrigger(*last)) : nullptr)
-        if (const CUnitVar* previousAddress = TriggerAddress(*previous)) {
-            PlcAddress next = previousAddress->m_addr;
-            NextAddress(next, m_project->DeviceObjects());
-            reg = ReadRegister(next);
-        }
+    TriggerRegister reg = RegisterAfter(last, kind.alarm, *trigger);
     CUnitAct* pop = TriggerPopPart(*trigger);
     int popPeriod = pop ? pop->m_nValue : 0;
     if (kind.alarm ? !RunAlarmDialog(*leaf, reg, popPeriod) : !RunPrintPage(*leaf))
@@ -873,28 +864,37 @@ QTreeWidgetItem* CMyBar::InsertTriggeredWindow(const TriggeredKind& kind)
 
     pic.m_nId = id;
     SetWindowIdMember(pic, id, IsQbSeriesPanel(m_project->Settings().panelFolder));
-    SetTriggerTarget(*trigger, id);
-    if (pop)
-        pop->m_nValue = popPeriod;
-    WriteRegister(*address, reg);
-    // The window opens centred on the panel.
-    trigger->CommitRect();
-    trigger->Move(nullptr, trigger->m_rcCommit.x, trigger->m_rcCommit.y, (panel.GetScreenWidth() - pic.m_nWidth) / 2,
-                  (panel.GetScreenHeight() - pic.m_nHeight) / 2);
-    trigger->CommitRect();
+    AimTrigger(*trigger, id, popPeriod, reg);
+    CentreWindowOf(*trigger, {panel.GetScreenWidth(), panel.GetScreenHeight()}, {pic.m_nWidth, pic.m_nHeight});
     screenLeaf->m_pPic->m_units.push_back(std::move(trigger));
+    QTreeWidgetItem* item = PlaceAfter(std::move(leaf), last, *folder, *folderItem);
+    if (m_opener)
+        pic.OpenView(*m_opener, item);
+    return item;
+}
 
-    // After the last of the run, in the folder and under its item alike.
-    auto& children = folder->m_children;
+TriggerRegister CMyBar::RegisterAfter(const CTreeNode* last, bool alarm, CUnit& trigger) const
+{
+    CUnit* previous = last ? (alarm ? FindAlarmTrigger(*last) : FindPrintTrigger(*last)) : nullptr;
+    const CUnitVar* address = previous ? TriggerAddress(*previous) : nullptr;
+    if (!address)
+        return ReadRegister(TriggerAddress(trigger)->m_addr);
+    PlcAddress next = address->m_addr;
+    NextAddress(next, m_project->DeviceObjects());
+    return ReadRegister(next);
+}
+
+QTreeWidgetItem* CMyBar::PlaceAfter(std::unique_ptr<CTreeNode> leaf, const CTreeNode* last, CTreeNode& folder,
+                                    QTreeWidgetItem& folderItem)
+{
+    auto& children = folder.m_children;
     const auto after = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == last; });
     const size_t at = after == children.end() ? 0 : static_cast<size_t>(after - children.begin()) + 1;
     QTreeWidgetItem* item = NewLeafItem(*leaf);
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(at), std::move(leaf));
-    folderItem->insertChild(static_cast<int>(at), item);
-    folderItem->setExpanded(true);
+    folderItem.insertChild(static_cast<int>(at), item);
+    folderItem.setExpanded(true);
     SelectItem(item);
-    if (m_opener)
-        pic.OpenView(*m_opener, item);
     return item;
 }
 

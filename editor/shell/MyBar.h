@@ -210,6 +210,13 @@ private:
     bool RunAlarmDialog(CTreeNode& leaf, TriggerRegister& reg, int& popPeriod);
     // The print-window page over a leaf; OK writes its fields. True on OK.
     bool RunPrintPage(CTreeNode& leaf);
+    // The register after the one of `last`'s trigger; without one, the
+    // register of the template `trigger`.
+    TriggerRegister RegisterAfter(const CTreeNode* last, bool alarm, CUnit& trigger) const;
+    // Puts a new alarm or print window after `last` (first without one),
+    // in the folder and under its item alike, and selects it.
+    QTreeWidgetItem* PlaceAfter(std::unique_ptr<CTreeNode> leaf, const CTreeNode* last, CTreeNode& folder,
+                                QTreeWidgetItem& folderItem);
     void OnWindowProperty(CTreeNode& leaf, QTreeWidgetItem* item);
     // The alarm-window dialog and the print-window page over a leaf: name,
     // message and size.

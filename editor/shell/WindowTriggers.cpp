@@ -110,6 +110,23 @@ bool SetTriggerTarget(CUnit& trigger, int windowId)
     return true;
 }
 
+void AimTrigger(CUnit& trigger, int windowId, int popPeriod, const TriggerRegister& reg)
+{
+    SetTriggerTarget(trigger, windowId);
+    if (CUnitAct* pop = TriggerPopPart(trigger))
+        pop->m_nValue = popPeriod;
+    if (CUnitVar* address = TriggerAddress(trigger))
+        WriteRegister(*address, reg);
+}
+
+void CentreWindowOf(CUnit& trigger, TriggerSize panel, TriggerSize window)
+{
+    trigger.CommitRect();
+    trigger.Move(nullptr, trigger.m_rcCommit.x, trigger.m_rcCommit.y, (panel.width - window.width) / 2,
+                 (panel.height - window.height) / 2);
+    trigger.CommitRect();
+}
+
 bool IsQbSeriesPanel(const std::string& panelFolder)
 {
     for (const char* mark : {"Qb", "QB", "qb"})

@@ -62,6 +62,15 @@ TriggerRegister ReadRegister(const PlcAddress& address);
 void WriteRegister(CUnitVar& address, const TriggerRegister& value);
 // Sets the window a trigger's first member opens; false when it has none.
 bool SetTriggerTarget(CUnit& trigger, int windowId);
+// The window, the pop period and the register into a trigger.
+void AimTrigger(CUnit& trigger, int windowId, int popPeriod, const TriggerRegister& reg);
+// Moves a trigger, and so the window it opens, so that a window of
+// `window` size stands centred on a panel of `panel` size.
+struct TriggerSize {
+    int width;
+    int height;
+};
+void CentreWindowOf(CUnit& trigger, TriggerSize panel, TriggerSize window);
 
 // A panel of the QB series: its folder name holds "Qb", "QB" or "qb".
 bool IsQbSeriesPanel(const std::string& panelFolder);

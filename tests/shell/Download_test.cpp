@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "FileDownload.h"
 
 #include <filesystem>
 #include <functional>
@@ -56,23 +57,10 @@ protected:
         return frame && frame->GetActiveView() ? frame : nullptr;
     }
 
-    // File/Download; `during` runs while the dialog is up, then the dialog
-    // is closed once it shows its end. The text it ended with.
+    // File/Download; `during` runs while the dialog is up. The text it ended with.
     std::string Download(CMainFrame& frame, const std::function<void(gui::Dialog&)>& during = {})
     {
-        std::string last;
-        gui::testing::ModalScript script;
-        script.ThenDialog([&](gui::Dialog& dlg) {
-            if (during)
-                during(dlg);
-            const std::string ok = platform::res::ResString(57718);
-            EXPECT_TRUE(testing_support::PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; },
-                                                   std::chrono::milliseconds(10000)));
-            last = dlg.GetItemText(CDlgDown::kStatusText);
-            gui::testing::Click(dlg, CDlgDown::kCancelButton);
-        });
-        EXPECT_TRUE(frame.SendCommand(32878));
-        return last;
+        return FileDownload(frame, during, std::chrono::milliseconds(10000));
     }
 
     testing_support::PseudoTerminal usb;
@@ -309,21 +297,8 @@ protected:
     // File/Download to a panel of `identity`; the text it ended with.
     std::string Download(const classic::PanelIdentity& identity)
     {
-        ClassicPanelConfig config;
-        config.freeBytes = 1 << 20;
-        config.identity = identity.Record();
-        panel = std::make_unique<ClassicPanelPeer>(com, config);
-        std::string last;
-        gui::testing::ModalScript script;
-        script.ThenDialog([&](gui::Dialog& dlg) {
-            const std::string ok = platform::res::ResString(57718);
-            EXPECT_TRUE(testing_support::PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == ok; },
-                                                   std::chrono::milliseconds(20000)));
-            last = dlg.GetItemText(CDlgDown::kStatusText);
-            gui::testing::Click(dlg, CDlgDown::kCancelButton);
-        });
-        EXPECT_TRUE(frame->SendCommand(32878));
-        return last;
+        panel = ClassicPanelOf(com, identity);
+        return FileDownload(*frame);
     }
 
     testing_support::PseudoTerminal com;

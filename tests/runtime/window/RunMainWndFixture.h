@@ -35,6 +35,7 @@
 #include "runtime/RunData.h"
 #include "runtime/RunTouchUnit.h"
 #include "runtime/RunUnitFactory.h"
+#include "runtime/editor/CataloguePanels.h"
 #include "support/TreeParts.h"
 
 namespace main_wnd_test {
@@ -42,9 +43,10 @@ namespace main_wnd_test {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-inline const std::string kCatalogue = VELT_SOURCE_DIR "/catalogue";
 inline constexpr const char* kPanelFolder = "\\Panel\\QD10\\QD10-70";
 inline constexpr const char* kRuntimeIni = "Panel/QD10-70.ini";
+inline const CataloguePanel& kClassicCataloguePanel = kCataloguePanels[0];
+inline const CataloguePanel& kQdCataloguePanel = kCataloguePanels[1];
 inline constexpr platform::gui::ColorRef kBackground = platform::gui::Rgb(255, 0, 0); // of the screens and the system
 
 // A probe part at run time: the head only, a touch unit that records the
@@ -103,7 +105,7 @@ class MainWndFolder {
 public:
     // Without probes the screens hold no parts, so the runtime's own unit
     // classes read the run data (a copy of the program does).
-    explicit MainWndFolder(bool probes = true)
+    explicit MainWndFolder(bool probes = true, CataloguePanel panelOfProject = kQdCataloguePanel) : panelChoice(panelOfProject)
     {
         platform::gui::testing::InitGuiTesting();
         UnitRegistry::Global().Register<TreePart>(kTypeTreePart);
@@ -111,10 +113,11 @@ public:
         fs::create_directories(fs::path(folder.path()) / "Panel");
         for (const char* name : {"Device.ini", "Simulator.ini", "ModbusRTU.ini"})
             fs::copy_file(fs::path(kCatalogue) / "Device" / name, fs::path(folder / "Device") / name);
-        fs::copy_file(fs::path(kCatalogue) / kRuntimeIni, fs::path(folder / kRuntimeIni));
+        for (const CataloguePanel& each : kCataloguePanels)
+            fs::copy_file(fs::path(kCatalogue) / each.runtimeIni, fs::path(folder / each.runtimeIni));
         fs::copy_file(fs::path(kCatalogue) / "SoftWare.ini", fs::path(folder / "SoftWare.ini"));
-        EXPECT_FALSE(panel::LoadPanelIni(panel::PanelIniPath(kCatalogue, kPanelFolder), project.panel).NeedsMessage());
-        project.settings.panelFolder = kPanelFolder;
+        EXPECT_FALSE(panel::LoadPanelIni(panel::PanelIniPath(kCatalogue, panelChoice.folder), project.panel).NeedsMessage());
+        project.settings.panelFolder = panelChoice.folder;
         env.programDir = kCatalogue;
         const int width = project.panel.GetScreenWidth();
         const int height = project.panel.GetScreenHeight();
@@ -147,15 +150,21 @@ public:
         pieces.downloadDeviceType = downloadDevice;
         DownloadImageRequest request;
         pieces.image = AssembleDownloadImage(project, env, request, nullptr);
-        const std::string hmi = panel::PanelIniPath(kCatalogue, project.settings.panelFolder);
-        block = BuildSysParamBlock(project.settings, MakePanelFormat(project.panel, project.settings.panelFolder, hmi));
+        block = MakeBlock();
         pieces.block = block;
         platform::ByteWriter ranges;
         WritePfwRanges(ranges, project.pfwRanges);
         pieces.ranges = ranges.data();
-        const Bytes bytes = RunDataBytes(runMode, RunDataModelCode(kCatalogue, kPanelFolder), pieces);
+        const Bytes bytes = RunDataBytes(runMode, RunDataModelCode(kCatalogue, panelChoice.folder), pieces);
         std::ofstream(folder / "RunData.kmd", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // The system-parameter block of the project.
+    SysParamBlock MakeBlock() const
+    {
+        const std::string hmi = panel::PanelIniPath(kCatalogue, project.settings.panelFolder);
+        return BuildSysParamBlock(project.settings, MakePanelFormat(project.panel, project.settings.panelFolder, hmi));
     }
 
     static void AddPic(CTreeNode& node, int id, int width, int height, std::vector<std::unique_ptr<CUnit>> parts = {})
@@ -167,6 +176,10 @@ public:
         node.m_children.push_back(CTreeNode::MakeLeaf("s" + std::to_string(id), std::move(pic)));
     }
 
+    // The panel ini of the runtime for the project's panel, in the catalogue.
+    std::string RuntimeIni() const { return kCatalogue + "/" + panelChoice.runtimeIni; }
+
+    CataloguePanel panelChoice;
     testing_support::TempFolder folder;
     ProjectData project;
     ProjectFileEnv env;
