@@ -5,6 +5,7 @@
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
+#include "runtime/RunActAnimal.h"
 #include "runtime/RunActBenchmark.h"
 #include "runtime/RunActCode.h"
 #include "runtime/RunActComSend.h"
@@ -18,6 +19,7 @@
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
+#include "runtime/RunActPassive.h"
 #include "runtime/RunActQueue.h"
 #include "runtime/RunActRange.h"
 #include "runtime/RunActSpecial.h"
@@ -34,6 +36,7 @@
 #include "runtime/RunKey.h"
 #include "runtime/RunLog.h"
 #include "runtime/RunMap.h"
+#include "runtime/RunMoveAnimal.h"
 #include "runtime/RunPaintArc.h"
 #include "runtime/RunPaintArcMask.h"
 #include "runtime/RunPaintBlockEx.h"
@@ -42,6 +45,7 @@
 #include "runtime/RunPaintRect.h"
 #include "runtime/RunPrint.h"
 #include "runtime/RunScatrix.h"
+#include "runtime/RunScrollText.h"
 #include "runtime/RunTable.h"
 #include "runtime/RunText.h"
 #include "runtime/RunTimeChart.h"
@@ -123,6 +127,8 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunTimeChart>(TimeChart);
     registry.Register<CRunScatrix>(XYPolyMap);
     registry.Register<CRunActBenchmark>(records::OpcodeByte(records::StatementOpcode::Benchmark));
+    registry.Register<CRunMoveAnimal>(MoveAnimal);
+    registry.Register<CRunScrollText>(ScrollText);
     RegisterRunStatementClasses(registry);
 }
 
@@ -180,6 +186,10 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActComSend>(OpcodeByte(Op::ComSend));
     registry.Register<CRunActIOExport>(OpcodeByte(Op::IOExport));
     registry.Register<CRunActIOImport>(OpcodeByte(Op::IOImport));
+    registry.Register<CRunActAnimalRotate>(OpcodeByte(Op::AnimalRotate));
+    registry.Register<CRunActLcd>(OpcodeByte(Op::Lcd));
+    registry.Register<CRunActLight>(OpcodeByte(Op::Light));
+    registry.Register<CRunActSpell>(OpcodeByte(Op::Spell));
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)
