@@ -6,7 +6,7 @@
 // frames in both forms.
 #include <gtest/gtest.h>
 
-#include "EditorReadBack.h"
+#include "EditorRecordTest.h"
 #include "editor/parts/UnitGroup.h"
 #include "editor/parts/UnitMoveAnimal.h"
 #include "editor/shapes/UnitPaintRect.h"
@@ -25,11 +25,11 @@ using gui::testing::CountPixels;
 
 constexpr gui::ColorRef kRed = Rgb(255, 0, 0), kPaper = Rgb(10, 10, 10);
 
-class EditorAnimations : public EditorReadBack {
+class EditorAnimations : public EditorRecordTest {
 protected:
     void SetUp() override
     {
-        EditorReadBack::SetUp();
+        EditorRecordTest::SetUp();
         picture.Fill(kPaper);
     }
 
@@ -83,7 +83,6 @@ TEST_P(EditorAnimations, TheMovingPicturesPathIsReadAsWritten)
     EXPECT_TRUE(linked.IsLinked());
     EXPECT_TRUE(linked.m_enable.m_op.IsBound());
     EXPECT_FALSE(linked.m_reset.m_op.IsBound());
-    data.Psw().Create(16);
     linked.Execute(&ctx, nullptr, nullptr);
     CRunValue v;
     ASSERT_TRUE(linked.GetProperty(4, &v));

@@ -4,7 +4,7 @@
 // gave them.
 #include <gtest/gtest.h>
 
-#include "EditorReadBack.h"
+#include "EditorRecordTest.h"
 #include "editor/statements/UnitActDevice.h"
 #include "editor/statements/UnitActLight.h"
 #include "editor/statements/UnitActSpell.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class EditorPassiveStatements : public EditorReadBack {};
+class EditorPassiveStatements : public EditorRecordTest {};
 
 INSTANTIATE_TEST_SUITE_P(Panels, EditorPassiveStatements, ::testing::ValuesIn(kCataloguePanels),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -41,6 +41,7 @@ protected:
         data.Pfw().Create(256);
         RegisterRunUnitClasses(registry);
         ctx.data = &data;
+        ctx.tickCount = [this] { return now; };
     }
 
     Bytes Record(CUnit& part)
@@ -85,6 +86,7 @@ protected:
     CRunData data;
     RunUnitRegistry registry;
     RunContext ctx;
+    uint32_t now = 0; // the tick count the context answers
     std::vector<std::unique_ptr<CRunUnit>> units;
     uint8_t code = 0; // the type byte and mode byte of the last record read back
     uint8_t mode = 0;

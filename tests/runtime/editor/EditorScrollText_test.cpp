@@ -6,7 +6,7 @@
 // texts enter at the screen's right edge and draw where they are moved.
 #include <gtest/gtest.h>
 
-#include "EditorReadBack.h"
+#include "EditorRecordTest.h"
 #include "editor/parts/UnitScrollText.h"
 #include "editor/parts/UnitText.h"
 #include "platform/gui/testing/Pixels.h"
@@ -34,7 +34,7 @@ std::unique_ptr<CUnitText> Static(const char* text, int height)
     return part;
 }
 
-class EditorScrollText : public EditorReadBack {};
+class EditorScrollText : public EditorRecordTest {};
 
 INSTANTIATE_TEST_SUITE_P(Panels, EditorScrollText, ::testing::ValuesIn(kCataloguePanels),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -75,7 +75,6 @@ TEST_P(EditorScrollText, TwoMessagesOfTextsAreReadAndScrolled)
     EXPECT_EQ(run.m_messages[1]->units[0], run.m_children[2].get());
 
     // On a screen 120 wide, with PSW4 at 0: only the first message runs.
-    data.Psw().Create(16);
     CRunScreen screen(1, 120, 40);
     for (CRunUnit* unit : {static_cast<CRunUnit*>(&run), run.m_children[0].get(), run.m_children[1].get(),
                            run.m_children[2].get()})
