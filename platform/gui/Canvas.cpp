@@ -144,12 +144,28 @@ bool Canvas::FastPaint(const Mask& mask, ColorRef color, const Mask* exclude)
         area = area.intersected(m_state.clip->Q());
     const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(RedOf(color)) << 16)
                          | (static_cast<uint32_t>(GreenOf(color)) << 8) | BlueOf(color);
+    const uchar* maskBits = mask.image.constBits();
+    const qsizetype maskStride = mask.image.bytesPerLine();
+    const uchar* excludeBits = exclude && !exclude->IsEmpty() ? exclude->image.constBits() : nullptr;
+    const qsizetype excludeStride = excludeBits ? exclude->image.bytesPerLine() : 0;
+    uchar* targetBits = m_target->Bits();
+    const qsizetype targetStride = m_target->Stride();
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(mask.image.constScanLine(y - mask.box.top()));
-            auto* out = reinterpret_cast<uint32_t*>(m_target->Row(y));
+            const auto* row = reinterpret_cast<const QRgb*>(maskBits + (y - mask.box.top()) * maskStride);
+            const int rowLeft = mask.box.left();
+            auto* out = reinterpret_cast<uint32_t*>(targetBits + y * targetStride);
+            // The excluded mask's row where it covers this row, else none.
+            const QRgb* cut = nullptr;
+            int cutLeft = 0, cutRight = -1;
+            if (excludeBits && y >= exclude->box.top() && y <= exclude->box.bottom()) {
+                cut = reinterpret_cast<const QRgb*>(excludeBits + (y - exclude->box.top()) * excludeStride);
+                cutLeft = exclude->box.left();
+                cutRight = exclude->box.right();
+            }
             for (int x = r.left(); x <= r.right(); ++x)
-                if (qAlpha(row[x - mask.box.left()]) >= kThreshold && !(exclude && exclude->At(x, y) >= kThreshold))
+                if (qAlpha(row[x - rowLeft]) >= kThreshold
+                    && !(cut && x >= cutLeft && x <= cutRight && qAlpha(cut[x - cutLeft]) >= kThreshold))
                     out[x] = pixel;
         }
     }
@@ -266,6 +282,8 @@ bool Canvas::FastThinStroke(const QPainterPath& path)
     const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(RedOf(pen.color)) << 16)
                          | (static_cast<uint32_t>(GreenOf(pen.color)) << 8) | BlueOf(pen.color);
     const int width = m_target->Width(), height = m_target->Height();
+    uchar* bits = m_target->Bits();
+    const qsizetype stride = m_target->Stride();
     QPoint from;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
@@ -276,7 +294,7 @@ bool Canvas::FastThinStroke(const QPainterPath& path)
                 const int x = StepPoint(from.x(), to.x(), step, steps);
                 const int y = StepPoint(from.y(), to.y(), step, steps);
                 if (x >= 0 && y >= 0 && x < width && y < height)
-                    reinterpret_cast<uint32_t*>(m_target->Row(y))[x] = pixel;
+                    reinterpret_cast<uint32_t*>(bits + y * stride)[x] = pixel;
             }
         }
         from = to;
@@ -500,9 +518,10 @@ void Canvas::InvertRect(const Rect& r)
 {
     const Rect d = m_state.mapping.RectToDevice(r).Normalized();
     if (!m_state.clip && m_target->BitsPerPixel() == 32) {
+        const int left = std::max(0, d.left), right = std::min(d.right, m_target->Width());
         for (int y = std::max(0, d.top); y < std::min(d.bottom, m_target->Height()); ++y) {
             auto* row = reinterpret_cast<uint32_t*>(m_target->Row(y));
-            for (int x = std::max(0, d.left); x < std::min(d.right, m_target->Width()); ++x)
+            for (int x = left; x < right; ++x)
                 row[x] = (row[x] ^ 0x00FFFFFFu) | 0xFF000000u;
         }
         return;
