@@ -114,25 +114,6 @@ int Canvas::DevicePenWidth() const
     return std::max(1, m_state.mapping.LengthToDevice(m_state.pen.width));
 }
 
-void Canvas::ForEachPixel(const Mask& mask, const std::function<void(int, int, int)>& fn)
-{
-    if (mask.IsEmpty())
-        return;
-    QRegion area(mask.box.intersected(Limit(*m_target)));
-    if (m_state.clip)
-        area = area.intersected(m_state.clip->Q());
-    for (const QRect& r : area) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(mask.image.constScanLine(y - mask.box.top()));
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const int coverage = qAlpha(row[x - mask.box.left()]);
-                if (coverage > 0)
-                    fn(x, y, coverage);
-            }
-        }
-    }
-}
-
 bool Canvas::FastPaint(const Mask& mask, ColorRef color, const Mask* exclude)
 {
     if (m_state.lineMode != LineMode::CopyPen || m_target->BitsPerPixel() != 32)
@@ -177,6 +158,7 @@ void Canvas::ApplyBrush(const Mask& mask, const Brush& brush, const Mask* exclud
     if (brush.Kind() == BrushKind::Solid && FastPaint(mask, brush.Color(), exclude))
         return;
     const bool opaque = m_state.bkMode == BackgroundMode::Opaque;
+    detail::PixelAccess pixels(*m_target);
     ForEachPixel(mask, [&](int x, int y, int coverage) {
         if (coverage < kThreshold || (exclude && exclude->At(x, y) >= kThreshold))
             return;
@@ -184,7 +166,7 @@ void Canvas::ApplyBrush(const Mask& mask, const Brush& brush, const Mask* exclud
         if (!brush.ColorAt(x - m_state.brushOrigin.x, y - m_state.brushOrigin.y, m_state.textColor, m_state.bkColor,
                            opaque, c))
             return;
-        m_target->SetPixel(x, y, ApplyLineMode(m_state.lineMode, c, m_target->GetPixel(x, y)));
+        pixels.Set(x, y, ApplyLineMode(m_state.lineMode, c, pixels.Get(x, y)));
     });
 }
 
