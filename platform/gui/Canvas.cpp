@@ -239,18 +239,70 @@ void DrawThinSegments(QPainter& p, const QPainterPath& path)
 
 // Straight strokes go from pixel to pixel and leave out their last point;
 // curves run through the pixel centres so that both sides come out alike.
+void DrawStroke(QPainter& p, const QPainterPath& path, int width, const QList<qreal>& dashes, const QColor& color)
+{
+    QPen pen = MaskPen(width, dashes);
+    pen.setColor(color);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (HasCurves(path))
+        p.drawPath(path.translated(0.5, 0.5));
+    else if (width <= 1 && dashes.isEmpty())
+        DrawThinSegments(p, path);
+    else
+        p.drawPath(path);
+}
+
 Mask StrokeMask(const QPainterPath& path, int width, const QList<qreal>& dashes, const QRect& limit)
 {
-    return RenderMask(Bounds(path, width), limit, false, [&](QPainter& p) {
-        p.setPen(MaskPen(width, dashes));
-        p.setBrush(Qt::NoBrush);
-        if (HasCurves(path))
-            p.drawPath(path.translated(0.5, 0.5));
-        else if (width <= 1 && dashes.isEmpty())
-            DrawThinSegments(p, path);
-        else
-            p.drawPath(path);
+    return RenderMask(Bounds(path, width), limit, false,
+                      [&](QPainter& p) { DrawStroke(p, path, width, dashes, Qt::white); });
+}
+
+uint32_t Pixel32(ColorRef c)
+{
+    return 0xFF000000u | (static_cast<uint32_t>(RedOf(c)) << 16) | (static_cast<uint32_t>(GreenOf(c)) << 8)
+           | BlueOf(c);
+}
+
+// A figure of a solid brush and a plain solid pen in the copy mode on a
+// 32-bit bitmap, both in one mask: the inside in white, the outline over it
+// in red, each held to the box its own mask would have. A pixel of the
+// outline takes the pen, one of the inside only the brush: the pixels the
+// fill and then the pen give.
+void PaintSolidFigure(Bitmap& target, const std::optional<Region>& clip, const QPainterPath& insidePath,
+                      const QPainterPath& strokePath, int width, ColorRef brushColor, ColorRef penColor)
+{
+    const QRect limit(0, 0, target.Width(), target.Height());
+    const QRect insideBox = Bounds(insidePath, 0).intersected(limit);
+    const QRect strokeBox = Bounds(strokePath, width).intersected(limit);
+    const Mask m = RenderMask(insideBox.united(strokeBox), limit, false, [&](QPainter& p) {
+        p.setClipRect(insideBox);
+        p.drawPath(insidePath);
+        p.setClipRect(strokeBox);
+        DrawStroke(p, strokePath, width, {}, QColor(255, 0, 0));
     });
+    if (m.IsEmpty())
+        return;
+    QRegion area(m.box);
+    if (clip)
+        area = area.intersected(clip->Q());
+    const uint32_t brush = Pixel32(brushColor), pen = Pixel32(penColor);
+    const uchar* maskBits = m.image.constBits();
+    const qsizetype maskStride = m.image.bytesPerLine();
+    uchar* targetBits = target.Bits();
+    const qsizetype targetStride = target.Stride();
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(maskBits + (y - m.box.top()) * maskStride);
+            auto* out = reinterpret_cast<uint32_t*>(targetBits + y * targetStride);
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb c = row[x - m.box.left()];
+                if (qAlpha(c) >= kThreshold)
+                    out[x] = qGreen(c) == 0 ? pen : brush;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -308,6 +360,14 @@ void Canvas::PaintFigure(const QPainterPath& fillPath, const QPainterPath& strok
     const Pen& pen = m_state.pen;
     const bool thin = !pen.IsNull() && !IsStyled(pen.style) && !HasCurves(strokePath) && DevicePenWidth() == 1
                       && m_state.lineMode == LineMode::CopyPen && !m_state.clip && m_target->BitsPerPixel() == 32;
+    const bool styled = IsStyled(pen.style) && (pen.width <= 1 || pen.geometric);
+    if (fill && !pen.IsNull() && !thin && !styled && !m_state.brush.IsHollow()
+        && m_state.brush.Kind() == BrushKind::Solid && m_state.lineMode == LineMode::CopyPen
+        && m_target->BitsPerPixel() == 32) {
+        PaintSolidFigure(*m_target, m_state.clip, HasCurves(fillPath) ? fillPath.translated(0.5, 0.5) : fillPath,
+                         strokePath, DevicePenWidth(), m_state.brush.Color(), pen.color);
+        return;
+    }
     Mask outline;
     if (!pen.IsNull() && !thin)
         outline = StrokeMask(strokePath, DevicePenWidth(), {}, Limit(*m_target));
@@ -323,7 +383,6 @@ void Canvas::PaintFigure(const QPainterPath& fillPath, const QPainterPath& strok
     }
     if (pen.IsNull())
         return;
-    const bool styled = IsStyled(pen.style) && (pen.width <= 1 || pen.geometric);
     if (!thin && !styled)
         ApplyPen(outline, nullptr);
     else
