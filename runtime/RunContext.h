@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,10 @@ inline constexpr int kDefaultBeepMs = 100;
 // A beep duration that lasts until a beep-off or the end of the run.
 inline constexpr int kBeepContinuous = 0x7FFFFFFF;
 
+// The system's tick count: milliseconds from an arbitrary start, wrapping
+// at 32 bits (differences of two readings are taken unsigned).
+uint32_t SystemTickCount();
+
 // One of the five workers that run touch action lists: signalled with the
 // unit to run and the value handed to it. Claimed under the register lock.
 struct WorkerSlot {
@@ -42,9 +47,16 @@ struct WorkerSlot {
 // Scroll requests of the scrolling parts (touch table, alarm list).
 enum ScrollRequest { kScrollNone, kScrollPageUp, kScrollPageDown, kScrollLineUp, kScrollLineDown };
 
+struct RunContext;
+// The context's tick count; the system's without a context or a clock.
+uint32_t TickCountOf(const RunContext* ctx);
+
 struct RunContext {
     // The run data being run: its screens, registers and ports.
     CRunData* data = nullptr;
+    // The tick count the animations measure time with; the main window puts
+    // its clock here.
+    std::function<uint32_t()> tickCount = SystemTickCount;
     // Where print mode finds the default printer; none: the system's printers.
     platform::gui::PrinterService* printers = nullptr;
     // Set once at shutdown; every loop of every thread tests it.

@@ -32,10 +32,13 @@ CRunMainWnd::CRunMainWnd(RunServices services) : m_services(std::move(services))
 {
     if (!m_services.clock)
         m_services.clock = SystemLocalTime;
+    if (!m_services.ticks)
+        m_services.ticks = SystemTickCount;
     if (!m_services.beeper)
         m_services.beeper = &platform::gui::SystemBeeper();
     m_resources = LoadRuntimeResources();
     m_ctx.data = &m_data;
+    m_ctx.tickCount = m_services.ticks;
     InitCommands();
 }
 

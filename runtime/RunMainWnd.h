@@ -66,6 +66,7 @@ WORD ToBcd(int value);
 // What the window takes from outside; each has the system's default.
 struct RunServices {
     std::function<RunLocalTime()> clock = SystemLocalTime;
+    std::function<uint32_t()> ticks = SystemTickCount; // the animations' tick count
     platform::gui::Beeper* beeper = nullptr;        // the system bell when null
     std::function<std::string(int)> strings;        // texts by id; "#<id>" when none
     std::chrono::milliseconds threadLimit{3000};    // what StopRun waits for each thread

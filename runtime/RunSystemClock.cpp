@@ -1,4 +1,4 @@
-// The timer bits and the clock words of CRunMainWnd.
+// The timer bits and the clock words of CRunMainWnd, and the tick count.
 #include "runtime/RunMainWnd.h"
 
 #include <ctime>
@@ -21,6 +21,17 @@ bool Within(int value, int low, int high)
 }
 
 } // namespace
+
+uint32_t SystemTickCount()
+{
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+uint32_t TickCountOf(const RunContext* ctx)
+{
+    return ctx && ctx->tickCount ? ctx->tickCount() : SystemTickCount();
+}
 
 RunLocalTime SystemLocalTime()
 {

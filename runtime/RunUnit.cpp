@@ -1,5 +1,6 @@
 #include "runtime/RunUnit.h"
 
+#include "common/RunValue.h"
 #include "common/records/RecordFields.h"
 #include "platform/Bytes.h"
 #include "runtime/RunUnitFactory.h"
@@ -40,7 +41,9 @@ bool CRunNop::GetProperty(int, CRunValue*)
     return false;
 }
 
-int CRunNop::Execute(RunContext*, platform::gui::Canvas*, CRunValue*)
+int CRunNop::Execute(RunContext*, platform::gui::Canvas*, CRunValue* result)
 {
+    if (result)
+        result->Empty();
     return 1;
 }

@@ -65,6 +65,6 @@ private:
 class CRunNop final : public CRunUnit {
 public:
     bool GetProperty(int attribute, CRunValue* out) override;
-    // Does nothing and lets the list run on.
+    // Empties the result value and lets the list run on.
     int Execute(RunContext* ctx, platform::gui::Canvas* dc, CRunValue* result) override;
 };

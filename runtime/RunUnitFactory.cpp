@@ -5,6 +5,8 @@
 #include "common/records/RecordCodes.h"
 #include "common/records/RecordError.h"
 #include "platform/Bytes.h"
+#include "runtime/RunActAnimal.h"
+#include "runtime/RunActBenchmark.h"
 #include "runtime/RunActCode.h"
 #include "runtime/RunActComSend.h"
 #include "runtime/RunActConvert.h"
@@ -17,6 +19,7 @@
 #include "runtime/RunActInput.h"
 #include "runtime/RunActJump.h"
 #include "runtime/RunActOpte.h"
+#include "runtime/RunActPassive.h"
 #include "runtime/RunActQueue.h"
 #include "runtime/RunActRange.h"
 #include "runtime/RunActSpecial.h"
@@ -33,6 +36,7 @@
 #include "runtime/RunKey.h"
 #include "runtime/RunLog.h"
 #include "runtime/RunMap.h"
+#include "runtime/RunMoveAnimal.h"
 #include "runtime/RunPaintArc.h"
 #include "runtime/RunPaintArcMask.h"
 #include "runtime/RunPaintBlockEx.h"
@@ -40,8 +44,12 @@
 #include "runtime/RunPaintLine.h"
 #include "runtime/RunPaintRect.h"
 #include "runtime/RunPrint.h"
+#include "runtime/RunScatrix.h"
+#include "runtime/RunScrollText.h"
 #include "runtime/RunTable.h"
 #include "runtime/RunText.h"
+#include "runtime/RunTimeChart.h"
+#include "runtime/RunTrend.h"
 #include "runtime/RunUnit.h"
 #include "runtime/RunVar.h"
 #include "runtime/RunVarDevice.h"
@@ -115,6 +123,12 @@ void RegisterRunUnitClasses(RunUnitRegistry& registry)
     registry.Register<CRunAlarm>(Alarm);
     registry.Register<CRunPrint>(Print);
     registry.Register<CRunWnd>(WindowPosition);
+    registry.Register<CRunTrend>(Trend);
+    registry.Register<CRunTimeChart>(TimeChart);
+    registry.Register<CRunScatrix>(XYPolyMap);
+    registry.Register<CRunActBenchmark>(records::OpcodeByte(records::StatementOpcode::Benchmark));
+    registry.Register<CRunMoveAnimal>(MoveAnimal);
+    registry.Register<CRunScrollText>(ScrollText);
     RegisterRunStatementClasses(registry);
 }
 
@@ -172,6 +186,10 @@ void RegisterRunStatementClasses(RunUnitRegistry& registry)
     registry.Register<CRunActComSend>(OpcodeByte(Op::ComSend));
     registry.Register<CRunActIOExport>(OpcodeByte(Op::IOExport));
     registry.Register<CRunActIOImport>(OpcodeByte(Op::IOImport));
+    registry.Register<CRunActAnimalRotate>(OpcodeByte(Op::AnimalRotate));
+    registry.Register<CRunActLcd>(OpcodeByte(Op::Lcd));
+    registry.Register<CRunActLight>(OpcodeByte(Op::Light));
+    registry.Register<CRunActSpell>(OpcodeByte(Op::Spell));
 }
 
 std::unique_ptr<CRunUnit> CreateRunUnit(RunLoad& load)

@@ -1,7 +1,7 @@
 // The timed loop of the run-data load benchmarks: in a scratch program
 // folder of its own (where PFW.dat goes), each iteration gives a fresh
 // CRunData its panel and loads `payload`. Reports the payload's bytes per
-// second and its size.
+// second and its size; `loaded` sees each loaded CRunData, untimed.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,8 @@
 
 inline void TimeRunDataLoads(benchmark::State& state, const std::vector<uint8_t>& payload,
                              const RunUnitRegistry& registry,
-                             const std::function<bool(CRunData&, std::string&)>& setPanel)
+                             const std::function<bool(CRunData&, std::string&)>& setPanel,
+                             const std::function<void(const CRunData&)>& loaded = {})
 {
     std::string folder = (std::filesystem::temp_directory_path() / "velt-bench-rundata-XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
@@ -35,6 +36,11 @@ inline void TimeRunDataLoads(benchmark::State& state, const std::vector<uint8_t>
             break;
         }
         benchmark::DoNotOptimize(data.Screens().data());
+        if (loaded) {
+            state.PauseTiming();
+            loaded(data);
+            state.ResumeTiming();
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(payload.size()));
     state.counters["payload_bytes"] = static_cast<double>(payload.size());

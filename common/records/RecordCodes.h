@@ -53,6 +53,7 @@ inline constexpr uint8_t Alarm = 0x57;          // the alarm messages paged in a
 inline constexpr uint8_t ScrollText = 0x4E;     // member texts scrolled across a band
 inline constexpr uint8_t Table = 0x53;          // grid of records and fields, its cells its members
 inline constexpr uint8_t Print = 0x3A;          // the area the panel prints, and the direction
+inline constexpr uint8_t Trend = 0x3B;          // a run of values as a line, dots or columns
 } // namespace DownloadCode
 
 // The first byte of a statement's download record.

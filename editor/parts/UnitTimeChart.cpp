@@ -26,12 +26,6 @@ namespace PortKind = records::PortKind;
 // The ports after the time scales, from 5 + n on.
 constexpr int kPickPorts = 4;
 
-// Rounded below: 0.5 added and the fraction cut.
-int RoundBelow(double v)
-{
-    return static_cast<int>(v + 0.5);
-}
-
 } // namespace
 
 TimeChartItem::TimeChartItem()
@@ -210,84 +204,18 @@ Value CUnitTimeChart::GetPortValue(int port)
 
 // ---- Drawing --------------------------------------------------------------------------
 
-namespace {
-
-void Line(platform::gui::Canvas& dc, int x0, int y0, int x1, int y1)
+TimeChartFrame CUnitTimeChart::Frame() const
 {
-    dc.MoveTo(x0, y0);
-    dc.LineTo(x1, y1);
-}
-
-} // namespace
-
-void CUnitTimeChart::DrawGrid(platform::gui::Canvas& dc, const platform::gui::Rect& r, platform::gui::Rect& q) const
-{
-    using platform::gui::Pen;
-    using platform::gui::PenStyle;
-    dc.FillRect(q, platform::gui::Brush::Solid(m_crBack));
-    const ColorRef oldBack = dc.SetBkColor(m_crBack);
-    const Pen dotted{PenStyle::Dot, 1, m_crGrid};
-    const Pen solid = Pen::Solid(m_crGrid);
-    const Pen old = dc.SelectPen(dotted);
-    const int n = static_cast<int>(m_pScales.size());
-    const int m = m_nYScaleCount;
-    // With fewer than two scales an axis has no steps; with no grid lines a step no fine lines.
-    const double stepX = n >= 2 ? static_cast<double>(q.Width()) / (n - 1) : 0.0;
-    const double stepY = m >= 2 ? static_cast<double>(q.Height()) / (m - 1) : 0.0;
-    if (n >= 2 && m_nGridDivX > 0)
-        for (int i = 1; i < (n - 1) * m_nGridDivX; ++i) {
-            const int x = q.left + RoundBelow(i * stepX / m_nGridDivX);
-            dc.SelectPen(i % m_nGridDivX == 0 ? solid : dotted);
-            Line(dc, x, q.top, x, q.bottom);
-        }
-    if (m >= 2 && m_nGridDivY > 0)
-        for (int j = 1; j < (m - 1) * m_nGridDivY; ++j) {
-            const int y = q.bottom - RoundBelow(j * stepY / m_nGridDivY);
-            dc.SelectPen(j % m_nGridDivY == 0 ? solid : dotted);
-            Line(dc, q.left, y, q.right, y);
-        }
-    dc.SelectPen(Pen::Solid(m_crAxis));
-    if (n >= 2)
-        for (int k = 0; k < n; ++k) {
-            const int x = q.left + RoundBelow(k * stepX);
-            Line(dc, x, q.bottom, x, r.bottom);
-        }
-    if (m >= 2)
-        for (int l = 0; l < m; ++l) {
-            const int y = q.bottom - RoundBelow(l * stepY);
-            Line(dc, r.left, y, q.left, y);
-        }
-    dc.MoveTo(q.right, q.bottom); // the frame
-    dc.LineTo(q.right, q.top);
-    dc.LineTo(q.left, q.top);
-    dc.LineTo(q.left, q.bottom);
-    dc.LineTo(q.right, q.bottom);
-    dc.SelectPen(old);
-    dc.SetBkColor(oldBack);
-}
-
-void CUnitTimeChart::DrawAxes(platform::gui::Canvas& dc, const platform::gui::Rect& r, platform::gui::Rect& q) const
-{
-    const platform::gui::Pen old = dc.SelectPen(platform::gui::Pen::Solid(m_crAxis));
-    Line(dc, r.left, q.bottom, r.right, q.bottom); // the time axis and its arrow head
-    Line(dc, r.right, q.bottom, r.right - 5, r.bottom);
-    Line(dc, r.right, q.bottom, r.right - 5, q.bottom - 5);
-    Line(dc, q.left, r.bottom, q.left, r.top); // the value axis and its arrow head
-    Line(dc, q.left, r.top, r.left, r.top + 5);
-    Line(dc, q.left, r.top, q.left + 5, r.top + 5);
-    q.top += 7;
-    q.right -= 7;
-    const int n = static_cast<int>(m_pScales.size());
-    const int m = m_nYScaleCount;
-    for (int k = 1; k < n; ++k) {
-        const int x = q.left + RoundBelow(static_cast<double>(k) * q.Width() / (n - 1));
-        Line(dc, x, q.bottom, x, r.bottom);
-    }
-    for (int k = 1; k < m; ++k) {
-        const int y = q.bottom - RoundBelow(static_cast<double>(k) * q.Height() / (m - 1));
-        Line(dc, r.left, y, q.left, y);
-    }
-    dc.SelectPen(old);
+    TimeChartFrame f;
+    f.grid = m_bGrid != 0;
+    f.gridLinesX = m_nGridDivX;
+    f.gridLinesY = m_nGridDivY;
+    f.gridColor = m_crGrid;
+    f.background = m_crBack;
+    f.axisColor = m_crAxis;
+    f.timeScales = static_cast<int>(m_pScales.size());
+    f.yScales = m_nYScaleCount;
+    return f;
 }
 
 void CUnitTimeChart::DrawLines(platform::gui::Canvas& dc, const platform::gui::Rect& q) const
@@ -295,7 +223,7 @@ void CUnitTimeChart::DrawLines(platform::gui::Canvas& dc, const platform::gui::R
     for (const auto& item : m_items) {
         std::vector<platform::gui::Point> points;
         for (int c = 0; c < TimeChartItem::kSampleCount; ++c)
-            points.push_back({q.left + RoundBelow(static_cast<double>(c) * q.Width() / 5),
+            points.push_back({q.left + RoundChartCoord(static_cast<double>(c) * q.Width() / 5),
                               q.bottom - q.Height() * item->samples[c] / 100});
         const platform::gui::Pen old = dc.SelectPen(platform::gui::Pen::Solid(item->color));
         dc.Polyline(points);
@@ -309,12 +237,7 @@ void CUnitTimeChart::Draw(platform::gui::Canvas& dc, int)
         return;
     const UnitRect show = GetShowRect();
     const platform::gui::Rect r{show.x, show.y, show.x + show.w, show.y + show.h};
-    platform::gui::Rect q{r.left + 5, r.top, r.right, r.bottom - 5};
-    if (m_bGrid)
-        DrawGrid(dc, r, q);
-    else
-        DrawAxes(dc, r, q);
-    DrawLines(dc, q);
+    DrawLines(dc, DrawTimeChartFrame(dc, r, Frame()));
 }
 
 // ---- Registration -----------------------------------------------------------------------

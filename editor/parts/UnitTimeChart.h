@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/chart/TimeChartFrame.h"
 #include "common/records/ClassTypes.h"
 #include "common/records/RecordCodes.h"
 #include "editor/model/Unit.h"
@@ -148,8 +149,8 @@ private:
     int LinesSaveSize(const SaveScope& scope) const;
     // The record counts lines, time scales and Y scales in a byte each.
     void CheckDownloadCounts() const;
-    void DrawGrid(platform::gui::Canvas& dc, const platform::gui::Rect& r, platform::gui::Rect& q) const;
-    void DrawAxes(platform::gui::Canvas& dc, const platform::gui::Rect& r, platform::gui::Rect& q) const;
+    // The grid or the axes as the runtime draws them too.
+    TimeChartFrame Frame() const;
     void DrawLines(platform::gui::Canvas& dc, const platform::gui::Rect& q) const;
 };
 

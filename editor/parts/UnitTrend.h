@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/records/ClassTypes.h"
+#include "common/records/RecordCodes.h"
 #include "editor/model/Unit.h"
 
 class UnitRegistry;
@@ -24,7 +25,7 @@ public:
     static constexpr int kClassType = records::PartType::TrendMap;
     static constexpr int kNameString = 179; // "Trend Map"
     static constexpr uint16_t kBlockVersion = 0;
-    static constexpr uint8_t kCode = 0x3B;
+    static constexpr uint8_t kCode = records::DownloadCode::Trend;
     static constexpr int kSampleCount = 6;
 
     // Ports after the base's four.

@@ -113,6 +113,14 @@ TEST_P(SavedProjectRun, RunOffLineAgainEndsTheFirstRuntimeBeforeTheSecondStarts)
     if (HasFatalFailure())
         return;
     ExpectSecondScreenShown(run, data, Width(), Height());
+
+    // A run of simtera started directly on the same folder leaves the same PFW.dat.
+    const std::string pfw = (Runtime() / "PFW.dat").string();
+    const std::string byTheEditor = simtera_test::ReadText(pfw);
+    ASSERT_TRUE(fs::remove(pfw));
+    SimteraRun direct;
+    RunSimtera(Runtime(), direct);
+    EXPECT_TRUE(simtera_test::ReadText(pfw) == byTheEditor) << "PFW.dat of the direct run";
 }
 
 INSTANTIATE_TEST_SUITE_P(CataloguePanels, SavedProjectRun, testing::ValuesIn(kCataloguePanels),

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/records/AddressBlock.h"
+#include "common/records/RecordCodes.h"
 #include "common/records/RecordFields.h"
 #include "common/records/RecordForm.h"
 #include "platform/Bytes.h"
@@ -63,3 +65,13 @@ private:
     records::RecordForm m_form;
     platform::ByteWriter m_out;
 };
+
+// The record of a read of panel memory: the PSB bit, or the PSW word, at `address`.
+inline Bytes PsbBitRead(uint32_t address)
+{
+    return RunRecord(records::DownloadCode::ReadPanel).U8(1).U8(0).U32(address).U32(records::kNoField).U16(1);
+}
+inline Bytes PswWordRead(uint32_t address)
+{
+    return RunRecord(records::DownloadCode::ReadPanel).U8(3).U8(1).U32(address).U32(records::kNoField).U16(1);
+}

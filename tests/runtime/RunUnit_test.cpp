@@ -118,6 +118,9 @@ TEST_F(RunUnitTest, AnEmptyHeadIsFourBytesBehindTheTypeByte)
     EXPECT_EQ(unit->Execute(nullptr, nullptr, nullptr), 1);
     CRunValue v;
     EXPECT_FALSE(unit->GetProperty(0, &v));
+    v.SetLong(9);
+    EXPECT_EQ(unit->Execute(nullptr, nullptr, &v), 1);
+    EXPECT_EQ(v.GetKind(), kValueEmpty) << "the result is emptied";
 }
 
 TEST_F(RunUnitTest, OperandsConsumeOneThreeAndFourBytes)
