@@ -96,11 +96,12 @@ void CDlgDown::OnClose()
 void CDlgDown::EndTransfer(int result)
 {
     m_ending = true;
+    const bool workerReportedItsEnd = m_started && !m_state.linkActive;
     GetTimers().Kill(kStartTimer);
     m_state.Stop();
     WaitForWorker();
     m_state.SetStatusTarget(nullptr, nullptr);
-    EndDialog(result);
+    EndDialog(workerReportedItsEnd ? m_workerResult.value_or(result) : result);
 }
 
 void CDlgDown::WaitForWorker()
@@ -147,6 +148,8 @@ void CDlgDown::OnButton(const std::string& text, bool enable)
 
 void CDlgDown::OnTransferEnd(int result)
 {
-    if (!m_ending)
+    if (m_ending)
+        m_workerResult = result; // the dialog is already waiting for its worker
+    else
         EndTransfer(result);
 }

@@ -3,12 +3,16 @@
 // the transfer. The dialog ends only after its worker has ended: on any end
 // it stops the transfer (flag cleared, gate open, pending read woken) and
 // waits for the worker while the UI keeps running its events; the worker's
-// calls that arrive after the dialog's window is gone are dropped. The
+// calls that arrive after the dialog's window is gone are dropped. A worker
+// that closes the dialog itself gives it its result even when a click after
+// the worker had reported its end (on the button just turned to "OK")
+// started the dialog's end first. The
 // Upload dialog is the same on controls of its own (CDlgUpload).
 #pragma once
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -75,6 +79,7 @@ private:
     std::string m_status;
     std::thread m_thread;
     std::atomic<bool> m_workerDone{false};
+    std::optional<int> m_workerResult; // the worker's own close, while ending
     bool m_started = false;
     bool m_ending = false;
 };

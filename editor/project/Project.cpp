@@ -9,13 +9,21 @@
 
 namespace {
 
+// The register number (an object's first field) ends at the area's last
+// register. A field behind it numbers a bit within that register (the bit
+// object of PSW: .0 to .F) and ends at the register's last bit; an object
+// that gives no register width keeps the limit its panel ini gave.
 void SetUpperIndex(devopt::DeviceObjectList& objects, uint8_t object, uint32_t size)
 {
     const char* name = records::FindPanelArea(object)->name;
-    for (devopt::DeviceObjectEntry& entry : objects)
-        if (std::strcmp(entry.record.name, name) == 0)
-            for (devopt::DeviceFieldRecord& field : entry.fields)
-                field.upperIndex = records::UpperIndexOf(size);
+    for (devopt::DeviceObjectEntry& entry : objects) {
+        if (std::strcmp(entry.record.name, name) != 0 || entry.fields.empty())
+            continue;
+        entry.fields.front().upperIndex = records::UpperIndexOf(size);
+        if (entry.record.bitLength > 0)
+            for (size_t k = 1; k < entry.fields.size(); ++k)
+                entry.fields[k].upperIndex = entry.record.bitLength - 1u;
+    }
 }
 
 } // namespace

@@ -84,7 +84,8 @@ public:
     void Close();
 
     // Sets the upper index of the panel's PSW, PSB and PFW objects from the
-    // register sizes of the project.
+    // register sizes of the project: the register number ends at the
+    // area's last register, a bit within a register at the register's last bit.
     void SetPanelRegisterBounds();
 
     // The device-object tables of the two ports.

@@ -274,3 +274,26 @@ TEST_F(DlgDownTest, CloseBoxBeforeTheFirstTickStartsNoWorker)
     PumpUntil([] { return false; }, 100ms);
     EXPECT_EQ(starts, 0);
 }
+
+// The worker shows its end with "OK" and then closes the dialog itself; a
+// click on that "OK" before the worker's close arrives still ends the dialog
+// with the worker's result.
+TEST_F(DlgDownTest, AClickBeforeTheWorkersCloseKeepsTheWorkersResult)
+{
+    std::atomic<bool> clicked{false};
+    WatchedDlgDown dlg(Template(), state, [&](TransferState& s) {
+        testing_support::TestFinish(s, Str(57715));
+        while (!clicked)
+            std::this_thread::sleep_for(1ms);
+        s.EndDialog(gui::result::Ok);
+    });
+    ModalScript script;
+    script.ThenDialog([&](gui::Dialog&) {
+        ASSERT_TRUE(PumpUntil([&] { return dlg.GetItemText(CDlgDown::kCancelButton) == Str(57718); }));
+        clicked = true; // the worker's close is posted while the click is handled
+        Click(dlg, CDlgDown::kCancelButton);
+    });
+    EXPECT_EQ(dlg.DoModal(), gui::result::Ok);
+    EXPECT_TRUE(dlg.closedByWorker);
+    EXPECT_TRUE(prompts.Messages().empty());
+}

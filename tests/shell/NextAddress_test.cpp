@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "ShellFixture.h"
+#include "common/records/PanelMemory.h"
 #include "editor/shell/NextAddress.h"
 
 namespace {
@@ -69,6 +71,68 @@ TEST(NextAddress, StepsTheLastFieldAndCarries)
     };
     for (const Case& c : cases) {
         PlcAddress a = c.from;
+        NextAddress(a, tables);
+        EXPECT_EQ(a.SegValue, c.to) << c.what;
+    }
+}
+
+// A project on the catalogue panel: its panel objects' number fields end at
+// the project's register sizes, while the bit within a PSW word keeps .0 to
+// .F, so that the step from .F carries into the next word.
+TEST_F(ShellTest, ThePanelsBitInAWordEndsAtItsLastBitWhateverTheRegisterSizes)
+{
+    ProjectData d = SampleProject();
+    d.settings.registerSizes.pswVisible = 300;
+    d.settings.registerSizes.psbSize = 200;
+    d.settings.registerSizes.pfwWords = 400;
+    d.settings.pfwInitialValues.assign(400, 0);
+    const std::string path = dir / "sizes.vqj";
+    ASSERT_TRUE(platform::WriteFileAtomic(path, WriteProjectBytes(d, ProjectFileEnv{dir.path(), "en"})));
+    CMainFrame* frame = Start({path});
+    ASSERT_NE(frame, nullptr);
+    const panel::DeviceObjectTables& tables = frame->Project().DeviceObjects();
+
+    // Every panel object of the catalogue panel, by name and kind: the
+    // upper index of each of its fields.
+    struct Limits {
+        const char* name;
+        uint8_t kind;
+        std::vector<uint32_t> upper;
+    };
+    const Limits limits[] = {
+        {"PSB", kUnitBit, {199}},     {"PSW", kUnitBit, {299, 15}}, {"PSW", kUnitRegister, {299}},
+        {"PFW", kUnitRegister, {399}}, {"PSW", kUnitRegisters, {299}}, {"PFW", kUnitRegisters, {399}},
+    };
+    ASSERT_EQ(tables.panelObjects.size(), std::size(limits));
+    for (size_t i = 0; i < std::size(limits); ++i) {
+        const devopt::DeviceObjectEntry& entry = tables.panelObjects[i];
+        SCOPED_TRACE(std::string(entry.record.name) + " of kind " + std::to_string(entry.record.unitType));
+        EXPECT_STREQ(entry.record.name, limits[i].name);
+        EXPECT_EQ(entry.record.unitType, limits[i].kind);
+        std::vector<uint32_t> upper;
+        for (const devopt::DeviceFieldRecord& field : entry.fields)
+            upper.push_back(field.upperIndex);
+        EXPECT_EQ(upper, limits[i].upper);
+    }
+
+    struct Case {
+        const char* what;
+        uint8_t object;
+        std::vector<uint32_t> from, to;
+    };
+    const Case cases[] = {
+        {"a bit below .F", kObjectPSW, {5, 3}, {5, 4}},
+        {"bit .E steps to .F", kObjectPSW, {5, 0xE}, {5, 0xF}},
+        {"bit .F carries into the next word", kObjectPSW, {5, 0xF}, {6, 0}},
+        {"the last word's .F wraps to the first word", kObjectPSW, {299, 0xF}, {0, 0}},
+        {"a PSB bit", kObjectPSB, {198}, {199}},
+        {"the last PSB bit wraps", kObjectPSB, {199}, {0}},
+    };
+    for (const Case& c : cases) {
+        PlcAddress a;
+        a.IsOut = 0;
+        a.ObjectType = c.object;
+        a.SegValue = c.from;
         NextAddress(a, tables);
         EXPECT_EQ(a.SegValue, c.to) << c.what;
     }

@@ -2,7 +2,8 @@
 // turn is shown and worked by its step, then OK (or Cancel) is pressed; a
 // sheet that stays open after OK is cancelled and reported. It records the
 // sheet's caption, parent window and page classes, and which pages the
-// steps marked modified.
+// steps marked modified. The statement page tests run theirs through
+// StatementPages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -72,4 +73,28 @@ protected:
     std::vector<std::string> pageTypes;
     std::vector<bool> modified;
     bool stayedOpen = false;
+};
+
+// The fixture of the statement page tests: a statement's sheet of one page
+// and the position page, run with a step on its first page and then OK. It
+// records whether that page was modified before and after the step. Each
+// test file derives a suite of its own from it.
+class StatementPages : public SheetRunFixture {
+protected:
+    // The sheet stands over the frame, or over no window when not `overView`.
+    void Run(CUnit& unit, Step step, bool overView = true)
+    {
+        unit.m_rect = UnitRect{10, 20, 30, 12};
+        SheetRunFixture::Run(unit, {[this, step](platform::gui::PropertyPage& page) {
+                                 modifiedBefore = page.IsModified();
+                                 step(page);
+                                 modifiedAfter = page.IsModified();
+                             }});
+        EXPECT_EQ(pageTypes.size(), 2u);
+        EXPECT_EQ(pageTypes.back(), typeid(CPlacmoveCommon).name());
+        EXPECT_EQ(parent, overView ? &frame : nullptr);
+    }
+
+    bool modifiedBefore = true;
+    bool modifiedAfter = false;
 };

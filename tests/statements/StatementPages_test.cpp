@@ -6,7 +6,7 @@
 
 #include <bit>
 
-#include "StatementPageFixture.h"
+#include "SheetRunFixture.h"
 #include "StatementTestSupport.h"
 #include "editor/model/ProjectContext.h"
 #include "editor/statements/PageConvert.h"

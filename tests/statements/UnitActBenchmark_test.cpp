@@ -7,7 +7,7 @@
 
 #include <bit>
 
-#include "StatementPageFixture.h"
+#include "SheetRunFixture.h"
 #include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/statements/PageBenchmark.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StatementPageFixture.h"
+#include "SheetRunFixture.h"
 #include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/model/FixupList.h"
