@@ -6,6 +6,27 @@
 
 namespace gui = platform::gui;
 
+namespace {
+
+// A picture of `mask`'s size: `color` where the mask is white, black elsewhere.
+gui::Bitmap PolygonImage(const gui::Bitmap& mask, gui::ColorRef color)
+{
+    gui::Bitmap image(mask.Width(), mask.Height());
+    const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(gui::RedOf(color)) << 16)
+                         | (static_cast<uint32_t>(gui::GreenOf(color)) << 8) | gui::BlueOf(color);
+    const int width = mask.Width(), height = mask.Height();
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(mask.Row(y));
+        auto* out = reinterpret_cast<uint32_t*>(image.Row(y));
+        for (int x = 0; x < width; ++x)
+            if ((in[x] & 0xFFFFFFu) == 0xFFFFFFu)
+                out[x] = pixel;
+    }
+    return image;
+}
+
+} // namespace
+
 void CRunPaintBlockEx::Load(RunLoad& load)
 {
     CRunPosUnit::Load(load);                                      // head, position
@@ -56,23 +77,17 @@ int CRunPaintBlockEx::Execute(RunContext* ctx, gui::Canvas* dc, CRunValue* resul
 void CRunPaintBlockEx::DrawLevel(gui::Canvas& dc, gui::Point at, int width, int height, int level,
                                  gui::ColorRef color) const
 {
-    // The image: the polygon of the offsets in the level colour, on black.
-    gui::Bitmap image(width, height);
-    {
-        gui::Canvas c(image);
-        c.SelectBrush(gui::Brush::Solid(color));
-        c.Polygon(m_offsets);
-    }
     // The mask: black where the level colour shows, white elsewhere.
     const gui::Rect areas[] = {
         {0, level, width, height}, {0, 0, width, height - level}, {level, 0, width, height}, {0, 0, width - level, height}};
     gui::Bitmap mask(width, height);
-    {
-        gui::Canvas c(mask);
-        c.SelectBrush(gui::Brush::Solid(gui::kWhite));
-        c.Polygon(m_offsets);
-        c.FillRect(areas[m_byDirection], gui::Brush::Solid(gui::kBlack));
-        c.InvertRect({0, 0, width, height});
-    }
+    gui::Canvas c(mask);
+    c.SelectBrush(gui::Brush::Solid(gui::kWhite));
+    c.Polygon(m_offsets);
+    // The image: the polygon of the offsets in the level colour, on black. Drawn
+    // with the same pen, it covers the pixels the white polygon covers.
+    const gui::Bitmap image = PolygonImage(mask, color);
+    c.FillRect(areas[m_byDirection], gui::Brush::Solid(gui::kBlack));
+    c.InvertRect({0, 0, width, height});
     BlitThroughMask(dc, at.x, at.y, width, height, image, mask);
 }

@@ -169,7 +169,7 @@ void CPicView::OnDraw(platform::gui::Canvas& dc)
 {
     dc.SetMapping(PrepareMapping());
     const Size client = GetClientSize();
-    const platform::gui::Bitmap buffer = DrawScreen(dc.GetMapping().RectToLogical({0, 0, client.cx, client.cy}),
+    const platform::gui::Bitmap& buffer = DrawScreen(dc.GetMapping().RectToLogical({0, 0, client.cx, client.cy}),
                                                     hasFocus());
     if (buffer.IsNull()) {
         dc.Target().Fill(kMarginGrey);
@@ -185,17 +185,25 @@ void CPicView::OnDraw(platform::gui::Canvas& dc)
     }
 }
 
-platform::gui::Bitmap CPicView::DrawScreen(const Rect& logicalClient, bool focused)
+const platform::gui::Bitmap& CPicView::DrawScreen(const Rect& logicalClient, bool focused)
 {
-    if (!m_doc)
-        return {};
+    platform::gui::Bitmap& buffer = m_screenBuffer;
+    if (!m_doc) {
+        buffer = {};
+        return buffer;
+    }
     CPic& pic = m_doc->GetPic();
     const int w = std::max(logicalClient.Normalized().right, pic.m_nWidth);
     const int h = std::max(logicalClient.Normalized().bottom, pic.m_nHeight);
-    if (w <= 0 || h <= 0)
-        return {};
-    platform::gui::Bitmap buffer(w, h, 32);
-    buffer.Fill(kMarginGrey);
+    if (w <= 0 || h <= 0) {
+        buffer = {};
+        return buffer;
+    }
+    if (buffer.Width() != w || buffer.Height() != h)
+        buffer = platform::gui::Bitmap(w, h, 32);
+    // The grey margin right of and below the screen, then the background.
+    buffer.Fill({pic.m_nWidth, 0, w, h}, kMarginGrey);
+    buffer.Fill({0, pic.m_nHeight, std::min(w, pic.m_nWidth), h}, kMarginGrey);
     buffer.Fill({0, 0, pic.m_nWidth, pic.m_nHeight}, pic.m_crBack);
 
     const EditorOptions* options = m_host ? &m_host->Options() : nullptr;

@@ -84,8 +84,10 @@ public:
     // The screen as the view draws it at scale 1, into a buffer that reaches
     // the right and bottom edges of `logicalClient` and at least the screen's
     // size: the grey margin, the background, the grid, the public parts on a
-    // screen of the Screen folder, the parts and the selection's grips.
-    platform::gui::Bitmap DrawScreen(const platform::gui::Rect& logicalClient, bool focused);
+    // screen of the Screen folder, the parts and the selection's grips. The
+    // buffer is the view's own, drawn anew each time; a null one when there
+    // is nothing to draw.
+    const platform::gui::Bitmap& DrawScreen(const platform::gui::Rect& logicalClient, bool focused);
     // One part: a placeholder as its dashed outline and label, every other
     // part by its own drawing with the template-preview mark set for it.
     void DrawUnit(platform::gui::Canvas& dc, CUnit& part);
@@ -309,4 +311,5 @@ private:
     std::optional<platform::gui::Rect> m_band; // the rubber band being tracked, device pixels
     std::optional<platform::gui::Rect> m_confine; // where the points are held, logical units
     CUnit* m_pPartner = nullptr; // the PickSave partner made for the part being placed
+    platform::gui::Bitmap m_screenBuffer; // where DrawScreen draws, kept for its memory only
 };

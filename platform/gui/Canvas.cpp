@@ -114,25 +114,6 @@ int Canvas::DevicePenWidth() const
     return std::max(1, m_state.mapping.LengthToDevice(m_state.pen.width));
 }
 
-void Canvas::ForEachPixel(const Mask& mask, const std::function<void(int, int, int)>& fn)
-{
-    if (mask.IsEmpty())
-        return;
-    QRegion area(mask.box.intersected(Limit(*m_target)));
-    if (m_state.clip)
-        area = area.intersected(m_state.clip->Q());
-    for (const QRect& r : area) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(mask.image.constScanLine(y - mask.box.top()));
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const int coverage = qAlpha(row[x - mask.box.left()]);
-                if (coverage > 0)
-                    fn(x, y, coverage);
-            }
-        }
-    }
-}
-
 bool Canvas::FastPaint(const Mask& mask, ColorRef color, const Mask* exclude)
 {
     if (m_state.lineMode != LineMode::CopyPen || m_target->BitsPerPixel() != 32)
@@ -144,12 +125,28 @@ bool Canvas::FastPaint(const Mask& mask, ColorRef color, const Mask* exclude)
         area = area.intersected(m_state.clip->Q());
     const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(RedOf(color)) << 16)
                          | (static_cast<uint32_t>(GreenOf(color)) << 8) | BlueOf(color);
+    const uchar* maskBits = mask.image.constBits();
+    const qsizetype maskStride = mask.image.bytesPerLine();
+    const uchar* excludeBits = exclude && !exclude->IsEmpty() ? exclude->image.constBits() : nullptr;
+    const qsizetype excludeStride = excludeBits ? exclude->image.bytesPerLine() : 0;
+    uchar* targetBits = m_target->Bits();
+    const qsizetype targetStride = m_target->Stride();
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(mask.image.constScanLine(y - mask.box.top()));
-            auto* out = reinterpret_cast<uint32_t*>(m_target->Row(y));
+            const auto* row = reinterpret_cast<const QRgb*>(maskBits + (y - mask.box.top()) * maskStride);
+            const int rowLeft = mask.box.left();
+            auto* out = reinterpret_cast<uint32_t*>(targetBits + y * targetStride);
+            // The excluded mask's row where it covers this row, else none.
+            const QRgb* cut = nullptr;
+            int cutLeft = 0, cutRight = -1;
+            if (excludeBits && y >= exclude->box.top() && y <= exclude->box.bottom()) {
+                cut = reinterpret_cast<const QRgb*>(excludeBits + (y - exclude->box.top()) * excludeStride);
+                cutLeft = exclude->box.left();
+                cutRight = exclude->box.right();
+            }
             for (int x = r.left(); x <= r.right(); ++x)
-                if (qAlpha(row[x - mask.box.left()]) >= kThreshold && !(exclude && exclude->At(x, y) >= kThreshold))
+                if (qAlpha(row[x - rowLeft]) >= kThreshold
+                    && !(cut && x >= cutLeft && x <= cutRight && qAlpha(cut[x - cutLeft]) >= kThreshold))
                     out[x] = pixel;
         }
     }
@@ -161,6 +158,7 @@ void Canvas::ApplyBrush(const Mask& mask, const Brush& brush, const Mask* exclud
     if (brush.Kind() == BrushKind::Solid && FastPaint(mask, brush.Color(), exclude))
         return;
     const bool opaque = m_state.bkMode == BackgroundMode::Opaque;
+    detail::PixelAccess pixels(*m_target);
     ForEachPixel(mask, [&](int x, int y, int coverage) {
         if (coverage < kThreshold || (exclude && exclude->At(x, y) >= kThreshold))
             return;
@@ -168,7 +166,7 @@ void Canvas::ApplyBrush(const Mask& mask, const Brush& brush, const Mask* exclud
         if (!brush.ColorAt(x - m_state.brushOrigin.x, y - m_state.brushOrigin.y, m_state.textColor, m_state.bkColor,
                            opaque, c))
             return;
-        m_target->SetPixel(x, y, ApplyLineMode(m_state.lineMode, c, m_target->GetPixel(x, y)));
+        pixels.Set(x, y, ApplyLineMode(m_state.lineMode, c, pixels.Get(x, y)));
     });
 }
 
@@ -241,18 +239,70 @@ void DrawThinSegments(QPainter& p, const QPainterPath& path)
 
 // Straight strokes go from pixel to pixel and leave out their last point;
 // curves run through the pixel centres so that both sides come out alike.
+void DrawStroke(QPainter& p, const QPainterPath& path, int width, const QList<qreal>& dashes, const QColor& color)
+{
+    QPen pen = MaskPen(width, dashes);
+    pen.setColor(color);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (HasCurves(path))
+        p.drawPath(path.translated(0.5, 0.5));
+    else if (width <= 1 && dashes.isEmpty())
+        DrawThinSegments(p, path);
+    else
+        p.drawPath(path);
+}
+
 Mask StrokeMask(const QPainterPath& path, int width, const QList<qreal>& dashes, const QRect& limit)
 {
-    return RenderMask(Bounds(path, width), limit, false, [&](QPainter& p) {
-        p.setPen(MaskPen(width, dashes));
-        p.setBrush(Qt::NoBrush);
-        if (HasCurves(path))
-            p.drawPath(path.translated(0.5, 0.5));
-        else if (width <= 1 && dashes.isEmpty())
-            DrawThinSegments(p, path);
-        else
-            p.drawPath(path);
+    return RenderMask(Bounds(path, width), limit, false,
+                      [&](QPainter& p) { DrawStroke(p, path, width, dashes, Qt::white); });
+}
+
+uint32_t Pixel32(ColorRef c)
+{
+    return 0xFF000000u | (static_cast<uint32_t>(RedOf(c)) << 16) | (static_cast<uint32_t>(GreenOf(c)) << 8)
+           | BlueOf(c);
+}
+
+// A figure of a solid brush and a plain solid pen in the copy mode on a
+// 32-bit bitmap, both in one mask: the inside in white, the outline over it
+// in red, each held to the box its own mask would have. A pixel of the
+// outline takes the pen, one of the inside only the brush: the pixels the
+// fill and then the pen give.
+void PaintSolidFigure(Bitmap& target, const std::optional<Region>& clip, const QPainterPath& insidePath,
+                      const QPainterPath& strokePath, int width, ColorRef brushColor, ColorRef penColor)
+{
+    const QRect limit(0, 0, target.Width(), target.Height());
+    const QRect insideBox = Bounds(insidePath, 0).intersected(limit);
+    const QRect strokeBox = Bounds(strokePath, width).intersected(limit);
+    const Mask m = RenderMask(insideBox.united(strokeBox), limit, false, [&](QPainter& p) {
+        p.setClipRect(insideBox);
+        p.drawPath(insidePath);
+        p.setClipRect(strokeBox);
+        DrawStroke(p, strokePath, width, {}, QColor(255, 0, 0));
     });
+    if (m.IsEmpty())
+        return;
+    QRegion area(m.box);
+    if (clip)
+        area = area.intersected(clip->Q());
+    const uint32_t brush = Pixel32(brushColor), pen = Pixel32(penColor);
+    const uchar* maskBits = m.image.constBits();
+    const qsizetype maskStride = m.image.bytesPerLine();
+    uchar* targetBits = target.Bits();
+    const qsizetype targetStride = target.Stride();
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(maskBits + (y - m.box.top()) * maskStride);
+            auto* out = reinterpret_cast<uint32_t*>(targetBits + y * targetStride);
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb c = row[x - m.box.left()];
+                if (qAlpha(c) >= kThreshold)
+                    out[x] = qGreen(c) == 0 ? pen : brush;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -266,6 +316,8 @@ bool Canvas::FastThinStroke(const QPainterPath& path)
     const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(RedOf(pen.color)) << 16)
                          | (static_cast<uint32_t>(GreenOf(pen.color)) << 8) | BlueOf(pen.color);
     const int width = m_target->Width(), height = m_target->Height();
+    uchar* bits = m_target->Bits();
+    const qsizetype stride = m_target->Stride();
     QPoint from;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
@@ -276,7 +328,7 @@ bool Canvas::FastThinStroke(const QPainterPath& path)
                 const int x = StepPoint(from.x(), to.x(), step, steps);
                 const int y = StepPoint(from.y(), to.y(), step, steps);
                 if (x >= 0 && y >= 0 && x < width && y < height)
-                    reinterpret_cast<uint32_t*>(m_target->Row(y))[x] = pixel;
+                    reinterpret_cast<uint32_t*>(bits + y * stride)[x] = pixel;
             }
         }
         from = to;
@@ -308,6 +360,14 @@ void Canvas::PaintFigure(const QPainterPath& fillPath, const QPainterPath& strok
     const Pen& pen = m_state.pen;
     const bool thin = !pen.IsNull() && !IsStyled(pen.style) && !HasCurves(strokePath) && DevicePenWidth() == 1
                       && m_state.lineMode == LineMode::CopyPen && !m_state.clip && m_target->BitsPerPixel() == 32;
+    const bool styled = IsStyled(pen.style) && (pen.width <= 1 || pen.geometric);
+    if (fill && !pen.IsNull() && !thin && !styled && !m_state.brush.IsHollow()
+        && m_state.brush.Kind() == BrushKind::Solid && m_state.lineMode == LineMode::CopyPen
+        && m_target->BitsPerPixel() == 32) {
+        PaintSolidFigure(*m_target, m_state.clip, HasCurves(fillPath) ? fillPath.translated(0.5, 0.5) : fillPath,
+                         strokePath, DevicePenWidth(), m_state.brush.Color(), pen.color);
+        return;
+    }
     Mask outline;
     if (!pen.IsNull() && !thin)
         outline = StrokeMask(strokePath, DevicePenWidth(), {}, Limit(*m_target));
@@ -323,7 +383,6 @@ void Canvas::PaintFigure(const QPainterPath& fillPath, const QPainterPath& strok
     }
     if (pen.IsNull())
         return;
-    const bool styled = IsStyled(pen.style) && (pen.width <= 1 || pen.geometric);
     if (!thin && !styled)
         ApplyPen(outline, nullptr);
     else
@@ -500,9 +559,10 @@ void Canvas::InvertRect(const Rect& r)
 {
     const Rect d = m_state.mapping.RectToDevice(r).Normalized();
     if (!m_state.clip && m_target->BitsPerPixel() == 32) {
+        const int left = std::max(0, d.left), right = std::min(d.right, m_target->Width());
         for (int y = std::max(0, d.top); y < std::min(d.bottom, m_target->Height()); ++y) {
             auto* row = reinterpret_cast<uint32_t*>(m_target->Row(y));
-            for (int x = std::max(0, d.left); x < std::min(d.right, m_target->Width()); ++x)
+            for (int x = left; x < right; ++x)
                 row[x] = (row[x] ^ 0x00FFFFFFu) | 0xFF000000u;
         }
         return;

@@ -212,7 +212,8 @@ private:
     void ApplyPen(const detail::Mask& dashes, const detail::Mask* gaps);
     void ApplySmooth(const detail::Mask& mask, const SmoothBrush& brush);
     // Calls fn(x, y, coverage) for each covered pixel inside the bitmap and the clip.
-    void ForEachPixel(const detail::Mask& mask, const std::function<void(int, int, int)>& fn);
+    template <class Fn>
+    void ForEachPixel(const detail::Mask& mask, Fn&& fn);
     QPainterPath ArcPath(const Rect& r, Point start, Point end, bool pie) const;
     Region DeviceRegion(const Region& logical) const;
     void Blit(int x, int y, int w, int h, const Bitmap& src, const Mapping* srcMapping, int sx, int sy, int sw,

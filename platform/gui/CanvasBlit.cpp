@@ -178,11 +178,21 @@ bool Canvas::FastRaster(const Rect& dest, const Bitmap& source, const Rect& src,
         || src.right > source.Width() || src.bottom > source.Height())
         return false;
     const int i0 = std::max(0, -dest.left), i1 = std::min(nx, m_target->Width() - dest.left);
-    for (int j = std::max(0, -dest.top); j < ny && dest.top + j < m_target->Height(); ++j) {
-        const auto* in = reinterpret_cast<const uint32_t*>(source.Row(src.top + j)) + src.left;
-        auto* out = reinterpret_cast<uint32_t*>(m_target->Row(dest.top + j)) + dest.left;
-        for (int i = i0; i < i1; ++i)
-            out[i] = 0xFF000000u | (RasterOf(code, in[i], out[i]) & 0xFFFFFFu);
+    const int j0 = std::max(0, -dest.top), j1 = std::min(ny, m_target->Height() - dest.top);
+    const auto rows = [&](auto op) {
+        for (int j = j0; j < j1; ++j) {
+            const auto* in = reinterpret_cast<const uint32_t*>(source.Row(src.top + j)) + src.left;
+            auto* out = reinterpret_cast<uint32_t*>(m_target->Row(dest.top + j)) + dest.left;
+            for (int i = i0; i < i1; ++i)
+                out[i] = 0xFF000000u | (op(in[i], out[i]) & 0xFFFFFFu);
+        }
+    };
+    // The common codes each get a loop of their own, the rest the general one.
+    switch (code) {
+    case blit::SourceInvert: rows([](uint32_t s, uint32_t d) { return s ^ d; }); break;
+    case blit::SourceAnd: rows([](uint32_t s, uint32_t d) { return s & d; }); break;
+    case blit::SourcePaint: rows([](uint32_t s, uint32_t d) { return s | d; }); break;
+    default: rows([code](uint32_t s, uint32_t d) { return RasterOf(code, s, d); }); break;
     }
     return true;
 }

@@ -42,17 +42,20 @@ Qt::PenStyle DashOf(SmoothDash d)
 void Canvas::ApplySmooth(const Mask& mask, const SmoothBrush& brush)
 {
     const QTransform inverse = ToDeviceTransform(m_state.mapping).inverted();
+    const bool identity = inverse.type() == QTransform::TxNone;
+    detail::PixelAccess pixels(*m_target);
     ForEachPixel(mask, [&](int x, int y, int coverage) {
-        const QPointF logical = inverse.map(QPointF(x + 0.5, y + 0.5));
+        const QPointF centre(x + 0.5, y + 0.5);
+        const QPointF logical = identity ? centre : inverse.map(centre);
         SmoothColor c;
         if (!brush.ColorAt({logical.x(), logical.y()}, {x, y}, c))
             return;
         const int a = coverage * c.alpha / 255;
         if (a == 0)
             return;
-        const ColorRef d = m_target->GetPixel(x, y);
+        const ColorRef d = pixels.Get(x, y);
         auto mix = [a](int s, int t) { return static_cast<uint8_t>((s * a + t * (255 - a) + 127) / 255); };
-        m_target->SetPixel(x, y, Rgb(mix(RedOf(c.rgb), RedOf(d)), mix(GreenOf(c.rgb), GreenOf(d)), mix(BlueOf(c.rgb), BlueOf(d))));
+        pixels.Set(x, y, Rgb(mix(RedOf(c.rgb), RedOf(d)), mix(GreenOf(c.rgb), GreenOf(d)), mix(BlueOf(c.rgb), BlueOf(d))));
     });
 }
 

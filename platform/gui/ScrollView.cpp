@@ -112,7 +112,7 @@ void ScrollView::UpdateBars()
     verticalScrollBar()->setSingleStep(std::max(1, client.cy / 10));
 }
 
-void ScrollView::paintEvent(QPaintEvent*)
+void ScrollView::paintEvent(QPaintEvent* event)
 {
     const Size client = GetClientSize();
     if (client.cx <= 0 || client.cy <= 0)
@@ -121,8 +121,10 @@ void ScrollView::paintEvent(QPaintEvent*)
         m_bufferShown = false;
         PaintBuffer(client);
     }
+    // Only the rectangles to be painted leave the buffer.
     QPainter painter(viewport());
-    painter.drawImage(0, 0, m_buffer.Image());
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), m_buffer.Image(), r);
 }
 
 void ScrollView::resizeEvent(QResizeEvent* event)

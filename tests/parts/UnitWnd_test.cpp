@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DashedOutline.h"
 #include "PartRecords.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/ProjectContext.h"
@@ -208,19 +209,9 @@ TEST(WindowPosition, TheBlockByHandAndBackAndANewerOneRefused)
 
 TEST(WindowPosition, TheDashedBoxIsDrawnOnlyWhenShown)
 {
-    CUnitWnd part; // no project: the inverse of a white background is black
-    part.m_rect = {10, 10, 60, 30};
+    CUnitWnd part;
     platform::gui::Bitmap picture(100, 60, 32);
-    platform::gui::Canvas dc(picture);
-    dc.FillRect({0, 0, 100, 60}, platform::gui::Brush::Solid(platform::gui::kWhite));
-    part.m_bShow = false;
-    part.Draw(dc, 0);
-    EXPECT_EQ(platform::gui::testing::CountPixels(picture, platform::gui::kBlack), 0);
-    part.m_bShow = true;
-    part.Draw(dc, 0);
-    const int bottom = platform::gui::testing::CountPixels(picture, platform::gui::kBlack, {10, 40, 71, 41});
-    EXPECT_GT(bottom, 10);
-    EXPECT_LT(bottom, 61); // dashed
+    ExpectDashedOutlineOnlyWhenShown(part, picture);
     EXPECT_GT(platform::gui::testing::CountPixels(picture, platform::gui::kBlack, {11, 11, 69, 39}), 0); // "WinPos"
 }
 

@@ -74,6 +74,24 @@ inline void ExpectRecord(CUnit& unit, int coordBytes, const Bytes& expected)
     EXPECT_EQ(out.take(), expected);
 }
 
+// The unit's record on a panel of 16-bit coordinates, its size as counted.
+inline void ExpectRecord(CUnit& unit, const Bytes& expected)
+{
+    ExpectRecord(unit, 2, expected);
+}
+
+// The unit a saved record reads back to, or none with the reader's message
+// in `error`.
+inline std::unique_ptr<CUnit> Read(const Bytes& bytes, std::string* error = nullptr)
+{
+    size_t position = 0;
+    std::string message;
+    std::unique_ptr<CUnit> unit = BytesToUnit(bytes, position, &message);
+    if (error)
+        *error = message;
+    return unit;
+}
+
 // A test variable giving `value`, attached to the unit.
 inline CUnit* AttachVar(CUnit& unit, int value = 0)
 {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitServices.h"
@@ -18,17 +19,11 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using record_check::Join;
+using record_check::ExpectRecord;
 
 const Bytes kUnbound(8, 0xFF);
 const Bytes kVarRef{0x01, 0x01, 0x00};
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 // Opcode, mode, no members, no attached units.
 Bytes Head(uint8_t opcode)
@@ -45,13 +40,6 @@ Bytes HeadWithVar(uint8_t opcode)
 CUnit* AttachVar(CUnit& unit)
 {
     return unit.AppendAttached(std::make_unique<TestVar>());
-}
-
-void ExpectRecord(CUnit& unit, const Bytes& expected)
-{
-    TestDownload d;
-    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
-    EXPECT_EQ(d.Write(unit), expected);
 }
 
 std::unique_ptr<CUnit> SavedAndLoaded(const CUnit& unit, const Bytes& block)

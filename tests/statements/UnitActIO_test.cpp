@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitServices.h"
@@ -15,19 +16,13 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using record_check::Join;
+using record_check::ExpectRecord;
 
 const Bytes kUnbound(8, 0xFF);
 const Bytes kNoRef{0x00};
 const Bytes kVarRef{0x01, 0x01, 0x00};
 const Bytes kHeadings{0x05, 'D', 'a', 't', 'e', 0x00, 0x05, 'T', 'i', 'm', 'e', 0x00};
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 Bytes Head(uint8_t opcode, uint8_t mode)
 {
@@ -37,13 +32,6 @@ Bytes Head(uint8_t opcode, uint8_t mode)
 Bytes HeadWithVar(uint8_t opcode)
 {
     return {opcode, 0xFF, 0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
-}
-
-void ExpectRecord(CUnit& unit, const Bytes& expected)
-{
-    TestDownload d;
-    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
-    EXPECT_EQ(d.Write(unit), expected);
 }
 
 // Saves and reads the unit back; the bytes read back equal.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordCheck.h"
 #include "SheetRunFixture.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitServices.h"
@@ -18,6 +19,9 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using record_check::Join;
+using record_check::ExpectRecord;
+using record_check::Read;
 using platform::gui::PropertyPage;
 using platform::gui::testing::Click;
 using platform::gui::testing::DoubleClickItem;
@@ -27,31 +31,6 @@ using platform::gui::testing::SetText;
 using P = CPageLight;
 
 const Bytes kUnbound(8, 0xFF);
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-void ExpectRecord(CUnit& unit, const Bytes& expected)
-{
-    TestDownload d;
-    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
-    EXPECT_EQ(d.Write(unit), expected);
-}
-
-std::unique_ptr<CUnit> Read(const Bytes& bytes, std::string* error = nullptr)
-{
-    size_t position = 0;
-    std::string message;
-    std::unique_ptr<CUnit> unit = BytesToUnit(bytes, position, &message);
-    if (error)
-        *error = message;
-    return unit;
-}
 
 // ---- The statement ------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitServices.h"
@@ -16,18 +17,12 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using record_check::Join;
+using record_check::ExpectRecord;
 
 const Bytes kUnbound(8, 0xFF);       // a saved empty link
 const Bytes kNoRef{0x00};            // the reference of an empty link
 const Bytes kVarRef{0x01, 0x01, 0x00};
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 Bytes U32(uint32_t v)
 {
@@ -50,13 +45,6 @@ Bytes Head(uint8_t opcode, uint8_t mode)
 Bytes HeadWithVar(uint8_t opcode)
 {
     return {opcode, 0xFF, 0x00, 0x00, 0x01, kTestVarCode, 0x00, 0x00, 0x00, 0x00};
-}
-
-void ExpectRecord(CUnit& unit, const Bytes& expected)
-{
-    TestDownload d;
-    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
-    EXPECT_EQ(d.Write(unit), expected);
 }
 
 // A statement with the queue values 5 entries of 3 words from register

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordCheck.h"
 #include "StatementTestSupport.h"
 #include "editor/model/FixupList.h"
 #include "editor/model/UnitServices.h"
@@ -13,18 +14,13 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using record_check::Join;
+using record_check::ExpectRecord;
+using record_check::Read;
 using M = StructMember;
 
 const Bytes kUnbound(8, 0xFF); // a saved empty link
 const Bytes kNoRef{0x00};      // the reference of an empty link
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 StructMember Member(int type, int value)
 {
@@ -38,23 +34,6 @@ StructMember Member(int type, int value)
 StructMemberList Example()
 {
     return {Member(M::kBool, 1), Member(M::kWord, 300), Member(M::kString, 3)};
-}
-
-void ExpectRecord(CUnit& unit, const Bytes& expected)
-{
-    TestDownload d;
-    EXPECT_EQ(unit.GetDownloadSize(d.ctx), static_cast<int>(expected.size()));
-    EXPECT_EQ(d.Write(unit), expected);
-}
-
-std::unique_ptr<CUnit> Read(const Bytes& bytes, std::string* error = nullptr)
-{
-    size_t position = 0;
-    std::string message;
-    std::unique_ptr<CUnit> unit = BytesToUnit(bytes, position, &message);
-    if (error)
-        *error = message;
-    return unit;
 }
 
 // The saved bytes of a Struct up to its own block.
