@@ -64,7 +64,7 @@ protected:
     {
         drive::SendMouseTo(window->Window(), MouseAction::Down, AtLcd(15, 25));
         for (WorkerSlot& slot : window->Context().workers)
-            if (slot.unit)
+            if (Queued(slot))
                 startSlot = &slot;
         ASSERT_TRUE(startSlot);
         entry = std::thread([this, slot = startSlot] { window->RunWorker(*slot); });

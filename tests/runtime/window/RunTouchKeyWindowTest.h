@@ -65,11 +65,19 @@ protected:
     // worker; a slot in `aside` is left to the thread that already runs it.
     void RunWorkers(const std::vector<const WorkerSlot*>& aside = {})
     {
-        for (WorkerSlot& slot : window->Context().workers)
-            if (slot.unit && std::find(aside.begin(), aside.end(), &slot) == aside.end()) {
+        for (WorkerSlot& slot : window->Context().workers) {
+            if (std::find(aside.begin(), aside.end(), &slot) != aside.end())
+                continue; // a worker set aside may be running on its own thread
+            if (Queued(slot)) {
                 std::thread worker([&] { window->RunWorker(slot); });
                 worker.join();
             }
+        }
+    }
+    bool Queued(const WorkerSlot& slot)
+    {
+        const std::lock_guard lock(window->Context().registerLock);
+        return slot.unit != nullptr;
     }
     // A press and a release at a point of the LCD, each with its workers run.
     void Tap(Point lcd, const std::vector<const WorkerSlot*>& aside = {})
