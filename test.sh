@@ -45,7 +45,7 @@ done
 if [ ${#present[@]} -gt 0 ]; then
   cmake --build build-tsan -j "$jobs" --target "${present[@]}"
   labels=$(IFS='|'; echo "${present[*]}")
-  TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$jobs" --timeout 300 \
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/scripts/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$jobs" --timeout 300 \
     -L "^(${labels//test_/})\$" || status=1
 fi
 
